@@ -1,0 +1,52 @@
+#ifndef TAMO_IMPL_SYSTEMIMPL_H
+#define TAMO_IMPL_SYSTEMIMPL_H
+
+#include <Tamo/System.h>
+
+#include "Impl/AudioMgrImpl.h"
+#include "Impl/GraphicMgrImpl.h"
+#include "Impl/InputMgrImpl.h"
+#include "Impl/TaskMgrImpl.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Tamo {
+
+struct KeyConfigState;
+
+class SystemImpl : public System {
+public:
+    SystemImpl();
+    ~SystemImpl() override;
+
+    void initialize(bool isFullScreen, int width, int height, const char* caption) override;
+    void run() override;
+    void quit() override;
+    int getFrameCount() override;
+    void wait(int milliseconds) override;
+    bool pollEvents() override;
+    GraphicMgr* getGraphicMgr() override;
+    AudioMgr* getAudioMgr() override;
+    InputMgr* getInputMgr() override;
+    TaskMgr* getTaskMgr() override;
+
+    // One frame of a built-in configuration screen; false once the player has left it.
+    bool volumeConfig();
+    bool keyConfig();
+
+private:
+    // Declared in start-up order: destruction in reverse is the shut-down order.
+    std::unique_ptr<GraphicMgrImpl> graphicMgr_;
+    std::unique_ptr<AudioMgrImpl> audioMgr_;
+    std::unique_ptr<InputMgrImpl> inputMgr_;
+    std::unique_ptr<TaskMgrImpl> taskMgr_;
+    bool isInitialized_;
+    std::int32_t frameCount_;
+    // The key screen's state lives from the first frame of an opening to its closing.
+    std::unique_ptr<KeyConfigState> keyConfigState_;
+};
+
+}
+
+#endif

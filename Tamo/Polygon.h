@@ -1,0 +1,45 @@
+#ifndef TAMO_POLYGON_H
+#define TAMO_POLYGON_H
+
+#include <Tamo/Color.h>
+#include <Tamo/Export.h>
+#include <Tamo/Vector2DTemplate.h>
+
+namespace Tamo {
+
+// A shape of up to VERTEX_COUNT_MAX_ vertices, drawn as one triangle strip. A value type:
+// it holds all its vertices in place and never allocates.
+class TAMO_API Polygon {
+public:
+    static constexpr int VERTEX_COUNT_MAX_ = 128;
+
+    struct Vertex {
+        Vector2DTemplate<float> position;
+        Color color;
+        int texturePosition[2];
+    };
+
+    Polygon();
+    Polygon(const Polygon& other) = default;
+    Polygon& operator=(const Polygon& other);
+
+    void setRectangle(float x, float y, int w, int h);
+    void setRectangle(int x, int y, int w, int h);
+    void setRectangleTexture(int x, int y, int w, int h);
+    void setRegularPolygon(int n, Vector2DTemplate<float> center, float radius);
+    void setColor(Color color);
+    void translate(Vector2DTemplate<float> offset);
+    void rotate(Vector2DTemplate<float> center, float angle);
+    void scale(Vector2DTemplate<float> center, float scaleX, float scaleY);
+
+    int getVertexCount() const { return vertexCount_; }
+    const Vertex& getVertex(int index) const { return vertices_[index]; }
+
+private:
+    Vertex vertices_[VERTEX_COUNT_MAX_];
+    int vertexCount_;
+};
+
+}
+
+#endif

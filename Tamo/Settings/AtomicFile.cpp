@@ -1,0 +1,112 @@
+#include "Settings/AtomicFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Tamo {
+
+namespace {
+
+constexpr mode_t ANY_WRITE_BIT = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// A link is followed, so that the file it names is replaced and the link stays.
+std::string resolvedTarget(const std::string& fileName)
+{
+    char resolved[PATH_MAX];
+    if (realpath(fileName.c_str(), resolved) == nullptr) {
+        return fileName;
+    }
+    return resolved;
+}
+
+// A read-only file is kept even for a user whom the permissions would let through.
+bool mayReplace(const std::string& target)
+{
+    struct stat status;
+    if (stat(target.c_str(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISREG(status.st_mode) && (status.st_mode & ANY_WRITE_BIT) != 0 && access(target.c_str(), W_OK) == 0;
+}
+
+bool writeAll(int fd, const std::string& content)
+{
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t written = write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string directoryOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The rename is durable only once the directory entry is on disk too.
+void syncDirectory(const std::string& path)
+{
+    const int fd = open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// An existing file keeps its permissions; a new one gets the usual 0666 less the umask.
+void copyPermissions(const std::string& target, int fd)
+{
+    struct stat status;
+    if (stat(target.c_str(), &status) == 0) {
+        fchmod(fd, status.st_mode & 07777);
+    }
+}
+
+bool writeTemporary(const std::string& target, const std::string& temporary, const std::string& content)
+{
+    unlink(temporary.c_str());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    copyPermissions(target, fd);
+    const bool isWritten = writeAll(fd, content) && fsync(fd) == 0;
+    return close(fd) == 0 && isWritten;
+}
+
+}
+
+bool replaceFileContent(const std::string& fileName, const std::string& content)
+{
+    const std::string target = resolvedTarget(fileName);
+    if (!mayReplace(target)) {
+        return false;
+    }
+    const std::string temporary = target + "." + std::to_string(getpid()) + ".tmp";
+    if (!writeTemporary(target, temporary, content) || rename(temporary.c_str(), target.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    syncDirectory(target);
+    return true;
+}
+
+}

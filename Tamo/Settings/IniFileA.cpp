@@ -1,0 +1,329 @@
+#include "Settings/IniFileA.h"
+
+#include "Settings/AtomicFile.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace Tamo {
+
+namespace {
+
+const std::string NAME_BLANKS = " \t";
+
+// Byte-wise comparison with only 'A'..'Z' folded, as strcasecmp does in the "C" locale;
+// the second byte of a double-byte character is folded too.
+int compareNames(const std::string& a, const std::string& b)
+{
+    auto fold = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 0x20 : c; };
+    const std::size_t length = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        const int difference = fold(a[i]) - fold(b[i]);
+        if (difference != 0) {
+            return difference;
+        }
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+std::string trimmedName(std::string name)
+{
+    trim(name, NAME_BLANKS);
+    return name;
+}
+
+std::size_t lastVisible(const std::string& line)
+{
+    return line.find_last_not_of(" \t\r\n");
+}
+
+bool isSectionHeader(const std::string& line)
+{
+    const std::size_t last = lastVisible(line);
+    return line[0] == '[' && last != 0 && last != std::string::npos && line[last] == ']';
+}
+
+// The name runs up to the closing bracket, so blanks after it do not end up in the name.
+std::string sectionName(const std::string& header)
+{
+    return header.substr(1, lastVisible(header) - 1);
+}
+
+bool isKeyLine(const std::string& line)
+{
+    return line.find('=', 1) != std::string::npos;
+}
+
+}
+
+void trimLeft(std::string& text, const std::string& chars)
+{
+    text.erase(0, text.find_first_not_of(chars));
+}
+
+void trimRight(std::string& text, const std::string& chars)
+{
+    const std::size_t last = text.find_last_not_of(chars);
+    text.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+void trim(std::string& text, const std::string& chars)
+{
+    trimRight(text, chars);
+    trimLeft(text, chars);
+}
+
+// Keys
+
+CIniFileA::CIniSectionA::CIniKeyA::CIniKeyA(CIniSectionA* section, std::string name)
+    : section_(section), name_(trimmedName(std::move(name)))
+{
+}
+
+bool CIniFileA::CIniSectionA::CIniKeyA::rename(std::string newName)
+{
+    trim(newName, NAME_BLANKS);
+    KeySet& keys = section_->keys_;
+    if (keys.find(newName) != keys.end()) {
+        return false;
+    }
+    auto node = keys.extract(keys.find(name_));
+    name_ = std::move(newName);
+    keys.insert(std::move(node));
+    return true;
+}
+
+bool CIniFileA::CIniSectionA::ci_less_a::operator()(const std::unique_ptr<CIniKeyA>& a, const std::unique_ptr<CIniKeyA>& b) const
+{
+    return compareNames(a->name_, b->name_) < 0;
+}
+
+bool CIniFileA::CIniSectionA::ci_less_a::operator()(const std::unique_ptr<CIniKeyA>& a, const std::string& b) const
+{
+    return compareNames(a->name_, b) < 0;
+}
+
+bool CIniFileA::CIniSectionA::ci_less_a::operator()(const std::string& a, const std::unique_ptr<CIniKeyA>& b) const
+{
+    return compareNames(a, b->name_) < 0;
+}
+
+// Sections
+
+CIniFileA::CIniSectionA::CIniSectionA(CIniFileA* file, std::string name)
+    : file_(file), name_(trimmedName(std::move(name)))
+{
+}
+
+bool CIniFileA::CIniSectionA::rename(std::string newName)
+{
+    trim(newName, NAME_BLANKS);
+    SectionSet& sections = file_->sections_;
+    if (sections.find(newName) != sections.end()) {
+        return false;
+    }
+    auto node = sections.extract(sections.find(name_));
+    name_ = std::move(newName);
+    sections.insert(std::move(node));
+    return true;
+}
+
+CIniFileA::CIniSectionA::CIniKeyA* CIniFileA::CIniSectionA::findKey(std::string name) const
+{
+    const auto found = keys_.find(trimmedName(std::move(name)));
+    return found == keys_.end() ? nullptr : found->get();
+}
+
+CIniFileA::CIniSectionA::CIniKeyA* CIniFileA::CIniSectionA::addKey(std::string name)
+{
+    name = trimmedName(std::move(name));
+    const auto found = keys_.find(name);
+    if (found != keys_.end()) {
+        return found->get();
+    }
+    return keys_.insert(std::make_unique<CIniKeyA>(this, std::move(name))).first->get();
+}
+
+void CIniFileA::CIniSectionA::removeKey(std::string name)
+{
+    const auto found = keys_.find(trimmedName(std::move(name)));
+    if (found != keys_.end()) {
+        keys_.erase(found);
+    }
+}
+
+void CIniFileA::CIniSectionA::removeKey(CIniKeyA* key)
+{
+    if (key != nullptr) {
+        removeKey(key->name_);
+    }
+}
+
+std::string CIniFileA::CIniSectionA::getValue(const std::string& key) const
+{
+    const CIniKeyA* found = findKey(key);
+    return found == nullptr ? std::string() : found->getValue();
+}
+
+void CIniFileA::CIniSectionA::setValue(const std::string& key, const std::string& value)
+{
+    addKey(key)->setValue(value);
+}
+
+bool CIniFileA::ci_less_a::operator()(const std::unique_ptr<CIniSectionA>& a, const std::unique_ptr<CIniSectionA>& b) const
+{
+    return compareNames(a->name_, b->name_) < 0;
+}
+
+bool CIniFileA::ci_less_a::operator()(const std::unique_ptr<CIniSectionA>& a, const std::string& b) const
+{
+    return compareNames(a->name_, b) < 0;
+}
+
+bool CIniFileA::ci_less_a::operator()(const std::string& a, const std::unique_ptr<CIniSectionA>& b) const
+{
+    return compareNames(a, b->name_) < 0;
+}
+
+// Document
+
+CIniFileA::CIniFileA(const std::string& fileName, bool merge)
+{
+    load(fileName, merge);
+}
+
+CIniFileA::~CIniFileA()
+{
+    save(fileName_);
+}
+
+std::string CIniFileA::getValue(const std::string& section, const std::string& key, const std::string& defaultValue) const
+{
+    const CIniSectionA* foundSection = findSection(section);
+    if (foundSection == nullptr) {
+        return defaultValue;
+    }
+    const CIniSectionA::CIniKeyA* foundKey = foundSection->findKey(key);
+    return foundKey == nullptr ? defaultValue : foundKey->getValue();
+}
+
+void CIniFileA::setValue(const std::string& section, const std::string& key, const std::string& value)
+{
+    addSection(section)->setValue(key, value);
+}
+
+void CIniFileA::load(std::istream& input, bool merge)
+{
+    if (!merge) {
+        removeAllSections();
+    }
+    CIniSectionA* current = nullptr;
+    std::string line;
+    while (std::getline(input, line, '\n')) {
+        trimLeft(line, NAME_BLANKS);
+        trimRight(line, "\n\r");
+        if (line.empty()) {
+            continue;
+        }
+        if (isSectionHeader(line)) {
+            current = addSection(sectionName(line));
+        } else if (isKeyLine(line)) {
+            if (current != nullptr) {
+                const std::size_t equals = line.find('=');
+                current->setValue(line.substr(0, equals), line.substr(equals + 1));
+            }
+        }
+        // Comments ("#...") and every other line are skipped.
+    }
+}
+
+bool CIniFileA::load(const std::string& fileName, bool merge)
+{
+    fileName_ = fileName;
+    std::ifstream input(fileName, std::ios::binary);
+    if (!input.is_open()) {
+        return false;
+    }
+    load(input, merge);
+    return true;
+}
+
+void CIniFileA::save(std::ostream& output) const
+{
+    for (const auto& section : sections_) {
+        output << '[' << section->name_ << "]\r\n";
+        for (const auto& key : section->keys_) {
+            output << key->name_ << '=' << key->value_ << "\r\n";
+        }
+    }
+}
+
+bool CIniFileA::save(const std::string& fileName) const
+{
+    std::ostringstream content;
+    save(content);
+    return replaceFileContent(fileName, content.str());
+}
+
+CIniFileA::CIniSectionA* CIniFileA::findSection(std::string name) const
+{
+    const auto found = sections_.find(trimmedName(std::move(name)));
+    return found == sections_.end() ? nullptr : found->get();
+}
+
+CIniFileA::CIniSectionA* CIniFileA::addSection(std::string name)
+{
+    name = trimmedName(std::move(name));
+    const auto found = sections_.find(name);
+    if (found != sections_.end()) {
+        return found->get();
+    }
+    return sections_.insert(std::make_unique<CIniSectionA>(this, std::move(name))).first->get();
+}
+
+void CIniFileA::removeSection(std::string name)
+{
+    const auto found = sections_.find(trimmedName(std::move(name)));
+    if (found != sections_.end()) {
+        sections_.erase(found);
+    }
+}
+
+void CIniFileA::removeSection(CIniSectionA* section)
+{
+    if (section != nullptr) {
+        removeSection(section->name_);
+    }
+}
+
+bool CIniFileA::renameKey(const std::string& section, const std::string& key, const std::string& newName)
+{
+    CIniSectionA* foundSection = findSection(section);
+    if (foundSection == nullptr) {
+        return false;
+    }
+    CIniSectionA::CIniKeyA* foundKey = foundSection->findKey(key);
+    return foundKey != nullptr && foundKey->rename(newName);
+}
+
+std::ostream& operator<<(std::ostream& output, const CIniFileA& document)
+{
+    document.save(output);
+    return output;
+}
+
+std::istream& operator>>(std::istream& input, CIniFileA& document)
+{
+    document.load(input, false);
+    return input;
+}
+
+std::istream& operator>>(std::istream& input, CIniFileA::CIniMergeA merge)
+{
+    merge.file->load(input, true);
+    return input;
+}
+
+}

@@ -1,0 +1,115 @@
+#ifndef TAMO_SETTINGS_INIFILEA_H
+#define TAMO_SETTINGS_INIFILEA_H
+
+#include <iosfwd>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace Tamo {
+
+void trimLeft(std::string& text, const std::string& chars);
+void trimRight(std::string& text, const std::string& chars);
+void trim(std::string& text, const std::string& chars);
+
+// An INI document in memory: sections of keys with text values, names compared
+// case-insensitively (ASCII only), saved in ascending name order with CR LF line ends.
+class CIniFileA {
+public:
+    class CIniSectionA {
+    public:
+        class CIniKeyA {
+        public:
+            CIniKeyA(CIniSectionA* section, std::string name);
+
+            std::string getName() const { return name_; }
+            std::string getValue() const { return value_; }
+            void setValue(const std::string& value) { value_ = value; }
+            bool rename(std::string newName);
+
+        private:
+            friend class CIniFileA;
+            friend class CIniSectionA;
+
+            CIniSectionA* section_;
+            std::string name_;
+            std::string value_;
+        };
+
+        // Orders keys by name; transparent, so that a look-up by name needs no probe key.
+        struct ci_less_a {
+            using is_transparent = void;
+            bool operator()(const std::unique_ptr<CIniKeyA>& a, const std::unique_ptr<CIniKeyA>& b) const;
+            bool operator()(const std::unique_ptr<CIniKeyA>& a, const std::string& b) const;
+            bool operator()(const std::string& a, const std::unique_ptr<CIniKeyA>& b) const;
+        };
+        using KeySet = std::set<std::unique_ptr<CIniKeyA>, ci_less_a>;
+
+        CIniSectionA(CIniFileA* file, std::string name);
+
+        std::string getName() const { return name_; }
+        bool rename(std::string newName);
+        CIniKeyA* findKey(std::string name) const;
+        CIniKeyA* addKey(std::string name);
+        void removeKey(std::string name);
+        void removeKey(CIniKeyA* key);
+        void removeAllKeys() { keys_.clear(); }
+        const KeySet& getKeys() const { return keys_; }
+        std::string getValue(const std::string& key) const;
+        void setValue(const std::string& key, const std::string& value);
+
+    private:
+        friend class CIniFileA;
+        friend class CIniKeyA;
+
+        CIniFileA* file_;
+        std::string name_;
+        KeySet keys_;
+    };
+
+    struct ci_less_a {
+        using is_transparent = void;
+        bool operator()(const std::unique_ptr<CIniSectionA>& a, const std::unique_ptr<CIniSectionA>& b) const;
+        bool operator()(const std::unique_ptr<CIniSectionA>& a, const std::string& b) const;
+        bool operator()(const std::string& a, const std::unique_ptr<CIniSectionA>& b) const;
+    };
+    using SectionSet = std::set<std::unique_ptr<CIniSectionA>, ci_less_a>;
+
+    // Wraps a document so that `input >> CIniMergeA{&document}` adds to it instead of replacing it.
+    struct CIniMergeA {
+        CIniFileA* file;
+    };
+
+    CIniFileA(const std::string& fileName, bool merge);
+    ~CIniFileA();
+    CIniFileA(const CIniFileA&) = delete;
+    CIniFileA& operator=(const CIniFileA&) = delete;
+
+    std::string getValue(const std::string& section, const std::string& key, const std::string& defaultValue) const;
+    void setValue(const std::string& section, const std::string& key, const std::string& value);
+
+    void load(std::istream& input, bool merge);
+    bool load(const std::string& fileName, bool merge);
+    void save(std::ostream& output) const;
+    bool save(const std::string& fileName) const;
+
+    const SectionSet& getSections() const { return sections_; }
+    CIniSectionA* findSection(std::string name) const;
+    CIniSectionA* addSection(std::string name);
+    void removeSection(std::string name);
+    void removeSection(CIniSectionA* section);
+    void removeAllSections() { sections_.clear(); }
+    bool renameKey(const std::string& section, const std::string& key, const std::string& newName);
+
+private:
+    SectionSet sections_;
+    std::string fileName_;
+};
+
+std::ostream& operator<<(std::ostream& output, const CIniFileA& document);
+std::istream& operator>>(std::istream& input, CIniFileA& document);
+std::istream& operator>>(std::istream& input, CIniFileA::CIniMergeA merge);
+
+}
+
+#endif

@@ -1,0 +1,7 @@
+#include "Settings/Settings.h"
+
+namespace Tamo {
+
+CIniFileA settings("system.ini", false);
+
+}

@@ -1,0 +1,29 @@
+#ifndef TAMO_VECTOR2DTEMPLATE_H
+#define TAMO_VECTOR2DTEMPLATE_H
+
+namespace Tamo {
+
+template <typename T>
+class Vector2DTemplate {
+public:
+    T x;
+    T y;
+
+    constexpr Vector2DTemplate() : x(0), y(0) {}
+    constexpr Vector2DTemplate(T x, T y) : x(x), y(y) {}
+
+    constexpr Vector2DTemplate operator+(Vector2DTemplate other) const { return {x + other.x, y + other.y}; }
+    constexpr Vector2DTemplate operator-(Vector2DTemplate other) const { return {x - other.x, y - other.y}; }
+    constexpr Vector2DTemplate operator*(T factor) const { return {x * factor, y * factor}; }
+
+    Vector2DTemplate& operator+=(Vector2DTemplate other)
+    {
+        x += other.x;
+        y += other.y;
+        return *this;
+    }
+};
+
+}
+
+#endif

@@ -1,0 +1,73 @@
+#include "fakes/FakeSdlCore.h"
+
+#include "fakes/FakeLog.h"
+
+namespace fake {
+
+SdlCore& sdlCore()
+{
+    static SdlCore state;
+    return state;
+}
+
+namespace {
+Resetter resetter([] { sdlCore() = SdlCore(); });
+}
+
+}
+
+using fake::call;
+using fake::log;
+using fake::sdlCore;
+
+extern "C" {
+
+int SDL_Init(Uint32 flags)
+{
+    log().record(call("SDL_Init", flags));
+    return sdlCore().initResult;
+}
+
+void SDL_QuitSubSystem(Uint32 flags) { log().record(call("SDL_QuitSubSystem", flags)); }
+
+void SDL_WM_SetCaption(const char* title, const char* icon) { log().record(call("SDL_WM_SetCaption", title, icon)); }
+
+int SDL_ShowCursor(int toggle)
+{
+    log().record(call("SDL_ShowCursor", toggle));
+    return 0;
+}
+
+int SDL_PollEvent(SDL_Event* event)
+{
+    auto& events = sdlCore().events;
+    if (events.empty()) {
+        return 0;
+    }
+    if (event != nullptr) {
+        *event = events.front();
+        events.pop_front();
+    }
+    return 1;
+}
+
+int SDL_PushEvent(SDL_Event* event)
+{
+    log().record(call("SDL_PushEvent", int(event->type)));
+    sdlCore().events.push_back(*event);
+    return 0;
+}
+
+Uint32 SDL_GetTicks(void)
+{
+    sdlCore().ticks += sdlCore().ticksPerRead;
+    return sdlCore().ticks;
+}
+
+void SDL_Delay(Uint32 ms)
+{
+    log().record(call("SDL_Delay", ms));
+    sdlCore().ticks += ms;
+}
+
+}

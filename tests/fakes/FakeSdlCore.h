@@ -1,0 +1,22 @@
+#ifndef TAMO_TESTS_FAKES_FAKESDLCORE_H
+#define TAMO_TESTS_FAKES_FAKESDLCORE_H
+
+#include <SDL.h>
+#include <deque>
+
+namespace fake {
+
+// SDL start-up, the event queue and the clock.
+struct SdlCore {
+    int initResult = 0;
+    std::deque<SDL_Event> events;
+    // The tick clock: SDL_Delay advances it; each SDL_GetTicks adds ticksPerRead.
+    Uint32 ticks = 0;
+    Uint32 ticksPerRead = 0;
+};
+
+SdlCore& sdlCore();
+
+}
+
+#endif

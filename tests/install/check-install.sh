@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# check-install.sh BUILD_DIR GAME_SOURCE_DIR
+set -euo pipefail
+build=$1
+game=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+for header in System Task TaskMgr GraphicMgr InputMgr AudioMgr SoundMgr MusicMgr Polygon Color Vector2DTemplate; do
+  test -f "$work/prefix/include/Tamo/$header.h" || { echo "missing header $header.h"; exit 1; }
+done
+if find "$work/prefix/include" -path '*Impl*' -o -path '*Settings*' | grep -q .; then
+  echo "implementation headers were installed"; exit 1
+fi
+
+echo "== find_package"
+cmake -S "$game" -B "$work/cmake-game" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/cmake-game" >/dev/null
+(cd "$work" && LD_LIBRARY_PATH="$work/prefix/lib" "$work/cmake-game/game")
+
+echo "== pkg-config"
+export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
+# shellcheck disable=SC2046
+c++ -std=c++17 "$game/main.cpp" -o "$work/pc-game" $(pkg-config --cflags --libs tamo)
+(cd "$work" && LD_LIBRARY_PATH="$work/prefix/lib" "$work/pc-game")
+echo "installed Tamo builds and runs a game both ways"

@@ -1,0 +1,20 @@
+// Includes every public header and touches the System without opening a window.
+#include <Tamo/AudioMgr.h>
+#include <Tamo/Color.h>
+#include <Tamo/GraphicMgr.h>
+#include <Tamo/InputMgr.h>
+#include <Tamo/MusicMgr.h>
+#include <Tamo/Polygon.h>
+#include <Tamo/SoundMgr.h>
+#include <Tamo/System.h>
+#include <Tamo/Task.h>
+#include <Tamo/TaskMgr.h>
+#include <Tamo/Vector2DTemplate.h>
+
+int main()
+{
+    Tamo::Vector2DTemplate<float> v(1.0f, 2.0f);
+    v += v * 2.0f;
+    const Tamo::Color white(0xFFFFFFFF);
+    return (v.x == 3.0f && white.getAlpha() == 255 && Tamo::K_ESC == 42) ? 0 : 1;
+}

@@ -1,0 +1,41 @@
+#include "Impl/Precondition.h"
+
+#include "rig/StderrCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int sideEffects = 0;
+
+bool countedTrue()
+{
+    ++sideEffects;
+    return true;
+}
+
+TEST(Precondition, AFailedCheckReportsTheExpressionFileAndLineAsOneUtf8Line)
+{
+    rig::StderrCapture capture;
+    const bool isInitialized_ = false;
+    const int line = __LINE__ + 1;
+    TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。");
+    EXPECT_EQ(capture.text(), std::string(__FILE__) + ":" + std::to_string(line) +
+                                  ": precondition failed: isInitialized_ && \"System が初期化されていません。\"\n");
+}
+
+TEST(Precondition, APassingCheckReportsNothing)
+{
+    rig::StderrCapture capture;
+    TAMO_PRECONDITION(1 + 1 == 2 && "never");
+    EXPECT_EQ(capture.text(), "");
+}
+
+TEST(Precondition, TheCheckedExpressionRunsOnceWhenReportsAreOn)
+{
+    sideEffects = 0;
+    TAMO_PRECONDITION(countedTrue() && "counted");
+    EXPECT_EQ(sideEffects, 1);
+}
+
+}

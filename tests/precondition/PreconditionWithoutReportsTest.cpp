@@ -1,0 +1,28 @@
+// Compiled with NDEBUG: checks report nothing, but their expressions still run, so a check
+// that registers something (`map.insert(entry).second && "..."`) still registers it.
+#include "Impl/Precondition.h"
+
+#include "rig/StderrCapture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+TEST(PreconditionWithoutReports, AFailedCheckReportsNothing)
+{
+    rig::StderrCapture capture;
+    TAMO_PRECONDITION(false && "silent");
+    EXPECT_EQ(capture.text(), "");
+}
+
+TEST(PreconditionWithoutReports, TheCheckedExpressionKeepsItsSideEffect)
+{
+    std::map<int, int> registry;
+    TAMO_PRECONDITION(registry.insert({1, 10}).second && "指定されたIDは登録済みです。");
+    TAMO_PRECONDITION(registry.insert({1, 20}).second && "指定されたIDは登録済みです。");
+    ASSERT_EQ(registry.size(), 1u);
+    EXPECT_EQ(registry.at(1), 10);
+}
+
+}

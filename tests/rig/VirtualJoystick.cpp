@@ -1,0 +1,85 @@
+#include "rig/VirtualJoystick.h"
+
+#include <dlfcn.h>
+
+namespace rig {
+
+namespace {
+
+// The few SDL2 entry points needed, looked up at run time: SDL2's symbols share their
+// names with SDL 1.2's, so the test cannot link against both.
+struct Sdl2 {
+    int (*initSubSystem)(unsigned int);
+    int (*attachVirtual)(int type, int axes, int buttons, int hats);
+    void* (*open)(int deviceIndex);
+    void (*close)(void*);
+    int (*setVirtualButton)(void*, int, unsigned char);
+    int (*setVirtualAxis)(void*, int, short);
+    bool isLoaded = false;
+};
+
+constexpr unsigned int SDL2_INIT_JOYSTICK = 0x200;
+constexpr int SDL2_JOYSTICK_TYPE_GAMECONTROLLER = 1;
+
+template <typename F>
+void lookUp(void* library, const char* name, F& function)
+{
+    function = reinterpret_cast<F>(dlsym(library, name));
+}
+
+const Sdl2& sdl2()
+{
+    static Sdl2 functions = [] {
+        Sdl2 f{};
+        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (library == nullptr) {
+            library = dlopen("libSDL2-2.0.so.0", RTLD_NOW);
+        }
+        if (library == nullptr) {
+            return f;
+        }
+        lookUp(library, "SDL_InitSubSystem", f.initSubSystem);
+        lookUp(library, "SDL_JoystickAttachVirtual", f.attachVirtual);
+        lookUp(library, "SDL_JoystickOpen", f.open);
+        lookUp(library, "SDL_JoystickClose", f.close);
+        lookUp(library, "SDL_JoystickSetVirtualButton", f.setVirtualButton);
+        lookUp(library, "SDL_JoystickSetVirtualAxis", f.setVirtualAxis);
+        f.isLoaded = f.initSubSystem && f.attachVirtual && f.open && f.setVirtualButton && f.setVirtualAxis;
+        return f;
+    }();
+    return functions;
+}
+
+}
+
+VirtualJoystick::VirtualJoystick(int axes, int buttons)
+{
+    const Sdl2& f = sdl2();
+    if (!f.isLoaded || f.initSubSystem(SDL2_INIT_JOYSTICK) != 0) {
+        return;
+    }
+    deviceIndex_ = f.attachVirtual(SDL2_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, 0);
+    if (deviceIndex_ >= 0) {
+        joystick_ = f.open(deviceIndex_);
+    }
+}
+
+VirtualJoystick::~VirtualJoystick()
+{
+    const Sdl2& f = sdl2();
+    if (joystick_ != nullptr) {
+        f.close(joystick_);
+    }
+}
+
+void VirtualJoystick::setButton(int index, bool isDown)
+{
+    sdl2().setVirtualButton(joystick_, index, isDown ? 1 : 0);
+}
+
+void VirtualJoystick::setAxis(int index, short value)
+{
+    sdl2().setVirtualAxis(joystick_, index, value);
+}
+
+}

@@ -1,0 +1,27 @@
+#ifndef TAMO_TESTS_RIG_VIRTUALJOYSTICK_H
+#define TAMO_TESTS_RIG_VIRTUALJOYSTICK_H
+
+namespace rig {
+
+// A joystick that exists only in software, attached to the SDL2 library that SDL 1.2 runs
+// on. Attach it before the library initialises SDL: the library then finds it as a pad,
+// the first one attached as pad 1.
+class VirtualJoystick {
+public:
+    VirtualJoystick(int axes = 2, int buttons = 16);
+    ~VirtualJoystick();
+    VirtualJoystick(const VirtualJoystick&) = delete;
+    VirtualJoystick& operator=(const VirtualJoystick&) = delete;
+
+    bool isAttached() const { return joystick_ != nullptr; }
+    void setButton(int index, bool isDown);
+    void setAxis(int index, short value);
+
+private:
+    void* joystick_ = nullptr;
+    int deviceIndex_ = -1;
+};
+
+}
+
+#endif

@@ -1,0 +1,191 @@
+#include "Settings/IniFileA.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Tamo::CIniFileA;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// A fresh directory per test, removed with what it holds.
+class IniFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tamo-ini-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+
+    void TearDown() override
+    {
+        chmod(dir_.c_str(), 0755);
+        for (const std::string& name : entries()) {
+            const std::string path = dir_ + "/" + name;
+            if (rmdir(path.c_str()) != 0) {
+                unlink(path.c_str());
+            }
+        }
+        rmdir(dir_.c_str());
+    }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        DIR* d = opendir(dir_.c_str());
+        while (dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..") {
+                names.push_back(name);
+            }
+        }
+        closedir(d);
+        return names;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(IniFileOnDisk, TheDestructorWritesTheDocumentToTheFileItWasLoadedFrom)
+{
+    writeFile(path("system.ini"), "[System]\nisFullScreen=1\n#comment\n[Audio]\nvolume=80\n");
+    {
+        CIniFileA ini(path("system.ini"), false);
+        EXPECT_EQ(ini.getValue("system", "ISFULLSCREEN", "0"), "1");
+    }
+    EXPECT_EQ(readFile(path("system.ini")), "[Audio]\r\nvolume=80\r\n[System]\r\nisFullScreen=1\r\n");
+}
+
+TEST_F(IniFileOnDisk, ADocumentForAMissingFileCreatesItWhenDestroyed)
+{
+    { CIniFileA ini(path("new.ini"), false); }
+    struct stat status;
+    ASSERT_EQ(stat(path("new.ini").c_str(), &status), 0);
+    EXPECT_EQ(status.st_size, 0);
+}
+
+TEST_F(IniFileOnDisk, LoadingAMissingFileFailsKeepsTheContentAndRemembersTheName)
+{
+    auto ini = std::make_unique<CIniFileA>(path("first.ini"), false);
+    ini->setValue("a", "x", "1");
+    EXPECT_FALSE(ini->load(path("missing.ini"), false));
+    EXPECT_EQ(ini->getValue("a", "x", "?"), "1");
+    ini.reset();
+    EXPECT_EQ(readFile(path("missing.ini")), "[a]\r\nx=1\r\n");
+}
+
+TEST_F(IniFileOnDisk, SavingReplacesTheFileWholeAndLeavesNoOtherFileBehind)
+{
+    writeFile(path("system.ini"), std::string(10000, 'x'));
+    CIniFileA ini(path("unused.ini"), false);
+    ini.setValue("Audio", "volume", "80");
+    EXPECT_TRUE(ini.save(path("system.ini")));
+    EXPECT_EQ(readFile(path("system.ini")), "[Audio]\r\nvolume=80\r\n");
+    ini.removeAllSections();
+    EXPECT_TRUE(ini.save(path("system.ini")));
+    EXPECT_EQ(readFile(path("system.ini")), "");
+    const auto names = entries();
+    EXPECT_EQ(names, std::vector<std::string>{"system.ini"});
+}
+
+TEST_F(IniFileOnDisk, AReadOnlyFileIsLeftUntouched)
+{
+    writeFile(path("system.ini"), "[Audio]\nvolume=10\n");
+    chmod(path("system.ini").c_str(), 0444);
+    CIniFileA ini(path("unused.ini"), false);
+    ini.setValue("Audio", "volume", "99");
+    EXPECT_FALSE(ini.save(path("system.ini")));
+    EXPECT_EQ(readFile(path("system.ini")), "[Audio]\nvolume=10\n");
+}
+
+TEST_F(IniFileOnDisk, AFileInAMissingDirectoryCannotBeSaved)
+{
+    CIniFileA ini(path("unused.ini"), false);
+    EXPECT_FALSE(ini.save(path("no-such-dir/system.ini")));
+}
+
+TEST_F(IniFileOnDisk, SavingKeepsTheFilesPermissionsAndALinkStaysALink)
+{
+    writeFile(path("real.ini"), "");
+    chmod(path("real.ini").c_str(), 0640);
+    ASSERT_EQ(symlink("real.ini", path("link.ini").c_str()), 0);
+    CIniFileA ini(path("unused.ini"), false);
+    ini.setValue("s", "k", "v");
+    EXPECT_TRUE(ini.save(path("link.ini")));
+    struct stat status;
+    ASSERT_EQ(lstat(path("link.ini").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(stat(path("real.ini").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(readFile(path("real.ini")), "[s]\r\nk=v\r\n");
+}
+
+struct BadFile {
+    const char* name;
+    std::string content;
+};
+
+std::string garbage()
+{
+    std::mt19937 random(7);
+    std::string bytes(1 << 20, '\0');
+    for (char& c : bytes) {
+        c = static_cast<char>(random());
+    }
+    return bytes;
+}
+
+TEST_F(IniFileOnDisk, DamagedFilesLoadWithoutACrashOrAHang)
+{
+    const BadFile files[] = {
+        {"binary garbage", garbage()},
+        {"NUL bytes", std::string("[s\0x]\nk\0=v\0w\n", 14)},
+        {"a 10 MB line", "[s]\nk=" + std::string(10 << 20, 'v')},
+        {"10 MB of line ends", std::string(10 << 20, '\n')},
+        {"no final LF", "[s]\nk=v"},
+    };
+    for (const BadFile& file : files) {
+        writeFile(path("bad.ini"), file.content);
+        CIniFileA ini(path("unused.ini"), false);
+        EXPECT_TRUE(ini.load(path("bad.ini"), false)) << file.name;
+    }
+    CIniFileA ini(path("bad.ini"), false);
+    EXPECT_EQ(ini.getValue("s", "k", "?"), "v");
+}
+
+TEST_F(IniFileOnDisk, ADirectoryInPlaceOfTheFileLoadsNothingAndIsNotReplaced)
+{
+    ASSERT_EQ(mkdir(path("system.ini").c_str(), 0755), 0);
+    {
+        CIniFileA ini(path("system.ini"), false);
+        ini.setValue("s", "k", "v");
+        EXPECT_TRUE(ini.getSections().size() == 1);
+    }
+    struct stat status;
+    ASSERT_EQ(stat(path("system.ini").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+}
+
+}

@@ -1,0 +1,63 @@
+// The settings file as a game sees it: "system.ini" in the current directory is read when
+// the library is loaded and written when it is unloaded.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tamo-settings-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+    }
+
+    void TearDown() override
+    {
+        unlink("system.ini");
+        EXPECT_EQ(chdir(previous_), 0);
+        rmdir(dir_.c_str());
+    }
+
+    static void loadAndUnloadTheLibrary()
+    {
+        void* library = dlopen(TAMO_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+        ASSERT_EQ(dlclose(library), 0);
+    }
+
+    std::string dir_;
+    char previous_[4096];
+};
+
+TEST_F(SettingsFile, UnloadingTheLibraryCreatesSystemIni)
+{
+    loadAndUnloadTheLibrary();
+    std::ifstream file("system.ini", std::ios::binary);
+    EXPECT_TRUE(file.is_open());
+}
+
+TEST_F(SettingsFile, SectionsTheLibraryDoesNotUseSurviveInTheSavedFormat)
+{
+    std::ofstream("system.ini", std::ios::binary) << "# mine\n[Mine]\nb=2\na=1\n\n[system]\nISFULLSCREEN=1\n";
+    loadAndUnloadTheLibrary();
+    EXPECT_EQ(readFile("system.ini"), "[Mine]\r\na=1\r\nb=2\r\n[system]\r\nISFULLSCREEN=1\r\n");
+}
+
+}

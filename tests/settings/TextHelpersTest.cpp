@@ -1,0 +1,54 @@
+#include "Settings/FormatString.h"
+#include "Settings/IniFileA.h"
+#include "Settings/ParseInt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FormatString, FormatsSettingsKeysAndValues)
+{
+    EXPECT_EQ(Tamo::formatString("%s_%d", "VC1_LEFT", 0), "VC1_LEFT_0");
+    EXPECT_EQ(Tamo::formatString("%d", -5), "-5");
+    EXPECT_EQ(Tamo::formatString("%2d: %s", 3, "K_A"), " 3: K_A");
+}
+
+TEST(FormatString, ALongerResultIsCutAt1023Characters)
+{
+    const std::string long_(5000, 'x');
+    EXPECT_EQ(Tamo::formatString("%s", long_.c_str()), long_.substr(0, 1023));
+}
+
+struct ParseCase {
+    const char* text;
+    int value;
+};
+
+TEST(ParseInt, ReadsNumbersAsAtoiDoes)
+{
+    const ParseCase cases[] = {
+        {"80", 80}, {"  \t\n42", 42}, {"-5", -5}, {"+7", 7}, {"12abc", 12}, {"abc", 0}, {"", 0},
+        {"- 5", 0}, {"0x10", 0}, {"1.9", 1}, {"99999999999999999999", 2147483647}, {"-99999999999999999999", -2147483647 - 1},
+    };
+    for (const ParseCase& c : cases) {
+        EXPECT_EQ(Tamo::parseInt(c.text), c.value) << "text: \"" << c.text << "\"";
+    }
+}
+
+TEST(Trim, RemovesTheLongestRunsOfTheGivenCharacters)
+{
+    std::string text = " \t a b \t ";
+    Tamo::trim(text, " \t");
+    EXPECT_EQ(text, "a b");
+    std::string left = "xxaxx";
+    Tamo::trimLeft(left, "x");
+    EXPECT_EQ(left, "axx");
+    std::string right = "xxaxx";
+    Tamo::trimRight(right, "x");
+    EXPECT_EQ(right, "xxa");
+    std::string blanks = " \t ";
+    Tamo::trim(blanks, " \t");
+    EXPECT_EQ(blanks, "");
+}
+
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Tamo needs to build, test and run its demo; does
+# nothing when they are all there. Runs apt-get as root, through sudo otherwise.
+set -euo pipefail
+
+packages=(
+  cmake g++ pkg-config ninja-build
+  libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev
+  googletest libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool libgl1-mesa-dri x11-apps
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+else
+  as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tamo twice (a normal build, and one with AddressSanitizer
+# and UndefinedBehaviorSanitizer) and runs every test in both.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/install-deps.sh"
+
+jobs=$(nproc)
+status=0
+for variant in normal sanitize; do
+  build="$root/build/$variant"
+  sanitize=OFF
+  if [ "$variant" = sanitize ]; then sanitize=ON; fi
+  echo "== $variant build"
+  cmake -S "$root" -B "$build" -G Ninja -DTAMO_SANITIZE=$sanitize >/dev/null
+  cmake --build "$build" -j "$jobs"
+  echo "== $variant tests"
+  ctest --test-dir "$build" -j "$jobs" --output-on-failure || status=1
+done
+exit $status

@@ -1,5 +1,7 @@
 // The settings file as a game sees it: "system.ini" in the current directory is read when
 // the library is loaded and written when it is unloaded.
+#include "rig/KeepLibrariesLoaded.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -35,11 +37,20 @@ protected:
         rmdir(dir_.c_str());
     }
 
+    // The library's own dependencies stay loaded, so that only the library itself is unloaded.
+    static void keepDependenciesLoaded()
+    {
+        for (const char* name : {"libSDL-1.2.so.0", "libSDL_mixer-1.2.so.0", "libGL.so.1", "libpng16.so.16"}) {
+            dlopen(name, RTLD_NOW | RTLD_GLOBAL);
+        }
+    }
+
     static void loadAndUnloadTheLibrary()
     {
+        keepDependenciesLoaded();
         void* library = dlopen(TAMO_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(library, nullptr) << dlerror();
-        ASSERT_EQ(dlclose(library), 0);
+        ASSERT_EQ(rig::unloadLibrary(library), 0);
     }
 
     std::string dir_;

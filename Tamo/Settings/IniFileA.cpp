@@ -56,6 +56,21 @@ bool isKeyLine(const std::string& line)
     return line.find('=', 1) != std::string::npos;
 }
 
+// Renames a section or key held in `set` under `name`. The node is taken out and put back,
+// so the object keeps its address and only its place in the order changes.
+template <typename Set>
+bool renameWithin(Set& set, std::string& name, std::string newName)
+{
+    trim(newName, NAME_BLANKS);
+    if (set.find(newName) != set.end()) {
+        return false;
+    }
+    auto node = set.extract(set.find(name));
+    name = std::move(newName);
+    set.insert(std::move(node));
+    return true;
+}
+
 }
 
 void trimLeft(std::string& text, const std::string& chars)
@@ -84,15 +99,7 @@ CIniFileA::CIniSectionA::CIniKeyA::CIniKeyA(CIniSectionA* section, std::string n
 
 bool CIniFileA::CIniSectionA::CIniKeyA::rename(std::string newName)
 {
-    trim(newName, NAME_BLANKS);
-    KeySet& keys = section_->keys_;
-    if (keys.find(newName) != keys.end()) {
-        return false;
-    }
-    auto node = keys.extract(keys.find(name_));
-    name_ = std::move(newName);
-    keys.insert(std::move(node));
-    return true;
+    return renameWithin(section_->keys_, name_, std::move(newName));
 }
 
 bool CIniFileA::CIniSectionA::ci_less_a::operator()(const std::unique_ptr<CIniKeyA>& a, const std::unique_ptr<CIniKeyA>& b) const
@@ -119,15 +126,7 @@ CIniFileA::CIniSectionA::CIniSectionA(CIniFileA* file, std::string name)
 
 bool CIniFileA::CIniSectionA::rename(std::string newName)
 {
-    trim(newName, NAME_BLANKS);
-    SectionSet& sections = file_->sections_;
-    if (sections.find(newName) != sections.end()) {
-        return false;
-    }
-    auto node = sections.extract(sections.find(name_));
-    name_ = std::move(newName);
-    sections.insert(std::move(node));
-    return true;
+    return renameWithin(file_->sections_, name_, std::move(newName));
 }
 
 CIniFileA::CIniSectionA::CIniKeyA* CIniFileA::CIniSectionA::findKey(std::string name) const

@@ -1,71 +1,27 @@
 #include "Settings/IniFileA.h"
 
+#include "rig/Files.h"
+
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <fstream>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 using Tamo::CIniFileA;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+using rig::readFile;
+using rig::writeFile;
 
 // A fresh directory per test, removed with what it holds.
 class IniFileOnDisk : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tamo-ini-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
+    std::string path(const std::string& name) const { return dir_.path(name); }
+    std::vector<std::string> entries() const { return dir_.entries(); }
 
-    void TearDown() override
-    {
-        chmod(dir_.c_str(), 0755);
-        for (const std::string& name : entries()) {
-            const std::string path = dir_ + "/" + name;
-            if (rmdir(path.c_str()) != 0) {
-                unlink(path.c_str());
-            }
-        }
-        rmdir(dir_.c_str());
-    }
-
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> names;
-        DIR* d = opendir(dir_.c_str());
-        while (dirent* e = readdir(d)) {
-            const std::string name = e->d_name;
-            if (name != "." && name != "..") {
-                names.push_back(name);
-            }
-        }
-        closedir(d);
-        return names;
-    }
-
-    std::string dir_;
+    rig::TemporaryDirectory dir_;
 };
 
 TEST_F(IniFileOnDisk, TheDestructorWritesTheDocumentToTheFileItWasLoadedFrom)

@@ -1,42 +1,19 @@
 // The settings file as a game sees it: "system.ini" in the current directory is read when
 // the library is loaded and written when it is unloaded.
+#include "rig/Files.h"
 #include "rig/KeepLibrariesLoaded.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 #include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using rig::readFile;
 
 class SettingsFile : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tamo-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
-    }
-
-    void TearDown() override
-    {
-        unlink("system.ini");
-        EXPECT_EQ(chdir(previous_), 0);
-        rmdir(dir_.c_str());
-    }
-
     // The library's own dependencies stay loaded, so that only the library itself is unloaded.
     static void keepDependenciesLoaded()
     {
@@ -53,8 +30,8 @@ protected:
         ASSERT_EQ(rig::unloadLibrary(library), 0);
     }
 
-    std::string dir_;
-    char previous_[4096];
+    rig::TemporaryDirectory dir_;
+    rig::CurrentDirectory current_{dir_.path()};
 };
 
 TEST_F(SettingsFile, UnloadingTheLibraryCreatesSystemIni)

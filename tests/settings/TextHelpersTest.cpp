@@ -35,20 +35,27 @@ TEST(ParseInt, ReadsNumbersAsAtoiDoes)
     }
 }
 
+struct TrimCase {
+    void (*trim)(std::string&, const std::string&);
+    const char* text;
+    const char* chars;
+    const char* trimmed;
+};
+
 TEST(Trim, RemovesTheLongestRunsOfTheGivenCharacters)
 {
-    std::string text = " \t a b \t ";
-    Tamo::trim(text, " \t");
-    EXPECT_EQ(text, "a b");
-    std::string left = "xxaxx";
-    Tamo::trimLeft(left, "x");
-    EXPECT_EQ(left, "axx");
-    std::string right = "xxaxx";
-    Tamo::trimRight(right, "x");
-    EXPECT_EQ(right, "xxa");
-    std::string blanks = " \t ";
-    Tamo::trim(blanks, " \t");
-    EXPECT_EQ(blanks, "");
+    const TrimCase cases[] = {
+        {Tamo::trim, " \t a b \t ", " \t", "a b"},
+        {Tamo::trimLeft, "xxaxx", "x", "axx"},
+        {Tamo::trimRight, "xxaxx", "x", "xxa"},
+        {Tamo::trim, " \t ", " \t", ""},
+        {Tamo::trimRight, "a\r\n\r", "\n\r", "a"},
+    };
+    for (const TrimCase& c : cases) {
+        std::string text = c.text;
+        c.trim(text, c.chars);
+        EXPECT_EQ(text, c.trimmed) << "text: \"" << c.text << "\"";
+    }
 }
 
 }

@@ -1,0 +1,80 @@
+#include "rig/Files.h"
+
+#include <dirent.h>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rig {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+TemporaryDirectory::TemporaryDirectory()
+{
+    char pattern[] = "/tmp/tamo-test-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        throw std::runtime_error("cannot create a temporary directory");
+    }
+    path_ = pattern;
+}
+
+TemporaryDirectory::~TemporaryDirectory()
+{
+    chmod(path_.c_str(), 0755);
+    for (const std::string& name : entries()) {
+        const std::string entry = path(name);
+        if (rmdir(entry.c_str()) != 0) {
+            unlink(entry.c_str());
+        }
+    }
+    rmdir(path_.c_str());
+}
+
+std::vector<std::string> TemporaryDirectory::entries() const
+{
+    std::vector<std::string> names;
+    DIR* directory = opendir(path_.c_str());
+    if (directory == nullptr) {
+        return names;
+    }
+    while (dirent* entry = readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    closedir(directory);
+    return names;
+}
+
+CurrentDirectory::CurrentDirectory(const std::string& path)
+{
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer) == nullptr || chdir(path.c_str()) != 0) {
+        throw std::runtime_error("cannot change the current directory to " + path);
+    }
+    previous_ = buffer;
+}
+
+CurrentDirectory::~CurrentDirectory()
+{
+    if (chdir(previous_.c_str()) != 0) {
+        std::abort();
+    }
+}
+
+}

@@ -10,6 +10,7 @@ namespace {
 // names with SDL 1.2's, so the test cannot link against both.
 struct Sdl2 {
     int (*initSubSystem)(unsigned int);
+    unsigned int (*wasInit)(unsigned int);
     int (*attachVirtual)(int type, int axes, int buttons, int hats);
     void* (*open)(int deviceIndex);
     void (*close)(void*);
@@ -39,12 +40,13 @@ const Sdl2& sdl2()
             return f;
         }
         lookUp(library, "SDL_InitSubSystem", f.initSubSystem);
+        lookUp(library, "SDL_WasInit", f.wasInit);
         lookUp(library, "SDL_JoystickAttachVirtual", f.attachVirtual);
         lookUp(library, "SDL_JoystickOpen", f.open);
         lookUp(library, "SDL_JoystickClose", f.close);
         lookUp(library, "SDL_JoystickSetVirtualButton", f.setVirtualButton);
         lookUp(library, "SDL_JoystickSetVirtualAxis", f.setVirtualAxis);
-        f.isLoaded = f.initSubSystem && f.attachVirtual && f.open && f.setVirtualButton && f.setVirtualAxis;
+        f.isLoaded = f.initSubSystem && f.wasInit && f.attachVirtual && f.open && f.setVirtualButton && f.setVirtualAxis;
         return f;
     }();
     return functions;
@@ -66,8 +68,9 @@ VirtualJoystick::VirtualJoystick(int axes, int buttons)
 
 VirtualJoystick::~VirtualJoystick()
 {
+    // A test that shut SDL down has freed the joystick with it.
     const Sdl2& f = sdl2();
-    if (joystick_ != nullptr) {
+    if (joystick_ != nullptr && f.wasInit(SDL2_INIT_JOYSTICK) != 0) {
         f.close(joystick_);
     }
 }

@@ -123,7 +123,8 @@ TEST(KeyboardStack, EachRealKeyDrivesItsOwnIdentifierOnly)
     for (const RealKey& key : keys) {
         ids.insert(key.id);
         ids.insert(key.neverDown.begin(), key.neverDown.end());
-        steps += rig::holdKey(key.keysym) + "sleep 0.1 ";
+        // Held well past a frame, so that a busy machine still samples each key down.
+        steps += rig::holdKey(key.keysym, 0.25) + "sleep 0.1 ";
     }
     KeyWindow window("input real keys");
     ASSERT_TRUE(window.isOpen()) << SDL_GetError();

@@ -48,11 +48,12 @@ TEST_P(Levels, PlayingSetsTheChunkToMasterTimesVolumeAndPlaysItOnce)
                                    "Mix_PlayChannelTimed(-1, \"shot.wav\", 0, -1)"}));
 }
 
-// 0.8 x 0.5 x 128 is 51.2; levels outside 0 ... 128 reach the mixer as they are.
+// 0.8 x 0.5 x 128 is 51.2; levels outside 0 ... 128 reach the mixer as they are, up to the
+// largest level an int holds.
 INSTANTIATE_TEST_SUITE_P(SoundSeam, Levels,
                          ::testing::Values(Level{0.8f, 0.5f, 51}, Level{1.0f, 1.0f, 128}, Level{0.0f, 1.0f, 0},
                                            Level{0.8f, 1.0f, 102}, Level{1.0f, 2.0f, 256},
-                                           Level{1.0f, -0.5f, -64}));
+                                           Level{1.0f, -0.5f, -64}, Level{1.0f, 1e30f, 2147483647}));
 
 TEST_F(SoundSeam, PlayingPicksUpAMasterVolumeSetSinceTheLastPlay)
 {

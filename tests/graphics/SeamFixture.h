@@ -32,7 +32,7 @@ protected:
     {
         fake::resetAll();
         Tamo::settings.removeAllSections();
-        fake::png().files["tamolibfont.png"] = {128, 128};
+        fake::writePngFile("tamolibfont.png", 128, 128);
     }
 
     void TearDown() override { graphics_.reset(); }

@@ -3,6 +3,11 @@
 
 #include <GL/gl.h>
 #include <png.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -28,7 +33,7 @@ int countOf(const std::string& text, const std::string& part)
 
 TEST_F(GraphicSeam, ALoadMakesOneBoundClampedNearestTextureOfTheImagesOwnSize)
 {
-    fake::png().files["sprite.png"] = {30, 17};
+    fake::writePngFile("sprite.png", 30, 17);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     const int start = logSize();
     ASSERT_TRUE(graphics.loadTexture(1, "sprite.png"));
@@ -43,37 +48,44 @@ TEST_F(GraphicSeam, ALoadMakesOneBoundClampedNearestTextureOfTheImagesOwnSize)
                                            call("glTexImage2D", GL_TEXTURE_2D, 0, GL_RGBA8, 30, 17, 0, GL_RGBA,
                                                 GL_UNSIGNED_BYTE, static_cast<const void*>(this)),
                                        }));
-    EXPECT_EQ(callsSince(start, "png_image_finish_read("),
-              std::vector<std::string>{call("png_image_finish_read", PNG_FORMAT_RGBA, PNG_IMAGE_FLAG_16BIT_sRGB, 0)});
+    EXPECT_EQ(callsSince(start, "png_set_"), (std::vector<std::string>{
+                                                 call("png_set_expand"),
+                                                 call("png_set_scale_16"),
+                                                 call("png_set_gray_to_rgb"),
+                                                 call("png_set_add_alpha", 0xFFu, PNG_FILLER_AFTER),
+                                                 call("png_set_interlace_handling"),
+                                             }));
     EXPECT_EQ(graphics.getTextureWidth(1), 30);
     EXPECT_EQ(graphics.getTextureHeight(1), 17);
 }
 
 struct BadFileCase {
     const char* name;
-    fake::Png::File file;
+    unsigned width;
+    unsigned height;
     int maxTextureSize;
 };
 
-TEST_F(GraphicSeam, AFileThatCannotBeATextureFailsBeforeAnyPixelMemoryOrTextureObject)
+TEST_F(GraphicSeam, AHeaderThatCannotBeATextureFailsBeforeAnyPixelMemoryOrTextureObject)
 {
     const BadFileCase cases[] = {
-        {"huge header", {100000, 100000}, 16384},
-        {"wider than the GL allows", {513, 16}, 512},
-        {"taller than the GL allows", {16, 513}, 512},
-        {"over the byte limit", {8192, 4096}, 16384},
+        {"huge header", 100000, 100000, 16384},
+        {"wider than the GL allows", 513, 16, 512},
+        {"taller than the GL allows", 16, 513, 512},
+        {"over the byte limit", 8192, 4096, 16384},
     };
     for (const BadFileCase& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
         fake::gl().maxTextureSize = c.maxTextureSize;
-        fake::png().files["bad.png"] = c.file;
+        fake::writePngFile("bad.png", c.width, c.height);
         GraphicMgrImpl& graphics = open(false, 640, 480);
         const int start = logSize();
         EXPECT_FALSE(graphics.loadTexture(1, "bad.png"));
-        EXPECT_TRUE(callsSince(start, "png_image_finish_read(").empty());
+        EXPECT_TRUE(callsSince(start, "png_read_update_info(").empty());
+        EXPECT_TRUE(callsSince(start, "png_read_image(").empty());
         EXPECT_TRUE(callsSince(start, "glGenTextures(").empty());
-        EXPECT_EQ(callsSince(start, "png_image_free("), std::vector<std::string>{call("png_image_free")});
+        EXPECT_EQ(callsSince(start, "png_destroy_read_struct(").size(), 1u);
         TearDown();
     }
 }
@@ -81,19 +93,23 @@ TEST_F(GraphicSeam, AFileThatCannotBeATextureFailsBeforeAnyPixelMemoryOrTextureO
 TEST_F(GraphicSeam, TheLargestAllowedImageLoads)
 {
     fake::gl().maxTextureSize = 64;
-    fake::png().files["edge.png"] = {64, 64};
+    fake::writePngFile("edge.png", 64, 64);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     EXPECT_TRUE(graphics.loadTexture(1, "edge.png"));
 }
 
 TEST_F(GraphicSeam, AFileThatFailsWhileReadingLeavesAnEmptyEntryAndNoTextureObject)
 {
-    fake::png().files["truncated.png"] = {16, 16, true};
+    std::ofstream("not-a-png.png") << "hello\n";
+    fake::writePngFile("truncated.png", 16, 16, true);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     const std::size_t live = fake::gl().liveTextures.size();
     EXPECT_FALSE(graphics.loadTexture(1, "truncated.png"));
+    EXPECT_FALSE(graphics.loadTexture(2, "not-a-png.png"));
     EXPECT_EQ(fake::gl().liveTextures.size(), live);
     EXPECT_EQ(graphics.getTextureWidth(1), 256);
+    EXPECT_EQ(graphics.getTextureWidth(2), 256);
+    EXPECT_EQ(callsSince(0, "png_create_read_struct(").size(), callsSince(0, "png_destroy_read_struct(").size());
 }
 
 TEST_F(GraphicSeam, AMissingFileRegistersAnEmptyEntryOfSize256ThatDrawsPlainAndReleasesNormally)
@@ -116,9 +132,9 @@ TEST_F(GraphicSeam, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADup
         SCOPED_TRACE(hasFont);
         reset();
         if (!hasFont) {
-            fake::png().files.clear();
+            std::remove("tamolibfont.png");
         }
-        fake::png().files["other.png"] = {8, 8};
+        fake::writePngFile("other.png", 8, 8);
         GraphicMgrImpl& graphics = open(false, 640, 480);
         const std::string before = reports();
         EXPECT_TRUE(graphics.loadTexture(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png"));
@@ -130,8 +146,8 @@ TEST_F(GraphicSeam, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADup
 
 TEST_F(GraphicSeam, ADuplicateIsReportedReturnsTrueAndKeepsTheFirstTexture)
 {
-    fake::png().files["first.png"] = {16, 16};
-    fake::png().files["second.png"] = {32, 32};
+    fake::writePngFile("first.png", 16, 16);
+    fake::writePngFile("second.png", 32, 32);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     ASSERT_TRUE(graphics.loadTexture(3, "first.png"));  // texture object 2
     EXPECT_TRUE(graphics.loadTexture(3, "second.png"));
@@ -160,7 +176,7 @@ TEST_F(GraphicSeam, AnUnregisteredIdentifierIsReportedAndTreatedAsAnEmptyEntry)
 
 TEST_F(GraphicSeam, ReleasingTheCurrentTextureLeavesNoCurrentTexture)
 {
-    fake::png().files["sprite.png"] = {16, 16};
+    fake::writePngFile("sprite.png", 16, 16);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.loadTexture(5, "sprite.png");
     graphics.setTexture(5);
@@ -174,8 +190,8 @@ TEST_F(GraphicSeam, ReleasingTheCurrentTextureLeavesNoCurrentTexture)
 
 TEST_F(GraphicSeam, TogglingKeepsTheNumberOfLiveTextureObjects)
 {
-    fake::png().files["a.png"] = {16, 16};
-    fake::png().files["b.png"] = {8, 4};
+    fake::writePngFile("a.png", 16, 16);
+    fake::writePngFile("b.png", 8, 4);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.loadTexture(-4, "a.png");
     graphics.loadTexture(9, "b.png");
@@ -191,7 +207,7 @@ TEST_F(GraphicSeam, TogglingKeepsTheNumberOfLiveTextureObjects)
 // new texture from being deleted under an old one's name.
 TEST_F(GraphicSeam, AReloadDeletesEveryOldTextureBeforeCreatingAnyNewOne)
 {
-    fake::png().files["a.png"] = {16, 16};
+    fake::writePngFile("a.png", 16, 16);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.loadTexture(1, "a.png");
     const int start = logSize();
@@ -214,13 +230,12 @@ TEST_F(GraphicSeam, AReloadDeletesEveryOldTextureBeforeCreatingAnyNewOne)
 
 TEST_F(GraphicSeam, AfterAToggleTheCurrentTextureIsStillCurrentWithANewObjectAndSizesReadAgain)
 {
-    fake::png().files["a.png"] = {16, 16};
+    fake::writePngFile("a.png", 16, 16);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.loadTexture(1, "a.png");  // texture object 2
     graphics.setTexture(1);
-    fake::png().files["a.png"] = {32, 8};
+    fake::writePngFile("a.png", 32, 8);
     graphics.toggleFullScreen();
-    EXPECT_EQ(callsSince(0, "png_image_begin_read_from_file(\"a.png\")").size(), 2u);
     EXPECT_EQ(graphics.getTextureWidth(1), 32);
     EXPECT_EQ(graphics.getTextureHeight(1), 8);
     const int start = logSize();
@@ -229,15 +244,18 @@ TEST_F(GraphicSeam, AfterAToggleTheCurrentTextureIsStillCurrentWithANewObjectAnd
     EXPECT_EQ(callsSince(start, "glBindTexture(").at(0), call("glBindTexture", GL_TEXTURE_2D, 3));
 }
 
-TEST_F(GraphicSeam, TheReloadReadsTheWholeLongFileName)
+TEST_F(GraphicSeam, TheReloadReadsTheFileOfALongNameWhole)
 {
-    const std::string longName = std::string(300, 'd') + ".png";
-    fake::png().files[longName] = {4, 4};
+    const std::string directory(120, 'd');
+    ASSERT_EQ(mkdir(directory.c_str(), 0700) == 0 || errno == EEXIST, true);
+    const std::string longName = directory + "/" + std::string(100, 'f') + ".png";
+    fake::writePngFile(longName, 4, 4);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     ASSERT_TRUE(graphics.loadTexture(1, longName.c_str()));
+    fake::writePngFile(longName, 6, 2);
     graphics.toggleFullScreen();
-    EXPECT_EQ(callsSince(0, call("png_image_begin_read_from_file", longName.c_str())).size(), 2u);
-    EXPECT_EQ(graphics.getTextureWidth(1), 4);
+    EXPECT_EQ(graphics.getTextureWidth(1), 6);
+    EXPECT_EQ(graphics.getTextureHeight(1), 2);
 }
 
 TEST_F(GraphicSeam, ANullFileNameFailsLikeAMissingFile)
@@ -249,7 +267,7 @@ TEST_F(GraphicSeam, ANullFileNameFailsLikeAMissingFile)
 
 TEST_F(GraphicSeam, ATexturedPolygonIsOneStripWithPixelPositionsOverTheTextureSize)
 {
-    fake::png().files["wide.png"] = {128, 64};
+    fake::writePngFile("wide.png", 128, 64);
     GraphicMgrImpl& graphics = open(true, 800, 500);  // offsets (0, 50)
     graphics.loadTexture(1, "wide.png");             // texture object 2
     graphics.setTexture(1);
@@ -369,7 +387,7 @@ TEST_F(GraphicSeam, AnEmptyStringDrawsNothingButLeavesTheFontCurrent)
 
 TEST_F(GraphicSeam, WithoutTheFontTextIsDrawnAsPlainRectangles)
 {
-    fake::png().files.clear();
+    std::remove("tamolibfont.png");
     GraphicMgrImpl& graphics = open(false, 640, 480);
     const int start = logSize();
     graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));

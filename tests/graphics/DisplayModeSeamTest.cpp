@@ -188,7 +188,7 @@ TEST_F(GraphicSeam, EndFrameRestoresTheStateAndSwaps)
     graphics.beginFrame();
     const int start = logSize();
     graphics.endFrame();
-    EXPECT_EQ(std::vector<std::string>(fake::log().calls().begin() + start, fake::log().calls().end()),
+    EXPECT_EQ(callsFrom(start),
               (std::vector<std::string>{
                   call("glMatrixMode", GL_MODELVIEW),
                   call("glPopMatrix"),

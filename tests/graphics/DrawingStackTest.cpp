@@ -29,11 +29,7 @@ const graphics::PngFormat RGBA_8{"RGBA", PNG_COLOR_TYPE_RGBA, 8, false, false};
 
 Rgb rgbOf(graphics::Rgba p) { return {p.r, p.g, p.b}; }
 
-graphics::Picture opaquePicture(int width, int height)
-{
-    graphics::Picture picture = graphics::pictureFor({"RGB", PNG_COLOR_TYPE_RGB, 8, false, false}, width, height);
-    return picture;
-}
+const graphics::PngFormat RGB_8{"RGB", PNG_COLOR_TYPE_RGB, 8, false, false};
 
 class DrawingStack : public testing::Test {
 protected:
@@ -55,6 +51,14 @@ protected:
         return *graphics_;
     }
 
+    // A 320 x 240 window with `picture` registered as texture 1.
+    void openWithTexture(const graphics::Picture& picture)
+    {
+        ASSERT_TRUE(graphics::writePng("sprite.png", picture, RGBA_8));
+        open(false, 320, 240);
+        ASSERT_TRUE(graphics_->loadTexture(1, "sprite.png"));
+    }
+
     // One frame as the main loop draws it, then what it presented.
     rig::Frame drawFrame(Tamo::Color clearColor, const std::function<void(GraphicMgrImpl&)>& draw)
     {
@@ -71,6 +75,14 @@ protected:
         Tamo::Polygon polygon;
         polygon.setRectangle(x, y, w, h);
         polygon.setColor(color);
+        return polygon;
+    }
+
+    // The image rectangle (tx, ty, tw, th) on the screen rectangle (x, y, w, h).
+    static Tamo::Polygon sprite(int x, int y, int w, int h, int tx, int ty, int tw, int th)
+    {
+        Tamo::Polygon polygon = rectangle(x, y, w, h);
+        polygon.setRectangleTexture(tx, ty, tw, th);
         return polygon;
     }
 
@@ -94,17 +106,12 @@ TEST_F(DrawingStack, ARectangleCoversExactlyItsPixelsInItsColour)
 
 TEST_F(DrawingStack, ATexturedRectangleShowsTheImageUprightPixelForPixel)
 {
-    const graphics::Picture picture = opaquePicture(5, 4);
-    ASSERT_TRUE(graphics::writePng("sprite.png", picture, {"RGB", PNG_COLOR_TYPE_RGB, 8, false, false}));
-    GraphicMgrImpl& graphics = open(false, 320, 240);
-    ASSERT_TRUE(graphics.loadTexture(1, "sprite.png"));
+    const graphics::Picture picture = graphics::pictureFor(RGB_8, 5, 4);
+    ASSERT_NO_FATAL_FAILURE(openWithTexture(picture));
     const rig::Frame frame = drawFrame(Tamo::Color(0xFF000000), [](GraphicMgrImpl& g) {
         g.setTexture(1);
-        Tamo::Polygon sprite = rectangle(30, 40, 5, 4);
-        sprite.setRectangleTexture(0, 0, 5, 4);
-        g.drawPolygon(sprite);
-        sprite.setRectangle(100, 100, 15, 12);  // three times as large, nearest texels
-        g.drawPolygon(sprite);
+        g.drawPolygon(sprite(30, 40, 5, 4, 0, 0, 5, 4));
+        g.drawPolygon(sprite(100, 100, 15, 12, 0, 0, 5, 4));  // three times as large, nearest texels
     });
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 5; ++x) {
@@ -128,14 +135,10 @@ TEST_F(DrawingStack, TexturePositionSixtyFourThirtyTwoOfA128By64TextureIsItsCent
                                                         : graphics::Rgba{0, 0, 255, 255}));
         }
     }
-    ASSERT_TRUE(graphics::writePng("quadrants.png", quadrants, RGBA_8));
-    GraphicMgrImpl& graphics = open(false, 320, 240);
-    ASSERT_TRUE(graphics.loadTexture(1, "quadrants.png"));
+    ASSERT_NO_FATAL_FAILURE(openWithTexture(quadrants));
     const rig::Frame frame = drawFrame(Tamo::Color(0xFF000000), [](GraphicMgrImpl& g) {
         g.setTexture(1);
-        Tamo::Polygon centre = rectangle(200, 100, 2, 2);
-        centre.setRectangleTexture(63, 31, 2, 2);
-        g.drawPolygon(centre);
+        g.drawPolygon(sprite(200, 100, 2, 2, 63, 31, 2, 2));
     });
     EXPECT_EQ(frame.at(200, 100), RED);
     EXPECT_EQ(frame.at(201, 100), GREEN);
@@ -211,10 +214,9 @@ int liveTextureObjects()
 
 TEST_F(DrawingStack, TogglingFullScreenKeepsTheTexturesAndTheirNumber)
 {
-    const graphics::Picture picture = opaquePicture(3, 2);
-    ASSERT_TRUE(graphics::writePng("sprite.png", picture, {"RGB", PNG_COLOR_TYPE_RGB, 8, false, false}));
-    GraphicMgrImpl& graphics = open(false, 320, 240);
-    ASSERT_TRUE(graphics.loadTexture(1, "sprite.png"));
+    const graphics::Picture picture = graphics::pictureFor(RGB_8, 3, 2);
+    ASSERT_NO_FATAL_FAILURE(openWithTexture(picture));
+    GraphicMgrImpl& graphics = *graphics_;
     ASSERT_TRUE(graphics.loadTexture(2, "sprite.png"));
     const int live = liveTextureObjects();
     ASSERT_EQ(live, 3);
@@ -224,9 +226,7 @@ TEST_F(DrawingStack, TogglingFullScreenKeepsTheTexturesAndTheirNumber)
     }
     const rig::Frame frame = drawFrame(Tamo::Color(0xFF000000), [](GraphicMgrImpl& g) {
         g.setTexture(2);
-        Tamo::Polygon sprite = rectangle(0, 0, 3, 2);
-        sprite.setRectangleTexture(0, 0, 3, 2);
-        g.drawPolygon(sprite);
+        g.drawPolygon(sprite(0, 0, 3, 2, 0, 0, 3, 2));
     });
     EXPECT_EQ(frame.at(0, 0), rgbOf(picture.at(0, 0)));
     EXPECT_EQ(frame.at(2, 1), rgbOf(picture.at(2, 1)));

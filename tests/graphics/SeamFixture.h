@@ -56,6 +56,12 @@ protected:
         return found;
     }
 
+    // Every call recorded since `start`.
+    static std::vector<std::string> callsFrom(int start)
+    {
+        return std::vector<std::string>(fake::log().calls().begin() + start, fake::log().calls().end());
+    }
+
     static int logSize() { return static_cast<int>(fake::log().calls().size()); }
 
     std::string reports() const { return capture_->text(); }

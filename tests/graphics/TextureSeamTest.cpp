@@ -277,7 +277,7 @@ TEST_F(GraphicSeam, ATexturedPolygonIsOneStripWithPixelPositionsOverTheTextureSi
     const int start = logSize();
     graphics.drawPolygon(polygon);
     const std::string color = call("glColor4ub", 0x10, 0x20, 0x30, 0x80);
-    EXPECT_EQ(std::vector<std::string>(fake::log().calls().begin() + start, fake::log().calls().end()),
+    EXPECT_EQ(callsFrom(start),
               (std::vector<std::string>{
                   call("glEnable", GL_TEXTURE_2D),
                   call("glBindTexture", GL_TEXTURE_2D, 2),
@@ -295,22 +295,20 @@ TEST_F(GraphicSeam, ATexturedPolygonIsOneStripWithPixelPositionsOverTheTextureSi
 TEST_F(GraphicSeam, APlainPolygonTurnsTexturingOffAndMakesNoTextureCall)
 {
     GraphicMgrImpl& graphics = open(false, 640, 480);
-    Tamo::Polygon polygon;
-    polygon.setRegularPolygon(3, {10, 10}, 5);
+    Tamo::Polygon polygon = rectangle(1, 2, 3, 4);
     polygon.setColor(Tamo::Color(0xFF00FF00));
     const int start = logSize();
     graphics.drawPolygon(polygon);
     const std::string green = call("glColor4ub", 0, 255, 0, 255);
-    EXPECT_EQ(std::vector<std::string>(fake::log().calls().begin() + start, fake::log().calls().end()),
-              (std::vector<std::string>{
-                  call("glDisable", GL_TEXTURE_2D),
-                  call("glBegin", GL_TRIANGLE_STRIP),
-                  green, fake::log().callsOf("glVertex2f(").at(0),
-                  green, fake::log().callsOf("glVertex2f(").at(1),
-                  green, fake::log().callsOf("glVertex2f(").at(2),
-                  call("glEnd"),
-              }));
-    EXPECT_EQ(fake::log().callsOf("glVertex2f(").at(0), vertex(15, 10));
+    EXPECT_EQ(callsFrom(start), (std::vector<std::string>{
+                                    call("glDisable", GL_TEXTURE_2D),
+                                    call("glBegin", GL_TRIANGLE_STRIP),
+                                    green, vertex(1, 2),
+                                    green, vertex(4, 2),
+                                    green, vertex(1, 6),
+                                    green, vertex(4, 6),
+                                    call("glEnd"),
+                                }));
 }
 
 TEST_F(GraphicSeam, APolygonOfFewerThanThreeVerticesMakesNoGlCall)

@@ -393,4 +393,16 @@ TEST_F(GraphicSeam, WithoutTheFontTextIsDrawnAsPlainRectangles)
     EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
 }
 
+
+TEST_F(GraphicSeam, TextAfterTheFontWasReleasedIsReportedAndDrawnAsPlainRectangles)
+{
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    graphics.releaseTexture(GraphicMgrImpl::FONT_TEXTURE_ID_);
+    const int start = logSize();
+    graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));
+    EXPECT_EQ(countOf(reports(), UNREGISTERED_REPORT), 1) << reports();
+    EXPECT_TRUE(callsSince(start, "glBindTexture(").empty());
+    EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
+}
+
 }

@@ -1,0 +1,59 @@
+#ifndef TAMO_IMPL_TASKIMPL_H
+#define TAMO_IMPL_TASKIMPL_H
+
+#include <Tamo/Task.h>
+
+#include <set>
+
+namespace Tamo {
+
+// Everything a task knows about its scheduling. The task manager reads and changes it
+// directly; index 0 of the per-pass arrays is the update pass, index 1 the render pass.
+class TaskImpl {
+public:
+    static constexpr int NEW_ = 0;
+    static constexpr int ACTIVE_ = 1;
+    static constexpr int ERASED_ = 2;
+    static constexpr int UPDATE_PASS_ = 0;
+    static constexpr int RENDER_PASS_ = 1;
+
+    // What changed among a manager's tasks since its last refresh. Each owned task reports
+    // its changes to its manager's record, so that a steady frame need not look over every
+    // task to learn that nothing changed.
+    struct Changes {
+        bool isErased = false;
+        bool isPriorityChanged[2] = {false, false};
+    };
+
+    TaskImpl(int updatePriority, int renderPriority);
+
+    static TaskImpl& of(Task& task) { return *task.pImpl_; }
+
+    // Also reports what changed before the task was handed over.
+    void reportChangesTo(Changes& changes);
+    void markErased();
+    void markPriorityChanged(int pass);
+    void markSubtreeErased();
+    void setSubtreePaused(int pass, bool isPaused);
+
+    int state_;
+    int priorities_[2];
+    bool isPriorityChanged_[2];
+    // Whether the task has an entry in the pass's ordering. A changed priority is applied
+    // only to a task without one, so that a priority changed by a destructor during
+    // refresh, after the old entry was kept, waits for the next refresh instead of making
+    // a second entry.
+    bool isInOrder_[2];
+    bool isPaused_[2];
+    Task* parent_;
+    std::set<Task*> children_;
+    // Set once the task manager owns the task, so that a second insertion cannot make a
+    // second owner, and so that only owned tasks, whose lifetime the manager knows, become
+    // parents.
+    bool isInserted_;
+    Changes* changes_;
+};
+
+}
+
+#endif

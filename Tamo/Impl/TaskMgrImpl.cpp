@@ -1,0 +1,254 @@
+#include "Impl/TaskMgrImpl.h"
+
+#include "Impl/Precondition.h"
+#include "Impl/TaskImpl.h"
+
+#include <algorithm>
+
+namespace Tamo {
+
+namespace {
+
+constexpr int PASS_COUNT_ = 2;
+
+bool isErased(const std::shared_ptr<Task>& task)
+{
+    return TaskImpl::of(*task).state_ == TaskImpl::ERASED_;
+}
+
+void dispatch(int pass, Task& task)
+{
+    switch (pass) {
+    case TaskImpl::UPDATE_PASS_:
+        task.update();
+        break;
+    case TaskImpl::RENDER_PASS_:
+        task.render();
+        break;
+    default:
+        TAMO_PRECONDITION(0 && "そんな実行関数はない！");
+        break;
+    }
+}
+
+}
+
+TaskMgrImpl::TaskMgrImpl() = default;
+
+// Tasks destroyed here may register new tasks from their destructors; those are erased
+// and destroyed too, while the other managers still exist.
+TaskMgrImpl::~TaskMgrImpl()
+{
+    while (!tasks_.empty()) {
+        eraseAll();
+        refresh();
+    }
+}
+
+void TaskMgrImpl::eraseAll()
+{
+    for (const TaskPtr& task : tasks_) {
+        TaskImpl::of(*task).markErased();
+    }
+}
+
+void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
+{
+    if (!isInsertable(task)) {
+        return;
+    }
+    TaskImpl& impl = TaskImpl::of(*task);
+    impl.isInserted_ = true;
+    impl.reportChangesTo(changes_);
+    const TaskPtr owner(task);
+    tasks_.push_back(owner);
+    areTasksInserted_ = true;
+    TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。");
+    if (group >= GROUP_COUNT_MAX_) {
+        // Owned all the same, as the caller handed it over: it goes at the end of the frame.
+        impl.markErased();
+        return;
+    }
+    addToGroup(group, owner);
+    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+        addToOrder(pass, owner);
+    }
+    linkToParent(*task, parent);
+}
+
+// A second owner of the same task would destroy it twice.
+bool TaskMgrImpl::isInsertable(Task* task)
+{
+    TAMO_PRECONDITION(task != nullptr && "タスクが指定されていません。");
+    if (task == nullptr) {
+        return false;
+    }
+    TAMO_PRECONDITION(!TaskImpl::of(*task).isInserted_ && "指定されたタスクは登録済みです。");
+    return !TaskImpl::of(*task).isInserted_;
+}
+
+// Only a task the manager owns can be a parent: its children's links to it are then
+// known to end no later than it does. A child of a parent erased in this frame goes with it.
+void TaskMgrImpl::linkToParent(Task& task, Task* parent)
+{
+    if (parent == nullptr) {
+        return;
+    }
+    TaskImpl& parentImpl = TaskImpl::of(*parent);
+    TAMO_PRECONDITION(parentImpl.isInserted_ && "親のタスクが登録されていません。");
+    if (!parentImpl.isInserted_) {
+        return;
+    }
+    TaskImpl& impl = TaskImpl::of(task);
+    impl.parent_ = parent;
+    parentImpl.children_.insert(&task);
+    if (parentImpl.state_ == TaskImpl::ERASED_) {
+        impl.markErased();
+    }
+}
+
+void TaskMgrImpl::addToGroup(unsigned int group, const TaskPtr& task)
+{
+    if (groups_.size() <= group) {
+        groups_.resize(group + 1);
+    }
+    groups_[group].push_back(task);
+}
+
+// A multimap inserts behind the entries of equal key, which is the tie-break of the passes.
+void TaskMgrImpl::addToOrder(int pass, const TaskPtr& task)
+{
+    TaskImpl& impl = TaskImpl::of(*task);
+    const int priority = impl.priorities_[pass];
+    if (priority != Task::NOT_INSERT_) {
+        orders_[pass].emplace(priority, task);
+        impl.isInOrder_[pass] = true;
+        areOrdersChanged_ = true;
+    }
+}
+
+unsigned int TaskMgrImpl::getTaskCount(unsigned int group)
+{
+    return group < groups_.size() ? static_cast<unsigned int>(groups_[group].size()) : 0;
+}
+
+Task* TaskMgrImpl::getTask(unsigned int group, unsigned int index)
+{
+    if (group >= groups_.size() || index >= groups_[group].size()) {
+        return nullptr;
+    }
+    return groups_[group][index].get();
+}
+
+void TaskMgrImpl::execute()
+{
+    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+        executePass(pass);
+    }
+}
+
+// Tasks inserted during the pass land in the ordering, not in this copy, which only
+// refresh changes.
+void TaskMgrImpl::executePass(int pass)
+{
+    for (const Runner& runner : passes_[pass]) {
+        if (runner.impl->state_ == TaskImpl::ACTIVE_ && !runner.impl->isPaused_[pass]) {
+            dispatch(pass, *runner.task);
+        }
+    }
+}
+
+// The three phases, each skipped when nothing asks for it, so that a steady frame walks
+// no task at all. Changes made while it runs, from destructors, are left to the next one.
+void TaskMgrImpl::refresh()
+{
+    const TaskImpl::Changes changes = changes_;
+    changes_ = TaskImpl::Changes();
+    const bool areTasksInserted = areTasksInserted_;
+    areTasksInserted_ = false;
+    removeFromOrders(changes);
+    if (changes.isErased) {
+        removeFromGroups();
+    }
+    if (changes.isErased || changes.isPriorityChanged[0] || changes.isPriorityChanged[1] || areTasksInserted) {
+        destroyOrActivate();
+    }
+    if (areOrdersChanged_) {
+        copyOrdersToPasses();
+    }
+}
+
+void TaskMgrImpl::removeFromOrders(const TaskImpl::Changes& changes)
+{
+    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+        if (!changes.isErased && !changes.isPriorityChanged[pass]) {
+            continue;
+        }
+        Order& order = orders_[pass];
+        for (auto entry = order.begin(); entry != order.end();) {
+            TaskImpl& impl = TaskImpl::of(*entry->second);
+            if (impl.state_ == TaskImpl::ERASED_ || impl.isPriorityChanged_[pass]) {
+                impl.isInOrder_[pass] = false;
+                entry = order.erase(entry);
+                areOrdersChanged_ = true;
+            } else {
+                ++entry;
+            }
+        }
+    }
+}
+
+void TaskMgrImpl::removeFromGroups()
+{
+    for (std::vector<TaskPtr>& group : groups_) {
+        group.erase(std::remove_if(group.begin(), group.end(), isErased), group.end());
+    }
+}
+
+// The list's copy is the last owner of an erased task. The task is destroyed before its
+// node leaves the list, so that a destructor registering a new task appends it where this
+// walk still reaches it; its children, erased with it and destroyed later in this walk,
+// lose their link to it first.
+void TaskMgrImpl::destroyOrActivate()
+{
+    for (auto entry = tasks_.begin(); entry != tasks_.end();) {
+        TaskImpl& impl = TaskImpl::of(**entry);
+        if (impl.state_ == TaskImpl::ERASED_) {
+            for (Task* child : impl.children_) {
+                TaskImpl::of(*child).parent_ = nullptr;
+            }
+            entry->reset();
+            entry = tasks_.erase(entry);
+        } else {
+            reorder(*entry);
+            if (impl.state_ == TaskImpl::NEW_) {
+                impl.state_ = TaskImpl::ACTIVE_;
+            }
+            ++entry;
+        }
+    }
+}
+
+void TaskMgrImpl::reorder(const TaskPtr& task)
+{
+    TaskImpl& impl = TaskImpl::of(*task);
+    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+        if (impl.isPriorityChanged_[pass] && !impl.isInOrder_[pass]) {
+            impl.isPriorityChanged_[pass] = false;
+            addToOrder(pass, task);
+        }
+    }
+}
+
+void TaskMgrImpl::copyOrdersToPasses()
+{
+    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+        passes_[pass].clear();
+        for (const auto& entry : orders_[pass]) {
+            passes_[pass].push_back({entry.second.get(), &TaskImpl::of(*entry.second)});
+        }
+    }
+    areOrdersChanged_ = false;
+}
+
+}

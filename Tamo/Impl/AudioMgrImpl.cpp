@@ -1,6 +1,12 @@
 #include "Impl/AudioMgrImpl.h"
 
+#include "Impl/IntegerPart.h"
 #include "Impl/Messages.h"
+#include "Impl/MusicMgrImpl.h"
+#include "Impl/SoundMgrImpl.h"
+#include "Settings/FormatString.h"
+#include "Settings/ParseInt.h"
+#include "Settings/Settings.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,22 +14,54 @@
 
 namespace Tamo {
 
+namespace {
+
+// The volume as the settings keep it: a whole percentage, truncated. Read back and
+// written again, many values lose one (0.9f gives 89), which is how the file has always
+// behaved.
+std::string percentText(float volume) { return formatString("%d", integerPart(volume * 100.0)); }
+
+float clampedVolume(float volume)
+{
+    if (volume > 1.0f) {
+        volume = 1.0f;
+    }
+    if (volume < 0.0f) {
+        volume = 0.0f;
+    }
+    return volume;
+}
+
+}
+
 AudioMgrImpl::AudioMgrImpl() : masterVolume_(0.8f)
 {
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024) < 0) {
         throw std::runtime_error(Messages::MIXER_INIT_FAILED);
     }
+    soundMgr_ = std::make_unique<SoundMgrImpl>(this);
+    musicMgr_ = std::make_unique<MusicMgrImpl>(this);
+    const std::string stored = settings.getValue("Audio", "volume", percentText(masterVolume_));
+    masterVolume_ = clampedVolume(static_cast<float>(parseInt(stored) / 100.0));
 }
 
 AudioMgrImpl::~AudioMgrImpl()
 {
+    settings.setValue("Audio", "volume", percentText(masterVolume_));
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SoundMgr* AudioMgrImpl::getSoundMgr() { return nullptr; }
-MusicMgr* AudioMgrImpl::getMusicMgr() { return nullptr; }
+SoundMgr* AudioMgrImpl::getSoundMgr() { return soundMgr_.get(); }
+
+MusicMgr* AudioMgrImpl::getMusicMgr() { return musicMgr_.get(); }
+
 float AudioMgrImpl::getMasterVolume() { return masterVolume_; }
-void AudioMgrImpl::setMasterVolume(float volume) { masterVolume_ = volume; }
+
+void AudioMgrImpl::setMasterVolume(float volume)
+{
+    masterVolume_ = volume;
+    musicMgr_->applyVolume();
+}
 
 }

@@ -3,8 +3,15 @@
 
 #include <Tamo/AudioMgr.h>
 
+#include <memory>
+
 namespace Tamo {
 
+class MusicMgrImpl;
+class SoundMgrImpl;
+
+// Opens the mixer device, owns the sound-effect and music managers and keeps the master
+// volume, which the player's settings carry from one run to the next as a percentage.
 class AudioMgrImpl : public AudioMgr {
 public:
     AudioMgrImpl();
@@ -14,10 +21,15 @@ public:
     MusicMgr* getMusicMgr() override;
 
     float getMasterVolume();
+    // Stored as given; the playing music follows at once, effects from their next play.
     void setMasterVolume(float volume);
 
 private:
     float masterVolume_;
+    // Declared after the volume and in this order: they are destroyed music first, and only
+    // after the destructor has closed the device.
+    std::unique_ptr<SoundMgrImpl> soundMgr_;
+    std::unique_ptr<MusicMgrImpl> musicMgr_;
 };
 
 }

@@ -1,6 +1,9 @@
 #include "Impl/GraphicMgrImpl.h"
 
 #include "Impl/Messages.h"
+#include "Impl/Precondition.h"
+#include "Settings/ParseInt.h"
+#include "Settings/Settings.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -8,52 +11,285 @@
 
 namespace Tamo {
 
-GraphicMgrImpl::GraphicMgrImpl(bool, int width, int height) : width_(width), height_(height)
+namespace {
+
+struct ModeSize {
+    int width;
+    int height;
+};
+
+// Walked in this order: the smallest usable mode that holds the logical screen wins.
+constexpr ModeSize FULL_SCREEN_MODES[] = {
+    {640, 480}, {800, 600}, {1024, 768}, {1152, 864}, {1280, 960}, {1280, 1024}, {1600, 1200},
+};
+
+constexpr int BITS_PER_PIXEL = 16;
+constexpr int SIZE_OF_EMPTY_ENTRY = 256;
+constexpr int CELL_WIDTH = 8;
+constexpr int CELL_HEIGHT = 16;
+constexpr int CELLS_PER_ROW = 16;
+constexpr Color BORDER_COLOR(0xFF000000u);
+
+Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
+
+}
+
+GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height)
+    : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height),
+      modeWidth_(0), modeHeight_(0), offsetX_(0), offsetY_(0)
 {
+    isFullScreen_ = parseInt(settings.getValue("System", "isFullScreen", isFullScreen ? "1" : "0")) == 1;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    if (SDL_SetVideoMode(width, height, 0, SDL_OPENGL) == nullptr) {
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    setVideoMode();
+    loadTexture(FONT_TEXTURE_ID_, "tamolibfont.png");
+}
+
+// The textures go while their GL context still exists, so that their objects are really
+// deleted rather than left to a context that is already gone.
+GraphicMgrImpl::~GraphicMgrImpl()
+{
+    settings.setValue("System", "isFullScreen", isFullScreen_ ? "1" : "0");
+    currentTexture_ = nullptr;
+    textures_.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GraphicMgrImpl::toggleFullScreen()
+{
+    isFullScreen_ = !isFullScreen_;
+    setVideoMode();
+    reloadTextures();
+}
+
+void GraphicMgrImpl::setVideoMode()
+{
+    if (isFullScreen_) {
+        selectFullScreenMode();
+    } else {
+        modeWidth_ = width_;
+        modeHeight_ = height_;
+        offsetX_ = 0;
+        offsetY_ = 0;
+    }
+    if (SDL_SetVideoMode(modeWidth_, modeHeight_, BITS_PER_PIXEL, videoFlags(isFullScreen_)) == nullptr) {
         throw std::runtime_error(Messages::SCREEN_INIT_FAILED);
     }
 }
 
-GraphicMgrImpl::~GraphicMgrImpl()
+// Without a qualifying entry the previous mode size and offsets stay.
+void GraphicMgrImpl::selectFullScreenMode()
 {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    for (const ModeSize& mode : FULL_SCREEN_MODES) {
+        if (mode.width >= width_ && mode.height >= height_
+            && SDL_VideoModeOK(mode.width, mode.height, BITS_PER_PIXEL, videoFlags(true)) != 0) {
+            modeWidth_ = mode.width;
+            modeHeight_ = mode.height;
+            offsetX_ = (modeWidth_ - width_) / 2;
+            offsetY_ = (modeHeight_ - height_) / 2;
+            return;
+        }
+    }
 }
 
-void GraphicMgrImpl::setClearColor(Color) {}
-void GraphicMgrImpl::drawPolygon(Polygon) {}
-bool GraphicMgrImpl::loadTexture(int, const char*) { return false; }
-void GraphicMgrImpl::releaseTexture(int) {}
-void GraphicMgrImpl::setTexture(int) {}
-void GraphicMgrImpl::unsetTexture() {}
-int GraphicMgrImpl::getTextureWidth(int) { return 256; }
-int GraphicMgrImpl::getTextureHeight(int) { return 256; }
-void GraphicMgrImpl::drawString(int, int, const char*, Color) {}
+bool GraphicMgrImpl::loadTexture(int id, const char* fileName)
+{
+    std::shared_ptr<Texture> pTexture = std::make_shared<Texture>();
+    if (!pTexture->load(fileName)) {
+        pTexture.reset();
+    }
+    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。");
+    return pTexture != nullptr;
+}
+
+void GraphicMgrImpl::releaseTexture(int id)
+{
+    Textures::iterator i = textures_.find(id);
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。");
+    if (i == textures_.end()) {
+        return;
+    }
+    // Drawing must never reach a destroyed texture.
+    if (i->second.get() == currentTexture_) {
+        currentTexture_ = nullptr;
+    }
+    textures_.erase(i);
+}
+
+Texture* GraphicMgrImpl::findTexture(int id)
+{
+    Textures::iterator i = textures_.find(id);
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。");
+    return i != textures_.end() ? i->second.get() : nullptr;
+}
+
+// An unknown identifier, once reported, is treated like an entry whose file failed to
+// load: no current texture, and the size of an empty entry.
+void GraphicMgrImpl::setTexture(int id) { currentTexture_ = findTexture(id); }
+
+void GraphicMgrImpl::unsetTexture() { currentTexture_ = nullptr; }
+
+int GraphicMgrImpl::getTextureWidth(int id)
+{
+    const Texture* texture = findTexture(id);
+    return texture != nullptr ? texture->getWidth() : SIZE_OF_EMPTY_ENTRY;
+}
+
+int GraphicMgrImpl::getTextureHeight(int id)
+{
+    const Texture* texture = findTexture(id);
+    return texture != nullptr ? texture->getHeight() : SIZE_OF_EMPTY_ENTRY;
+}
+
+// The GL context survives a mode change, and with it every texture object: they are all
+// deleted before any is loaded again, so that a name handed out anew by a recreated
+// context is never deleted by mistake.
+void GraphicMgrImpl::reloadTextures()
+{
+    for (const auto& [id, pTexture] : textures_) {
+        if (pTexture != nullptr) {
+            pTexture->deleteGLTexture();
+        }
+    }
+    for (const auto& [id, pTexture] : textures_) {
+        if (pTexture != nullptr) {
+            pTexture->reload();
+        }
+    }
+}
+
+void GraphicMgrImpl::setClearColor(Color color)
+{
+    glClearColor(color.getRed() / 255.0f, color.getGreen() / 255.0f, color.getBlue() / 255.0f, 0.0f);
+}
 
 void GraphicMgrImpl::beginFrame()
 {
     glClear(GL_COLOR_BUFFER_BIT);
+    begin2D();
+}
+
+void GraphicMgrImpl::endFrame()
+{
+    end2D();
+    SDL_GL_SwapBuffers();
+}
+
+void GraphicMgrImpl::begin2D()
+{
+    const SDL_Surface* surface = SDL_GetVideoSurface();
+    const int width = surface != nullptr ? surface->w : modeWidth_;
+    const int height = surface != nullptr ? surface->h : modeHeight_;
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_TEXTURE_2D);
+    glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(0, width_, height_, 0, -1, 1);
+    glOrtho(0, width, height, 0, 0, 1);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 }
 
-void GraphicMgrImpl::drawBorders() {}
-
-void GraphicMgrImpl::endFrame()
+void GraphicMgrImpl::end2D()
 {
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
-    SDL_GL_SwapBuffers();
+    glPopAttrib();
 }
 
-void GraphicMgrImpl::toggleFullScreen() {}
+void GraphicMgrImpl::drawPolygon(Polygon polygon)
+{
+    if (polygon.getVertexCount() < 3) {
+        return;
+    }
+    polygon.translate(Vector2DTemplate<float>(static_cast<float>(offsetX_), static_cast<float>(offsetY_)));
+    if (currentTexture_ != nullptr) {
+        drawTextured(polygon, *currentTexture_);
+    } else {
+        drawPlain(polygon);
+    }
+}
+
+void GraphicMgrImpl::drawTextured(const Polygon& polygon, const Texture& texture)
+{
+    const float width = static_cast<float>(texture.getWidth());
+    const float height = static_cast<float>(texture.getHeight());
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture.getGLName());
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i < polygon.getVertexCount(); ++i) {
+        const Polygon::Vertex& vertex = polygon.getVertex(i);
+        glColor4ub(vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha());
+        glTexCoord2f(vertex.texturePosition[0] / width, vertex.texturePosition[1] / height);
+        glVertex2f(vertex.position.x, vertex.position.y);
+    }
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+}
+
+// A freshly loaded texture is left bound while begin2D enables texturing; switching
+// texturing off keeps the plain path to its vertex colours.
+void GraphicMgrImpl::drawPlain(const Polygon& polygon)
+{
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i < polygon.getVertexCount(); ++i) {
+        const Polygon::Vertex& vertex = polygon.getVertex(i);
+        glColor4ub(vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha());
+        glVertex2f(vertex.position.x, vertex.position.y);
+    }
+    glEnd();
+}
+
+void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
+{
+    setTexture(FONT_TEXTURE_ID_);
+    if (text == nullptr) {
+        return;
+    }
+    Polygon cell;
+    for (int i = 0; text[i] != '\0'; ++i) {
+        // Bytes from 0x80 up are negative and pick cells outside the image, as the font
+        // covers codes 0 to 127 only; truncating division keeps them apart from those.
+        const int c = static_cast<signed char>(text[i]);
+        cell.setRectangle(x + CELL_WIDTH * i, y, CELL_WIDTH, CELL_HEIGHT);
+        cell.setRectangleTexture((c % CELLS_PER_ROW) * CELL_WIDTH, (c / CELLS_PER_ROW) * CELL_HEIGHT, CELL_WIDTH,
+                                 CELL_HEIGHT);
+        cell.setColor(color);
+        drawPolygon(cell);
+    }
+}
+
+void GraphicMgrImpl::drawBorders()
+{
+    if (offsetX_ == 0 && offsetY_ == 0) {
+        return;
+    }
+    unsetTexture();
+    Polygon border;
+    border.setColor(BORDER_COLOR);
+    const int innerWidth = modeWidth_ - 2 * offsetX_;
+    const int innerHeight = modeHeight_ - 2 * offsetY_;
+    const int strips[4][4] = {
+        {-offsetX_, -offsetY_, offsetX_, modeHeight_},  // left
+        {innerWidth, -offsetY_, offsetX_, modeHeight_},  // right
+        {0, -offsetY_, innerWidth, offsetY_},            // top
+        {0, innerHeight, innerWidth, offsetY_},          // bottom
+    };
+    for (const auto& strip : strips) {
+        border.setRectangle(strip[0], strip[1], strip[2], strip[3]);
+        drawPolygon(border);
+    }
+}
 
 }

@@ -3,12 +3,21 @@
 
 #include <Tamo/GraphicMgr.h>
 
+#include "Impl/Texture.h"
+
+#include <map>
+#include <memory>
+
 namespace Tamo {
 
 class GraphicMgrImpl : public GraphicMgr {
 public:
+    static constexpr int FONT_TEXTURE_ID_ = 32768;
+
     GraphicMgrImpl(bool isFullScreen, int width, int height);
     ~GraphicMgrImpl() override;
+    GraphicMgrImpl(const GraphicMgrImpl&) = delete;
+    GraphicMgrImpl& operator=(const GraphicMgrImpl&) = delete;
 
     void setClearColor(Color color) override;
     void drawPolygon(Polygon polygon) override;
@@ -26,8 +35,27 @@ public:
     void toggleFullScreen();
 
 private:
+    using Textures = std::map<int, std::shared_ptr<Texture>>;
+
+    void setVideoMode();
+    void selectFullScreenMode();
+    void reloadTextures();
+    void begin2D();
+    void end2D();
+    void drawTextured(const Polygon& polygon, const Texture& texture);
+    void drawPlain(const Polygon& polygon);
+    // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
+    Texture* findTexture(int id);
+
+    Texture* currentTexture_;
+    Textures textures_;
+    bool isFullScreen_;
     int width_;
     int height_;
+    int modeWidth_;
+    int modeHeight_;
+    int offsetX_;
+    int offsetY_;
 };
 
 }

@@ -1,47 +1,320 @@
 #include "Impl/InputMgrImpl.h"
 
+#include "Impl/InputNames.h"
+#include "Impl/KeyTable.h"
+#include "Impl/Precondition.h"
+#include "Settings/FormatString.h"
+#include "Settings/ParseInt.h"
+#include "Settings/Settings.h"
+
 #include <SDL.h>
 #include <cstring>
+#include <string>
 
 namespace Tamo {
 
-InputMgrImpl::InputMgrImpl() : current_(), previous_() {}
+namespace {
+
+const char* const SETTINGS_SECTION_ = "Input";
+
+// "VC1_LEFT_0" ... "VC2_BTN16_3".
+std::string settingsKey(int vcButtonID, int slot)
+{
+    return formatString("%s_%d", inputName(vcButtonID), slot);
+}
+
+// Strictly beyond: an axis at exactly 1000 or -1000 counts as centred.
+constexpr Sint16 AXIS_THRESHOLD_ = 1000;
+
+}
+
+InputMgrImpl::InputMgrImpl()
+    : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_()
+{
+    openJoysticks();
+    loadAssignments();
+}
 
 InputMgrImpl::~InputMgrImpl()
 {
+    storeAssignments();
+    closeJoysticks();
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
-int InputMgrImpl::getJoystickLeft(int padNo) { return 74 + 20 * padNo; }
-int InputMgrImpl::getJoystickRight(int padNo) { return 75 + 20 * padNo; }
-int InputMgrImpl::getJoystickUp(int padNo) { return 76 + 20 * padNo; }
-int InputMgrImpl::getJoystickDown(int padNo) { return 77 + 20 * padNo; }
-int InputMgrImpl::getJoystickButton(int padNo, int buttonNo) { return 77 + 20 * padNo + buttonNo; }
-int InputMgrImpl::getVirtualLeft(int padNo) { return 114 + 20 * padNo; }
-int InputMgrImpl::getVirtualRight(int padNo) { return 115 + 20 * padNo; }
-int InputMgrImpl::getVirtualUp(int padNo) { return 116 + 20 * padNo; }
-int InputMgrImpl::getVirtualDown(int padNo) { return 117 + 20 * padNo; }
-int InputMgrImpl::getVirtualButton(int padNo, int buttonNo) { return 117 + 20 * padNo + buttonNo; }
-bool InputMgrImpl::isPressed(int id) { return current_[id] != 0; }
-bool InputMgrImpl::isTriggered(int id) { return current_[id] != 0 && previous_[id] == 0; }
-bool InputMgrImpl::isReleased(int id) { return current_[id] == 0 && previous_[id] != 0; }
-void InputMgrImpl::setVirtualButton(int, const char*, int, int, int, int) {}
+void InputMgrImpl::checkPadNo(int padNo)
+{
+    TAMO_PRECONDITION(padNo >= 1 && padNo <= J_COUNT_ && "コントローラ番号が不正です。");
+}
+
+void InputMgrImpl::checkVirtualPadNo(int padNo)
+{
+    TAMO_PRECONDITION(padNo >= 1 && padNo <= VC_COUNT_ && "コントローラ番号が不正です。");
+}
+
+int InputMgrImpl::getJoystickLeft(int padNo)
+{
+    checkPadNo(padNo);
+    return 74 + 20 * padNo;
+}
+
+int InputMgrImpl::getJoystickRight(int padNo)
+{
+    checkPadNo(padNo);
+    return 75 + 20 * padNo;
+}
+
+int InputMgrImpl::getJoystickUp(int padNo)
+{
+    checkPadNo(padNo);
+    return 76 + 20 * padNo;
+}
+
+int InputMgrImpl::getJoystickDown(int padNo)
+{
+    checkPadNo(padNo);
+    return 77 + 20 * padNo;
+}
+
+int InputMgrImpl::getJoystickButton(int padNo, int buttonNo)
+{
+    checkPadNo(padNo);
+    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && "ボタン番号が不正です。");
+    return 77 + 20 * padNo + buttonNo;
+}
+
+int InputMgrImpl::getVirtualLeft(int padNo)
+{
+    checkVirtualPadNo(padNo);
+    return 114 + 20 * padNo;
+}
+
+int InputMgrImpl::getVirtualRight(int padNo)
+{
+    checkVirtualPadNo(padNo);
+    return 115 + 20 * padNo;
+}
+
+int InputMgrImpl::getVirtualUp(int padNo)
+{
+    checkVirtualPadNo(padNo);
+    return 116 + 20 * padNo;
+}
+
+int InputMgrImpl::getVirtualDown(int padNo)
+{
+    checkVirtualPadNo(padNo);
+    return 117 + 20 * padNo;
+}
+
+int InputMgrImpl::getVirtualButton(int padNo, int buttonNo)
+{
+    checkVirtualPadNo(padNo);
+    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && "ボタン番号が不正です。");
+    return 117 + 20 * padNo + buttonNo;
+}
+
+// The queries take any identifier a game computes; one outside the numbering is never down.
+bool InputMgrImpl::isPressed(int id)
+{
+    return isInput(id) && current_[id] != 0;
+}
+
+bool InputMgrImpl::isTriggered(int id)
+{
+    return isInput(id) && current_[id] != 0 && previous_[id] == 0;
+}
+
+bool InputMgrImpl::isReleased(int id)
+{
+    return isInput(id) && current_[id] == 0 && previous_[id] != 0;
+}
+
+void InputMgrImpl::setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
+                                    int assign4)
+{
+    TAMO_PRECONDITION(vcButtonID >= VC1_LEFT && "vcButtonID が不正です。");
+    const int assign[SLOT_COUNT_] = {assign1, assign2, assign3, assign4};
+    for (int i = 0; i < SLOT_COUNT_; ++i) {
+        TAMO_PRECONDITION(assign[i] < VC1_LEFT && "assign1 - assign4 が不正です。");
+    }
+    if (!isVirtualInput(vcButtonID)) {
+        return;
+    }
+    const int index = vcButtonID - VC1_LEFT;
+    copyLabel(labels_[index], label);
+    // Defaults fill only empty slots: what the settings file or the player put there wins.
+    for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
+        if (assigns_[index][slot] == INPUT_NONE && isAssignable(assign[slot])) {
+            assigns_[index][slot] = assign[slot];
+        }
+    }
+}
 
 void InputMgrImpl::update()
 {
     std::memcpy(previous_, current_, sizeof current_);
     std::memset(current_, 0, sizeof current_);
-    const Uint8* keys = SDL_GetKeyState(nullptr);
-    current_[K_ESC] = keys[SDLK_ESCAPE];
-    current_[K_ENTER] = keys[SDLK_RETURN];
-    current_[K_F1] = keys[SDLK_F1];
-    current_[K_F2] = keys[SDLK_F2];
-    current_[K_F11] = keys[SDLK_F11];
+    readKeyboard();
+    current_[INPUT_NONE] = 0;
+    SDL_JoystickUpdate();
+    for (int padNo = 1; padNo <= J_COUNT_; ++padNo) {
+        readPad(padNo);
+    }
+    deriveVirtualInputs();
 }
 
-const char* InputMgrImpl::getInputName(int) { return "-"; }
-char* InputMgrImpl::getLabel(int) { return nullptr; }
-int InputMgrImpl::getAssign(int, int) { return 0; }
-void InputMgrImpl::setAssign(int, int, int) {}
+const char* InputMgrImpl::getInputName(int id)
+{
+    return inputName(id);
+}
+
+char* InputMgrImpl::getLabel(int vcButtonID)
+{
+    if (!isVirtualInput(vcButtonID)) {
+        // Cleared on every use, since the caller may have written into it.
+        noLabel_[0] = '\0';
+        return noLabel_;
+    }
+    return labels_[vcButtonID - VC1_LEFT];
+}
+
+int InputMgrImpl::getAssign(int vcButtonID, int slot)
+{
+    if (!isVirtualInput(vcButtonID) || !isSlot(slot)) {
+        return INPUT_NONE;
+    }
+    return assigns_[vcButtonID - VC1_LEFT][slot];
+}
+
+void InputMgrImpl::setAssign(int vcButtonID, int slot, int id)
+{
+    if (isVirtualInput(vcButtonID) && isSlot(slot) && isAssignable(id)) {
+        assigns_[vcButtonID - VC1_LEFT][slot] = id;
+    }
+}
+
+bool InputMgrImpl::isInput(int id)
+{
+    return id >= 0 && id < INPUT_COUNT_;
+}
+
+bool InputMgrImpl::isVirtualInput(int id)
+{
+    return id >= VC1_LEFT && id < INPUT_COUNT_;
+}
+
+// Slots hold physical inputs only, so the derivation reads inside the flags and never
+// depends on the order in which the virtual inputs are derived.
+bool InputMgrImpl::isAssignable(int id)
+{
+    return id >= INPUT_NONE && id < VC1_LEFT;
+}
+
+bool InputMgrImpl::isSlot(int slot)
+{
+    return slot >= 0 && slot < SLOT_COUNT_;
+}
+
+// A null label is taken as empty; a longer one keeps its first 255 bytes. The label may be
+// the field itself, as handed out by getLabel.
+void InputMgrImpl::copyLabel(char* field, const char* label)
+{
+    const std::size_t length = label == nullptr ? 0 : strnlen(label, LABEL_SIZE_ - 1);
+    if (length > 0) {
+        std::memmove(field, label, length);
+    }
+    field[length] = '\0';
+}
+
+void InputMgrImpl::openJoysticks()
+{
+    for (int index = 0; index < J_COUNT_; ++index) {
+        if (index < SDL_NumJoysticks()) {
+            joysticks_[index] = SDL_JoystickOpen(index);
+        }
+    }
+}
+
+// Only handles this manager holds are closed: a device that failed to open has none.
+void InputMgrImpl::closeJoysticks()
+{
+    for (int index = 0; index < J_COUNT_; ++index) {
+        if (joysticks_[index] != nullptr && SDL_JoystickOpened(index)) {
+            SDL_JoystickClose(joysticks_[index]);
+        }
+        joysticks_[index] = nullptr;
+    }
+}
+
+// A value that is no physical input (from a damaged or hand-edited file) is cleared to
+// INPUT_NONE, so that the game's default can fill the slot.
+void InputMgrImpl::loadAssignments()
+{
+    for (int index = 0; index < VIRTUAL_INPUT_COUNT_; ++index) {
+        for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
+            const int id = parseInt(settings.getValue(SETTINGS_SECTION_, settingsKey(VC1_LEFT + index, slot), "0"));
+            assigns_[index][slot] = isAssignable(id) ? id : INPUT_NONE;
+        }
+    }
+}
+
+void InputMgrImpl::storeAssignments()
+{
+    for (int index = 0; index < VIRTUAL_INPUT_COUNT_; ++index) {
+        for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
+            settings.setValue(SETTINGS_SECTION_, settingsKey(VC1_LEFT + index, slot),
+                              formatString("%d", assigns_[index][slot]));
+        }
+    }
+}
+
+void InputMgrImpl::readKeyboard()
+{
+    const Uint8* keys = SDL_GetKeyState(nullptr);
+    const KeyTable& table = keyTable();
+    for (int keyCode = 0; keyCode < KEY_CODE_COUNT_; ++keyCode) {
+        if (keys[keyCode] == 1) {
+            current_[table[keyCode]] = 1;
+        }
+    }
+}
+
+void InputMgrImpl::readPad(int padNo)
+{
+    SDL_Joystick* joystick = joysticks_[padNo - 1];
+    if (joystick == nullptr) {
+        return;
+    }
+    // Pad button b is the device's button b - 1: SDL counts from 0.
+    for (int buttonNo = 1; buttonNo <= J_BTN_COUNT_; ++buttonNo) {
+        if (SDL_JoystickGetButton(joystick, buttonNo - 1) == 1) {
+            current_[getJoystickButton(padNo, buttonNo)] = 1;
+        }
+    }
+    const Sint16 horizontal = SDL_JoystickGetAxis(joystick, 0);
+    const Sint16 vertical = SDL_JoystickGetAxis(joystick, 1);
+    if (horizontal > AXIS_THRESHOLD_) {
+        current_[getJoystickRight(padNo)] = 1;
+    }
+    if (vertical > AXIS_THRESHOLD_) {
+        current_[getJoystickDown(padNo)] = 1;
+    }
+    if (horizontal < -AXIS_THRESHOLD_) {
+        current_[getJoystickLeft(padNo)] = 1;
+    }
+    if (vertical < -AXIS_THRESHOLD_) {
+        current_[getJoystickUp(padNo)] = 1;
+    }
+}
+
+void InputMgrImpl::deriveVirtualInputs()
+{
+    for (int index = 0; index < VIRTUAL_INPUT_COUNT_; ++index) {
+        for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
+            current_[VC1_LEFT + index] |= current_[assigns_[index][slot]];
+        }
+    }
+}
 
 }

@@ -3,12 +3,22 @@
 
 #include <Tamo/InputMgr.h>
 
+// SDL's own declaration of its joystick handle, so that this header needs no SDL include.
+typedef struct _SDL_Joystick SDL_Joystick;
+
 namespace Tamo {
 
 class InputMgrImpl : public InputMgr {
 public:
+    static constexpr int VIRTUAL_INPUT_COUNT_ = INPUT_COUNT_ - VC1_LEFT;
+    static constexpr int SLOT_COUNT_ = 4;
+    // 255 bytes of text and the terminator.
+    static constexpr int LABEL_SIZE_ = 256;
+
     InputMgrImpl();
     ~InputMgrImpl() override;
+    InputMgrImpl(const InputMgrImpl&) = delete;
+    InputMgrImpl& operator=(const InputMgrImpl&) = delete;
 
     int getJoystickLeft(int padNo) override;
     int getJoystickRight(int padNo) override;
@@ -25,15 +35,40 @@ public:
     bool isReleased(int id) override;
     void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3, int assign4) override;
 
+    // Samples the keyboard and the pads for a new frame and derives the virtual inputs.
     void update();
     const char* getInputName(int id);
+    // For an identifier that is no virtual input: an empty label of its own, never null.
     char* getLabel(int vcButtonID);
+    // INPUT_NONE for an identifier that is no virtual input or a slot outside 0 ... 3.
     int getAssign(int vcButtonID, int slot);
+    // Stores nothing for an identifier that is no virtual input, a slot outside 0 ... 3 or
+    // an `id` that is no physical input or INPUT_NONE.
     void setAssign(int vcButtonID, int slot, int id);
 
 private:
+    static bool isInput(int id);
+    static bool isVirtualInput(int id);
+    static bool isAssignable(int id);
+    static bool isSlot(int slot);
+    static void copyLabel(char* field, const char* label);
+
+    void checkPadNo(int padNo);
+    void checkVirtualPadNo(int padNo);
+    void openJoysticks();
+    void closeJoysticks();
+    void loadAssignments();
+    void storeAssignments();
+    void readKeyboard();
+    void readPad(int padNo);
+    void deriveVirtualInputs();
+
     unsigned char current_[INPUT_COUNT_];
     unsigned char previous_[INPUT_COUNT_];
+    char labels_[VIRTUAL_INPUT_COUNT_][LABEL_SIZE_];
+    int assigns_[VIRTUAL_INPUT_COUNT_][SLOT_COUNT_];
+    SDL_Joystick* joysticks_[J_COUNT_];
+    char noLabel_[LABEL_SIZE_];
 };
 
 }

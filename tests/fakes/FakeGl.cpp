@@ -1,6 +1,22 @@
+#include "fakes/FakeGl.h"
+
 #include "fakes/FakeLog.h"
 
 #include <GL/gl.h>
+
+namespace fake {
+
+Gl& gl()
+{
+    static Gl state;
+    return state;
+}
+
+namespace {
+Resetter resetter([] { gl() = Gl(); });
+}
+
+}
 
 using fake::call;
 using fake::log;
@@ -8,14 +24,68 @@ using fake::log;
 extern "C" {
 
 void glClear(GLbitfield mask) { log().record(call("glClear", mask)); }
+void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)
+{
+    log().record(call("glClearColor", red, green, blue, alpha));
+}
 void glMatrixMode(GLenum mode) { log().record(call("glMatrixMode", mode)); }
 void glPushMatrix(void) { log().record(call("glPushMatrix")); }
 void glPopMatrix(void) { log().record(call("glPopMatrix")); }
 void glLoadIdentity(void) { log().record(call("glLoadIdentity")); }
+void glPushAttrib(GLbitfield mask) { log().record(call("glPushAttrib", mask)); }
+void glPopAttrib(void) { log().record(call("glPopAttrib")); }
+void glEnable(GLenum capability) { log().record(call("glEnable", capability)); }
+void glDisable(GLenum capability) { log().record(call("glDisable", capability)); }
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) { log().record(call("glViewport", x, y, width, height)); }
+void glBlendFunc(GLenum source, GLenum destination) { log().record(call("glBlendFunc", source, destination)); }
+void glTexEnvf(GLenum target, GLenum name, GLfloat value) { log().record(call("glTexEnvf", target, name, value)); }
 
 void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble near, GLdouble far)
 {
     log().record(call("glOrtho", left, right, bottom, top, near, far));
+}
+
+void glBegin(GLenum mode) { log().record(call("glBegin", mode)); }
+void glEnd(void) { log().record(call("glEnd")); }
+void glColor4ub(GLubyte red, GLubyte green, GLubyte blue, GLubyte alpha)
+{
+    log().record(call("glColor4ub", int(red), int(green), int(blue), int(alpha)));
+}
+void glTexCoord2f(GLfloat s, GLfloat t) { log().record(call("glTexCoord2f", s, t)); }
+void glVertex2f(GLfloat x, GLfloat y) { log().record(call("glVertex2f", x, y)); }
+
+void glGetIntegerv(GLenum name, GLint* values)
+{
+    log().record(call("glGetIntegerv", name));
+    if (name == GL_MAX_TEXTURE_SIZE) {
+        values[0] = fake::gl().maxTextureSize;
+    }
+}
+
+void glGenTextures(GLsizei count, GLuint* names)
+{
+    log().record(call("glGenTextures", count));
+    for (GLsizei i = 0; i < count; ++i) {
+        names[i] = fake::gl().nextTextureName++;
+        fake::gl().liveTextures.insert(names[i]);
+    }
+}
+
+void glDeleteTextures(GLsizei count, const GLuint* names)
+{
+    for (GLsizei i = 0; i < count; ++i) {
+        log().record(call("glDeleteTextures", count, names[i]));
+        fake::gl().liveTextures.erase(names[i]);
+    }
+}
+
+void glBindTexture(GLenum target, GLuint name) { log().record(call("glBindTexture", target, name)); }
+void glTexParameteri(GLenum target, GLenum name, GLint value) { log().record(call("glTexParameteri", target, name, value)); }
+
+void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                  GLenum format, GLenum type, const GLvoid* pixels)
+{
+    log().record(call("glTexImage2D", target, level, internalFormat, width, height, border, format, type, pixels));
 }
 
 }

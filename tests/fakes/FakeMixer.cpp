@@ -2,7 +2,9 @@
 
 #include "fakes/FakeLog.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
+#include <map>
 
 namespace fake {
 
@@ -13,22 +15,143 @@ Mixer& mixer()
 }
 
 namespace {
+
 Resetter resetter([] { mixer() = Mixer(); });
+
+// The file behind each live stream, chunk and music, to name them in the log.
+std::map<const void*, std::string>& fileNames()
+{
+    static std::map<const void*, std::string> names;
+    return names;
+}
+
+// Null for a handle the fakes did not make, which the log shows as NULL.
+const char* nameOf(const void* handle)
+{
+    const auto i = fileNames().find(handle);
+    return i == fileNames().end() ? nullptr : i->second.c_str();
+}
+
+bool isUndecodable(const std::string& file) { return mixer().undecodableFiles.count(file) != 0; }
+
+template <typename Handle>
+Handle* create(const std::string& file)
+{
+    auto* handle = new Handle();
+    fileNames()[handle] = file;
+    return handle;
+}
+
+template <typename Handle>
+void destroy(Handle* handle)
+{
+    fileNames().erase(handle);
+    delete handle;
+}
+
 }
 
 }
 
 using fake::call;
 using fake::log;
+using fake::mixer;
+using fake::nameOf;
+
+// SDL_mixer declares Mix_Music as an incomplete type; the fake gives it a body.
+struct _Mix_Music {
+};
 
 extern "C" {
+
+SDL_RWops* SDL_RWFromFile(const char* file, const char* mode)
+{
+    log().record(call("SDL_RWFromFile", file, mode));
+    if (mixer().missingFiles.count(file) != 0) {
+        return nullptr;
+    }
+    return fake::create<SDL_RWops>(file);
+}
 
 int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 {
     log().record(call("Mix_OpenAudio", frequency, int(format), channels, chunkSize));
-    return fake::mixer().openResult;
+    return mixer().openResult;
 }
 
 void Mix_CloseAudio(void) { log().record(call("Mix_CloseAudio")); }
+
+// Closes the stream when asked to, loaded or not, as the real loader does.
+Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc)
+{
+    log().record(call("Mix_LoadWAV_RW", nameOf(src), freesrc));
+    if (src == nullptr) {
+        return nullptr;
+    }
+    const std::string file = nameOf(src);
+    if (freesrc != 0) {
+        fake::destroy(src);
+    }
+    return fake::isUndecodable(file) ? nullptr : fake::create<Mix_Chunk>(file);
+}
+
+void Mix_FreeChunk(Mix_Chunk* chunk)
+{
+    log().record(call("Mix_FreeChunk", nameOf(chunk)));
+    if (chunk != nullptr) {
+        fake::destroy(chunk);
+    }
+}
+
+int Mix_VolumeChunk(Mix_Chunk* chunk, int volume)
+{
+    log().record(call("Mix_VolumeChunk", nameOf(chunk), volume));
+    return MIX_MAX_VOLUME;
+}
+
+int Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks)
+{
+    log().record(call("Mix_PlayChannelTimed", channel, nameOf(chunk), loops, ticks));
+    return mixer().playChannelResult;
+}
+
+Mix_Music* Mix_LoadMUS(const char* file)
+{
+    log().record(call("Mix_LoadMUS", file));
+    if (mixer().missingFiles.count(file) != 0 || fake::isUndecodable(file)) {
+        return nullptr;
+    }
+    return fake::create<Mix_Music>(file);
+}
+
+void Mix_FreeMusic(Mix_Music* music)
+{
+    log().record(call("Mix_FreeMusic", nameOf(music)));
+    if (music != nullptr) {
+        fake::destroy(music);
+    }
+}
+
+int Mix_PlayMusic(Mix_Music* music, int loops)
+{
+    log().record(call("Mix_PlayMusic", nameOf(music), loops));
+    return 0;
+}
+
+int Mix_HaltMusic(void)
+{
+    log().record(call("Mix_HaltMusic"));
+    return 0;
+}
+
+void Mix_PauseMusic(void) { log().record(call("Mix_PauseMusic")); }
+
+void Mix_ResumeMusic(void) { log().record(call("Mix_ResumeMusic")); }
+
+int Mix_VolumeMusic(int volume)
+{
+    log().record(call("Mix_VolumeMusic", volume));
+    return MIX_MAX_VOLUME;
+}
 
 }

@@ -1,11 +1,23 @@
 #ifndef TAMO_TESTS_FAKES_FAKEMIXER_H
 #define TAMO_TESTS_FAKES_FAKEMIXER_H
 
+#include <set>
+#include <string>
+
 namespace fake {
 
-// The mixer device.
+// The mixer device, its chunks and its music. A chunk or music is named in the log by the
+// file it was loaded from, e.g. "Mix_VolumeChunk("shot.wav", 51)", and "NULL" for none.
+// Every file loads unless it is named below; what is loaded must be freed, or the leak
+// checker reports it.
 struct Mixer {
     int openResult = 0;
+    // SDL_RWFromFile finds no such file.
+    std::set<std::string> missingFiles;
+    // The file opens but does not decode, as a chunk or as music.
+    std::set<std::string> undecodableFiles;
+    // What Mix_PlayChannelTimed returns: the channel, or -1 when none is free.
+    int playChannelResult = 0;
 };
 
 Mixer& mixer();

@@ -11,19 +11,105 @@ SdlInput& sdlInput()
 }
 
 namespace {
+
 Resetter resetter([] { sdlInput() = SdlInput(); });
+
+// Distinct addresses that stand for the open devices; SDL_Joystick itself is opaque.
+char handles[SdlInput::DEVICE_MAX_];
+
+bool isDevice(int index)
+{
+    return index >= 0 && index < SdlInput::DEVICE_MAX_ && index < sdlInput().joystickCount;
+}
+
+int deviceOf(SDL_Joystick* joystick)
+{
+    for (int index = 0; index < SdlInput::DEVICE_MAX_; ++index) {
+        if (reinterpret_cast<char*>(joystick) == &handles[index]) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+bool isOpenDevice(int index)
+{
+    return index >= 0 && sdlInput().isOpen[index];
 }
 
 }
+
+}
+
+using fake::call;
+using fake::log;
+using fake::sdlInput;
 
 extern "C" {
 
 Uint8* SDL_GetKeyState(int* count)
 {
+    log().record(call("SDL_GetKeyState", static_cast<const void*>(count)));
     if (count != nullptr) {
         *count = SDLK_LAST;
     }
-    return fake::sdlInput().keys;
+    return sdlInput().keys;
+}
+
+int SDL_NumJoysticks(void)
+{
+    log().record("SDL_NumJoysticks()");
+    return sdlInput().joystickCount;
+}
+
+SDL_Joystick* SDL_JoystickOpen(int index)
+{
+    log().record(call("SDL_JoystickOpen", index));
+    if (!fake::isDevice(index) || sdlInput().isOpenRefused[index]) {
+        return nullptr;
+    }
+    sdlInput().isOpen[index] = true;
+    return reinterpret_cast<SDL_Joystick*>(&fake::handles[index]);
+}
+
+int SDL_JoystickOpened(int index)
+{
+    log().record(call("SDL_JoystickOpened", index));
+    return fake::isDevice(index) && sdlInput().isOpen[index] ? 1 : 0;
+}
+
+void SDL_JoystickClose(SDL_Joystick* joystick)
+{
+    const int index = fake::deviceOf(joystick);
+    log().record(call("SDL_JoystickClose", index));
+    if (index >= 0) {
+        sdlInput().isOpen[index] = false;
+    }
+}
+
+void SDL_JoystickUpdate(void)
+{
+    log().record("SDL_JoystickUpdate()");
+}
+
+Uint8 SDL_JoystickGetButton(SDL_Joystick* joystick, int button)
+{
+    const int index = fake::deviceOf(joystick);
+    log().record(call("SDL_JoystickGetButton", index, button));
+    if (!fake::isOpenDevice(index) || button < 0 || button >= fake::SdlInput::BUTTON_MAX_) {
+        return 0;
+    }
+    return sdlInput().buttons[index][button];
+}
+
+Sint16 SDL_JoystickGetAxis(SDL_Joystick* joystick, int axis)
+{
+    const int index = fake::deviceOf(joystick);
+    log().record(call("SDL_JoystickGetAxis", index, axis));
+    if (!fake::isOpenDevice(index) || axis < 0 || axis >= fake::SdlInput::AXIS_MAX_) {
+        return 0;
+    }
+    return sdlInput().axes[index][axis];
 }
 
 }

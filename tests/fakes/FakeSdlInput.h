@@ -5,9 +5,24 @@
 
 namespace fake {
 
-// The keyboard state array.
+// The keyboard state array and the joysticks. Joystick handles are logged as the device
+// index they were opened with, e.g. "SDL_JoystickGetButton(1, 15)"; a handle that no
+// SDL_JoystickOpen returned is logged as -1.
 struct SdlInput {
+    static constexpr int DEVICE_MAX_ = 4;
+    static constexpr int BUTTON_MAX_ = 32;
+    static constexpr int AXIS_MAX_ = 4;
+
     Uint8 keys[SDLK_LAST] = {};
+    // What SDL_NumJoysticks reports, at most DEVICE_MAX_.
+    int joystickCount = 0;
+    // Devices whose SDL_JoystickOpen returns null.
+    bool isOpenRefused[DEVICE_MAX_] = {};
+    // Device state, read by SDL_JoystickGetButton and SDL_JoystickGetAxis.
+    Uint8 buttons[DEVICE_MAX_][BUTTON_MAX_] = {};
+    Sint16 axes[DEVICE_MAX_][AXIS_MAX_] = {};
+    // Kept by the fakes: which devices are open now.
+    bool isOpen[DEVICE_MAX_] = {};
 };
 
 SdlInput& sdlInput();

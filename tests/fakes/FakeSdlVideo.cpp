@@ -28,6 +28,12 @@ int SDL_GL_SetAttribute(SDL_GLattr attribute, int value)
     return 0;
 }
 
+int SDL_VideoModeOK(int width, int height, int bpp, Uint32 flags)
+{
+    log().record(call("SDL_VideoModeOK", width, height, bpp, flags));
+    return sdlVideo().refusedModes.count({width, height}) != 0 ? 0 : bpp;
+}
+
 SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags)
 {
     log().record(call("SDL_SetVideoMode", width, height, bpp, flags));
@@ -36,8 +42,11 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags)
     }
     sdlVideo().surface.w = width;
     sdlVideo().surface.h = height;
+    sdlVideo().hasSurface = true;
     return &sdlVideo().surface;
 }
+
+SDL_Surface* SDL_GetVideoSurface(void) { return sdlVideo().hasSurface ? &sdlVideo().surface : nullptr; }
 
 void SDL_GL_SwapBuffers(void) { log().record(call("SDL_GL_SwapBuffers")); }
 

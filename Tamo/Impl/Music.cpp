@@ -1,0 +1,55 @@
+#include "Impl/Music.h"
+
+namespace Tamo {
+
+Music::Music() : music_(nullptr), isLoop_(false), state_(STOPPED) {}
+
+Music::~Music() { Mix_FreeMusic(music_); }
+
+bool Music::load(const char* file, bool isLoop)
+{
+    isLoop_ = isLoop;
+    music_ = Mix_LoadMUS(file);
+    return music_ != nullptr;
+}
+
+void Music::play()
+{
+    if (state_ == PLAYING) {
+        return;
+    }
+    state_ = PLAYING;
+    // -1 repeats endlessly, 1 plays the piece once.
+    Mix_PlayMusic(music_, isLoop_ ? -1 : 1);
+}
+
+void Music::stop()
+{
+    if (state_ == STOPPED) {
+        return;
+    }
+    state_ = STOPPED;
+    Mix_HaltMusic();
+}
+
+void Music::pause()
+{
+    if (state_ != PLAYING) {
+        return;
+    }
+    state_ = PAUSED;
+    Mix_PauseMusic();
+}
+
+void Music::resume()
+{
+    if (state_ != PAUSED) {
+        return;
+    }
+    state_ = PLAYING;
+    Mix_ResumeMusic();
+}
+
+bool Music::isPlaying() { return state_ == PLAYING; }
+
+}

@@ -1,0 +1,92 @@
+#include "Impl/MusicMgrImpl.h"
+
+#include "Impl/AudioMgrImpl.h"
+#include "Impl/IntegerPart.h"
+#include "Impl/Music.h"
+#include "Impl/Precondition.h"
+
+#include <SDL_mixer.h>
+
+namespace Tamo {
+
+MusicMgrImpl::MusicMgrImpl(AudioMgrImpl* audioMgr)
+    : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f)
+{
+}
+
+// The device is closed by now, which has halted the stream; the pieces are only freed.
+MusicMgrImpl::~MusicMgrImpl() = default;
+
+bool MusicMgrImpl::loadMusic(int id, const char* file, bool isLoop)
+{
+    auto pMusic = std::make_shared<Music>();
+    if (!pMusic->load(file, isLoop)) {
+        pMusic.reset();
+    }
+    // A failed load is registered too, so that the game's later calls on the id stay quiet.
+    TAMO_PRECONDITION(musics_.insert(Musics::value_type(id, pMusic)).second && "指定されたIDは登録済みです。");
+    return pMusic != nullptr;
+}
+
+void MusicMgrImpl::releaseMusic(int id)
+{
+    const auto i = musics_.find(id);
+    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。");
+    if (i == musics_.end()) {
+        return;
+    }
+    // The current piece must not outlive its entry: later commands would reach a freed Music.
+    if (i->second != nullptr && i->second.get() == currentMusic_) {
+        stopMusic();
+    }
+    musics_.erase(i);
+}
+
+void MusicMgrImpl::playMusic(int id)
+{
+    stopMusic();
+    const auto i = musics_.find(id);
+    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。");
+    if (i == musics_.end()) {
+        return;
+    }
+    currentMusic_ = i->second.get();
+    if (currentMusic_ != nullptr) {
+        applyVolume();
+        currentMusic_->play();
+    }
+}
+
+void MusicMgrImpl::stopMusic()
+{
+    if (currentMusic_ != nullptr) {
+        currentMusic_->stop();
+        currentMusic_ = nullptr;
+    }
+}
+
+void MusicMgrImpl::pauseMusic()
+{
+    if (currentMusic_ != nullptr) {
+        currentMusic_->pause();
+    }
+}
+
+void MusicMgrImpl::resumeMusic()
+{
+    if (currentMusic_ != nullptr) {
+        currentMusic_->resume();
+    }
+}
+
+bool MusicMgrImpl::isMusicPlaying() { return currentMusic_ != nullptr && currentMusic_->isPlaying(); }
+
+void MusicMgrImpl::setMusicVolume(float volume)
+{
+    musicVolume_ = volume;
+    Mix_VolumeMusic(integerPart(static_cast<double>(audioMgr_->getMasterVolume()) * musicVolume_ * 128.0));
+}
+
+void MusicMgrImpl::applyVolume() { setMusicVolume(musicVolume_); }
+
+}

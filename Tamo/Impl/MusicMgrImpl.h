@@ -1,0 +1,44 @@
+#ifndef TAMO_IMPL_MUSICMGRIMPL_H
+#define TAMO_IMPL_MUSICMGRIMPL_H
+
+#include <Tamo/MusicMgr.h>
+
+#include <map>
+#include <memory>
+
+namespace Tamo {
+
+class AudioMgrImpl;
+class Music;
+
+class MusicMgrImpl : public MusicMgr {
+public:
+    // An entry holds an empty pointer when its file failed to load.
+    using Musics = std::map<int, std::shared_ptr<Music>>;
+
+    explicit MusicMgrImpl(AudioMgrImpl* audioMgr);
+    ~MusicMgrImpl() override;
+
+    bool loadMusic(int id, const char* file, bool isLoop) override;
+    void releaseMusic(int id) override;
+    void playMusic(int id) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() override;
+    void setMusicVolume(float volume) override;
+
+    // Sends the music volume again, scaled by the master volume as it is now.
+    void applyVolume();
+
+private:
+    AudioMgrImpl* audioMgr_;
+    Musics musics_;
+    // The piece last started by playMusic, owned by its entry in musics_; null when none.
+    Music* currentMusic_;
+    float musicVolume_;
+};
+
+}
+
+#endif

@@ -1,0 +1,34 @@
+#ifndef TAMO_IMPL_PNGIMAGE_H
+#define TAMO_IMPL_PNGIMAGE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Tamo {
+
+// A PNG file decoded to 8-bit RGBA, top row first, whatever its colour type, bit depth and
+// interlacing: transparency comes from the file's alpha channel or its tRNS chunk, and is
+// opaque where the file has neither.
+class PngImage {
+public:
+    // The image bytes are allocated only for a header that passes both limits, so a file
+    // that claims a huge size fails at once.
+    static constexpr std::size_t BYTES_MAX_ = 64u * 1024u * 1024u;
+
+    // True when the file is a complete, valid PNG of at most sideMax pixels each way.
+    bool read(const char* fileName, int sideMax);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    const std::uint8_t* getPixels() const { return pixels_.data(); }
+
+private:
+    std::vector<std::uint8_t> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}
+
+#endif

@@ -1,0 +1,44 @@
+#include "Impl/SoundMgrImpl.h"
+
+#include "Impl/AudioMgrImpl.h"
+#include "Impl/Precondition.h"
+#include "Impl/Sound.h"
+
+namespace Tamo {
+
+SoundMgrImpl::SoundMgrImpl(AudioMgrImpl* audioMgr) : audioMgr_(audioMgr) {}
+
+SoundMgrImpl::~SoundMgrImpl() = default;
+
+bool SoundMgrImpl::loadSound(int id, const char* file)
+{
+    auto pSound = std::make_shared<Sound>();
+    if (!pSound->load(file)) {
+        pSound.reset();
+    }
+    // A failed load is registered too, so that the game's later calls on the id stay quiet.
+    TAMO_PRECONDITION(sounds_.insert(Sounds::value_type(id, pSound)).second && "指定されたIDは登録済みです。");
+    return pSound != nullptr;
+}
+
+void SoundMgrImpl::releaseSound(int id)
+{
+    const auto i = sounds_.find(id);
+    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。");
+    if (i != sounds_.end()) {
+        sounds_.erase(i);
+    }
+}
+
+void SoundMgrImpl::playSound(int id, float volume)
+{
+    const auto i = sounds_.find(id);
+    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。");
+    if (i == sounds_.end() || i->second == nullptr) {
+        return;
+    }
+    const float level = audioMgr_->getMasterVolume() * volume;
+    i->second->play(level);
+}
+
+}

@@ -1,0 +1,67 @@
+#include "Impl/Texture.h"
+
+#include "Impl/PngImage.h"
+
+#include <GL/gl.h>
+
+namespace Tamo {
+
+namespace {
+
+int maxTextureSide()
+{
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+// Nearest filtering and clamped edges: sprites and font cells are drawn pixel for pixel,
+// and a cell must never pick up texels from beyond the image's edge.
+GLuint createTextureObject(const PngImage& image)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.getPixels());
+    return name;
+}
+
+}
+
+Texture::~Texture() { deleteGLTexture(); }
+
+bool Texture::load(const char* fileName)
+{
+    fileName_ = fileName != nullptr ? fileName : "";
+    return loadFile();
+}
+
+bool Texture::reload() { return loadFile(); }
+
+void Texture::deleteGLTexture()
+{
+    if (glName_ != 0) {
+        glDeleteTextures(1, &glName_);
+        glName_ = 0;
+    }
+}
+
+bool Texture::loadFile()
+{
+    glName_ = 0;
+    PngImage image;
+    if (!image.read(fileName_.c_str(), maxTextureSide())) {
+        return false;
+    }
+    glName_ = createTextureObject(image);
+    width_ = image.getWidth();
+    height_ = image.getHeight();
+    return true;
+}
+
+}

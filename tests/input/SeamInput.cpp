@@ -1,0 +1,28 @@
+#include "SeamInput.h"
+
+#include "Settings/Settings.h"
+#include "fakes/FakeLog.h"
+#include "fakes/FakeSdlInput.h"
+
+#include <algorithm>
+#include <iterator>
+
+void SeamInput::SetUp()
+{
+    fake::resetAll();
+    Tamo::settings.removeSection("Input");
+}
+
+void SeamInput::TearDown()
+{
+    Tamo::settings.removeSection("Input");
+}
+
+void SeamInput::holdKeys(std::initializer_list<int> keyCodes)
+{
+    Uint8* keys = fake::sdlInput().keys;
+    std::fill(keys, keys + SDLK_LAST, 0);
+    for (int keyCode : keyCodes) {
+        keys[keyCode] = 1;
+    }
+}

@@ -30,7 +30,7 @@ void TitleScene::drawEmblem()
         Tamo::Color color;
     };
     const Piece pieces[] = {{8, 70, -0.5f, 0xC0304080}, {5, 52, 1.0f, 0xE040A0C0}, {3, 30, -2.0f, 0xFFFFD040}};
-    const Vector centre(SCREEN_WIDTH / 2, 200);
+    const Tamo::Vector2DTemplate<float> centre(SCREEN_WIDTH / 2, 200);
     graphics().unsetTexture();
     for (const Piece& piece : pieces) {
         Tamo::Polygon shape;

@@ -26,9 +26,9 @@ void loadResources()
 {
     warnUnless(graphics().loadTexture(SHIP_TEXTURE, "ship.png"), "ship.png");
     warnUnless(graphics().loadTexture(GEM_TEXTURE, "gem.png"), "gem.png");
-    warnUnless(sounds().loadSound(COLLECT_SOUND, "collect.wav"), "collect.wav");
-    warnUnless(sounds().loadSound(SHOOT_SOUND, "shoot.wav"), "shoot.wav");
-    warnUnless(sounds().loadSound(CRASH_SOUND, "crash.wav"), "crash.wav");
+    warnUnless(sounds().loadSound(COLLECT_SOUND, "beep.wav"), "beep.wav");
+    warnUnless(sounds().loadSound(SHOOT_SOUND, "sweep.wav"), "sweep.wav");
+    warnUnless(sounds().loadSound(CRASH_SOUND, "noise.wav"), "noise.wav");
     warnUnless(music().loadMusic(THEME_MUSIC, "music.wav", true), "music.wav");
 }
 

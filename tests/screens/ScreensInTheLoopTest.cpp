@@ -1,0 +1,118 @@
+// The two screens inside the real frame loop: opened by F1 and F2 in a game frame, the
+// tasks frozen while they are open, their changes kept in the settings after the game.
+#include "ScreenPictures.h"
+#include "rig/Keyboard.h"
+
+#include "Impl/SystemImpl.h"
+#include "Settings/ParseInt.h"
+#include "Settings/Settings.h"
+
+#include <Tamo/Task.h>
+#include <Tamo/TaskMgr.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace screens {
+namespace {
+
+const char* const CAPTION = "Tamo screens in the loop test";
+
+// Notes the frames in which the tasks ran. At the first frame after a gap it reads back the
+// frame on display, which is then the last frame of the screen that caused the gap.
+class FrameProbe : public Tamo::Task {
+public:
+    FrameProbe() : Task(0, NOT_INSERT_) {}
+
+    void update() override
+    {
+        Tamo::System* system = Tamo::System::getInstance();
+        const int frame = system->getFrameCount();
+        Tamo::InputMgr* input = system->getInputMgr();
+        if (input->isTriggered(Tamo::K_F1) || input->isTriggered(Tamo::K_F2)) {
+            openingFrame_ = frame;
+        }
+        if (lastFrame_ >= 0 && frame != lastFrame_ + 1 && !screenFrame_) {
+            lastFrameBeforeGap_ = lastFrame_;
+            screenFrame_ = rig::Frame::readFront();
+        }
+        lastFrame_ = frame;
+    }
+
+    int openingFrame_ = -1;
+    int lastFrameBeforeGap_ = -1;
+    std::optional<rig::Frame> screenFrame_;
+
+private:
+    int lastFrame_ = -1;
+};
+
+class ScreensInTheLoop : public testing::Test {
+protected:
+    ScreensInTheLoop()
+    {
+        Tamo::settings.removeSection("Input");
+        Tamo::settings.removeSection("Audio");
+    }
+
+    void start()
+    {
+        system_ = static_cast<Tamo::SystemImpl*>(Tamo::System::getInstance());
+        system_->initialize(false, SCREEN_WIDTH, SCREEN_HEIGHT, CAPTION);
+        input().setVirtualButton(Tamo::VC1_LEFT, "Move left", 0, 0, 0, 0);
+        probe_ = new FrameProbe();
+        system_->getTaskMgr()->insert(0, probe_, nullptr);
+    }
+
+    void play(const std::string& steps)
+    {
+        rig::KeyScript script(CAPTION, steps);
+        system_->run();
+        script.join();
+        ASSERT_EQ(script.status(), 0);
+        ASSERT_TRUE(probe_->screenFrame_.has_value()) << "the tasks never paused";
+        EXPECT_EQ(probe_->lastFrameBeforeGap_, probe_->openingFrame_)
+            << "the tasks ran in a frame after the screen was opened";
+    }
+
+    Tamo::InputMgrImpl& input() { return *static_cast<Tamo::InputMgrImpl*>(system_->getInputMgr()); }
+
+    Tamo::SystemImpl* system_ = nullptr;
+    FrameProbe* probe_ = nullptr;
+};
+
+TEST_F(ScreensInTheLoop, F2OpensTheVolumeScreenWhoseVolumeOutlivesTheGame)
+{
+    start();
+    play(rig::holdKey("F2") + "sleep 0.2 " + rig::holdKey("Right", 0.3) + "sleep 0.2 " + rig::holdKey("Return")
+        + "sleep 0.3 " + rig::holdKey("Escape"));
+
+    const float volume = static_cast<Tamo::AudioMgrImpl*>(system_->getAudioMgr())->getMasterVolume();
+    EXPECT_GT(volume, 0.8f);
+    const ReferenceScreen picture = volumePicture(static_cast<int>(volume * 100.0), static_cast<int>(volume * 155.0) + 1);
+    EXPECT_EQ(picture.differencesFrom(*probe_->screenFrame_, "volume-in-the-loop"), "");
+    system_->deleteInstance();
+    EXPECT_NEAR(Tamo::parseInt(Tamo::settings.getValue("Audio", "volume", "")), volume * 100, 1.0);
+}
+
+TEST_F(ScreensInTheLoop, F1OpensTheKeyScreenWhoseAssignmentIsBackAtTheNextStart)
+{
+    start();
+    play(rig::holdKey("F1") + "sleep 0.2 " + rig::holdKey("Return") + "sleep 0.2 " + rig::holdKey("a")
+        + "sleep 0.2 " + rig::holdKey("F1") + "sleep 0.3 " + rig::holdKey("Escape"));
+
+    ControllerView shown;
+    shown.labels[0] = "Move left";
+    shown.cells[0][0] = "K_A";
+    EXPECT_EQ(keyPicture({}, shown).differencesFrom(*probe_->screenFrame_, "keys-in-the-loop"), "");
+    system_->deleteInstance();
+    EXPECT_EQ(Tamo::settings.getValue("Input", "VC1_LEFT_0", ""), "11");
+
+    start();
+    EXPECT_EQ(input().getAssign(Tamo::VC1_LEFT, 0), Tamo::K_A);
+    system_->deleteInstance();
+}
+
+}
+}

@@ -36,6 +36,11 @@ public:
     bool keyConfig();
 
 private:
+    bool checkInitialized() const;
+    void runGameFrame(bool& isVolumeConfigOpen, bool& isKeyConfigOpen);
+    void countFrame();
+    void waitOutBudget(std::uint32_t frameStart);
+
     // Declared in start-up order: destruction in reverse is the shut-down order.
     std::unique_ptr<GraphicMgrImpl> graphicMgr_;
     std::unique_ptr<AudioMgrImpl> audioMgr_;

@@ -6,6 +6,13 @@ game=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The game deletes the System; unloading the library at exit writes the settings file.
+run_game() {
+  rm -f "$work/system.ini"
+  (cd "$work" && LD_LIBRARY_PATH="$work/prefix/lib" "$1")
+  test -f "$work/system.ini" || { echo "$1 did not write system.ini in its directory"; exit 1; }
+}
+
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for header in System Task TaskMgr GraphicMgr InputMgr AudioMgr SoundMgr MusicMgr Polygon Color Vector2DTemplate; do
   test -f "$work/prefix/include/Tamo/$header.h" || { echo "missing header $header.h"; exit 1; }
@@ -17,11 +24,11 @@ fi
 echo "== find_package"
 cmake -S "$game" -B "$work/cmake-game" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/cmake-game" >/dev/null
-(cd "$work" && LD_LIBRARY_PATH="$work/prefix/lib" "$work/cmake-game/game")
+run_game "$work/cmake-game/game"
 
 echo "== pkg-config"
 export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
 # shellcheck disable=SC2046
 c++ -std=c++17 "$game/main.cpp" -o "$work/pc-game" $(pkg-config --cflags --libs tamo)
-(cd "$work" && LD_LIBRARY_PATH="$work/prefix/lib" "$work/pc-game")
+run_game "$work/pc-game"
 echo "installed Tamo builds and runs a game both ways"

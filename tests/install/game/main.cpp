@@ -1,4 +1,5 @@
-// Includes every public header and touches the System without opening a window.
+// Includes every public header and gets and deletes the System without opening a window;
+// the settings file is written when the library is unloaded at exit.
 #include <Tamo/AudioMgr.h>
 #include <Tamo/Color.h>
 #include <Tamo/GraphicMgr.h>
@@ -16,5 +17,6 @@ int main()
     Tamo::Vector2DTemplate<float> v(1.0f, 2.0f);
     v += v * 2.0f;
     const Tamo::Color white(0xFFFFFFFF);
+    Tamo::System::getInstance()->deleteInstance();
     return (v.x == 3.0f && white.getAlpha() == 255 && Tamo::K_ESC == 42) ? 0 : 1;
 }

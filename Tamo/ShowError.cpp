@@ -1,0 +1,69 @@
+#include <Tamo/System.h>
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <iconv.h>
+#include <string>
+
+namespace Tamo {
+
+namespace {
+
+constexpr unsigned int MESSAGEBOX_WARNING_ = 0x20;
+constexpr char CAPTION_[] = "TAMOLIB";
+
+// The library's messages are CP932, the code page of the shipped library; the message
+// box and standard error here take UTF-8. A byte that is not CP932 becomes '?'.
+std::string utf8FromCp932(const char* text)
+{
+    iconv_t converter = iconv_open("UTF-8", "CP932");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return text;
+    }
+    std::string in(text);
+    std::string out;
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char buffer[256];
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        if (result == static_cast<std::size_t>(-1) && outLeft == sizeof buffer) {
+            out += '?';
+            ++inPtr;
+            --inLeft;
+        }
+    }
+    iconv_close(converter);
+    return out;
+}
+
+// SDL 1.2 has no message box, but the SDL2 it runs on has. Its symbols share their names
+// with SDL 1.2's, so the function is looked up at run time instead of being linked.
+bool showMessageBox(const std::string& text)
+{
+    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (sdl2 == nullptr) {
+        return false;
+    }
+    using ShowSimpleMessageBox = int (*)(unsigned int flags, const char* title, const char* message, void* window);
+    const auto show = reinterpret_cast<ShowSimpleMessageBox>(dlsym(sdl2, "SDL_ShowSimpleMessageBox"));
+    const bool isShown = show != nullptr && show(MESSAGEBOX_WARNING_, CAPTION_, text.c_str(), nullptr) >= 0;
+    dlclose(sdl2);
+    return isShown;
+}
+
+}
+
+void showError(const std::exception& error)
+{
+    const std::string text = utf8FromCp932(error.what());
+    if (!showMessageBox(text)) {
+        std::fprintf(stderr, "%s: %s\n", CAPTION_, text.c_str());
+        std::fflush(stderr);
+    }
+}
+
+}

@@ -1,0 +1,75 @@
+#include <Tamo/Task.h>
+
+#include "Impl/TaskImpl.h"
+
+namespace Tamo {
+
+TaskImpl::TaskImpl(int updatePriority, int renderPriority)
+    : state_(NEW_),
+      priorities_{updatePriority, renderPriority},
+      isPriorityChanged_{false, false},
+      isPaused_{false, false},
+      parent_(nullptr),
+      isInserted_(false)
+{
+}
+
+void TaskImpl::markSubtreeErased()
+{
+    state_ = ERASED_;
+    for (Task* child : children_) {
+        of(*child).markSubtreeErased();
+    }
+}
+
+void TaskImpl::setSubtreePaused(int pass, bool isPaused)
+{
+    isPaused_[pass] = isPaused;
+    for (Task* child : children_) {
+        of(*child).setSubtreePaused(pass, isPaused);
+    }
+}
+
+Task::Task(int updatePriority, int renderPriority)
+    : pImpl_(std::make_unique<TaskImpl>(updatePriority, renderPriority))
+{
+}
+
+Task::~Task() = default;
+
+void Task::update() {}
+void Task::render() {}
+
+int Task::getUpdatePriority() const { return pImpl_->priorities_[TaskImpl::UPDATE_PASS_]; }
+int Task::getRenderPriority() const { return pImpl_->priorities_[TaskImpl::RENDER_PASS_]; }
+
+// The flag is set even for an unchanged value: re-setting a priority is how a task moves
+// behind its equals.
+void Task::setUpdatePriority(int priority)
+{
+    pImpl_->priorities_[TaskImpl::UPDATE_PASS_] = priority;
+    pImpl_->isPriorityChanged_[TaskImpl::UPDATE_PASS_] = true;
+}
+
+void Task::setRenderPriority(int priority)
+{
+    pImpl_->priorities_[TaskImpl::RENDER_PASS_] = priority;
+    pImpl_->isPriorityChanged_[TaskImpl::RENDER_PASS_] = true;
+}
+
+// The children stay in the set: the whole subtree goes with this task, while this task
+// alone leaves its parent.
+void Task::erase()
+{
+    pImpl_->markSubtreeErased();
+    if (pImpl_->parent_ != nullptr) {
+        TaskImpl::of(*pImpl_->parent_).children_.erase(this);
+    }
+}
+
+void Task::pauseUpdate() { pImpl_->setSubtreePaused(TaskImpl::UPDATE_PASS_, true); }
+void Task::resumeUpdate() { pImpl_->setSubtreePaused(TaskImpl::UPDATE_PASS_, false); }
+void Task::pauseRender() { pImpl_->setSubtreePaused(TaskImpl::RENDER_PASS_, true); }
+void Task::resumeRender() { pImpl_->setSubtreePaused(TaskImpl::RENDER_PASS_, false); }
+
+}

@@ -55,9 +55,16 @@ protected:
         return true;
     }
 
+    // One pad for all the tests, attached before the first System starts SDL, so that it
+    // is pad 1 in each: an attached pad stays attached to the end of the process.
+    static rig::VirtualJoystick& pad()
+    {
+        static rig::VirtualJoystick pad;
+        return pad;
+    }
+
     bool isCleared_ = clearAssignments();
-    // Attached before the System starts SDL, so that it is pad 1.
-    rig::VirtualJoystick pad_;
+    rig::VirtualJoystick& pad_ = pad();
     ScreenGame game_{"Tamo key screen test"};
     ControllerView firstController_;
     ControllerView secondController_;

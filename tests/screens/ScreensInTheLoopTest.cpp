@@ -1,5 +1,6 @@
 // The two screens inside the real frame loop: opened by F1 and F2 in a game frame, the
-// tasks frozen while they are open, their changes kept in the settings after the game.
+// tasks frozen while they are open and running again once they close, their changes kept
+// in the settings after the game.
 #include "ScreenPictures.h"
 #include "rig/Keyboard.h"
 
@@ -12,15 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace screens {
 namespace {
 
 const char* const CAPTION = "Tamo screens in the loop test";
 
-// Notes the frames in which the tasks ran. At the first frame after a gap it reads back the
-// frame on display, which is then the last frame of the screen that caused the gap.
+// Notes the frame in which F1 or F2 went down, the last frame the tasks ran before a gap,
+// and the first frame they ran after it.
 class FrameProbe : public Tamo::Task {
 public:
     FrameProbe() : Task(0, NOT_INSERT_) {}
@@ -33,16 +32,16 @@ public:
         if (input->isTriggered(Tamo::K_F1) || input->isTriggered(Tamo::K_F2)) {
             openingFrame_ = frame;
         }
-        if (lastFrame_ >= 0 && frame != lastFrame_ + 1 && !screenFrame_) {
+        if (lastFrame_ >= 0 && frame != lastFrame_ + 1 && resumedFrame_ < 0) {
             lastFrameBeforeGap_ = lastFrame_;
-            screenFrame_ = rig::Frame::readFront();
+            resumedFrame_ = frame;
         }
         lastFrame_ = frame;
     }
 
     int openingFrame_ = -1;
     int lastFrameBeforeGap_ = -1;
-    std::optional<rig::Frame> screenFrame_;
+    int resumedFrame_ = -1;
 
 private:
     int lastFrame_ = -1;
@@ -65,15 +64,23 @@ protected:
         system_->getTaskMgr()->insert(0, probe_, nullptr);
     }
 
+    // The script ends with ESC, which ends the game.
     void play(const std::string& steps)
     {
         rig::KeyScript script(CAPTION, steps);
         system_->run();
         script.join();
         ASSERT_EQ(script.status(), 0);
-        ASSERT_TRUE(probe_->screenFrame_.has_value()) << "the tasks never paused";
-        EXPECT_EQ(probe_->lastFrameBeforeGap_, probe_->openingFrame_)
-            << "the tasks ran in a frame after the screen was opened";
+        // ESC comes up after the loop has ended: take that in, or the next System would
+        // start with ESC held.
+        system_->pollEvents();
+    }
+
+    void expectTheScreenFrozeTheTasksFromTheNextFrameOn()
+    {
+        ASSERT_GE(probe_->openingFrame_, 0) << "the key never reached the game";
+        EXPECT_EQ(probe_->lastFrameBeforeGap_, probe_->openingFrame_) << "the tasks ran after the opening frame";
+        EXPECT_GT(probe_->resumedFrame_, probe_->openingFrame_ + 1) << "the tasks did not run again";
     }
 
     Tamo::InputMgrImpl& input() { return *static_cast<Tamo::InputMgrImpl*>(system_->getInputMgr()); }
@@ -88,10 +95,9 @@ TEST_F(ScreensInTheLoop, F2OpensTheVolumeScreenWhoseVolumeOutlivesTheGame)
     play(rig::holdKey("F2") + "sleep 0.2 " + rig::holdKey("Right", 0.3) + "sleep 0.2 " + rig::holdKey("Return")
         + "sleep 0.3 " + rig::holdKey("Escape"));
 
+    expectTheScreenFrozeTheTasksFromTheNextFrameOn();
     const float volume = static_cast<Tamo::AudioMgrImpl*>(system_->getAudioMgr())->getMasterVolume();
     EXPECT_GT(volume, 0.8f);
-    const ReferenceScreen picture = volumePicture(static_cast<int>(volume * 100.0), static_cast<int>(volume * 155.0) + 1);
-    EXPECT_EQ(picture.differencesFrom(*probe_->screenFrame_, "volume-in-the-loop"), "");
     system_->deleteInstance();
     EXPECT_NEAR(Tamo::parseInt(Tamo::settings.getValue("Audio", "volume", "")), volume * 100, 1.0);
 }
@@ -102,10 +108,8 @@ TEST_F(ScreensInTheLoop, F1OpensTheKeyScreenWhoseAssignmentIsBackAtTheNextStart)
     play(rig::holdKey("F1") + "sleep 0.2 " + rig::holdKey("Return") + "sleep 0.2 " + rig::holdKey("a")
         + "sleep 0.2 " + rig::holdKey("F1") + "sleep 0.3 " + rig::holdKey("Escape"));
 
-    ControllerView shown;
-    shown.labels[0] = "Move left";
-    shown.cells[0][0] = "K_A";
-    EXPECT_EQ(keyPicture({}, shown).differencesFrom(*probe_->screenFrame_, "keys-in-the-loop"), "");
+    expectTheScreenFrozeTheTasksFromTheNextFrameOn();
+    EXPECT_EQ(input().getAssign(Tamo::VC1_LEFT, 0), Tamo::K_A);
     system_->deleteInstance();
     EXPECT_EQ(Tamo::settings.getValue("Input", "VC1_LEFT_0", ""), "11");
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace screens {
 namespace {
 
@@ -76,6 +78,20 @@ protected:
         system_->pollEvents();
     }
 
+    // Ends the game from outside while a screen is open, as closing the window would.
+    void playThenQuit(const std::string& steps)
+    {
+        rig::KeyScript script(CAPTION, steps);
+        std::thread quitter([&] {
+            script.join();
+            system_->quit();
+        });
+        system_->run();
+        quitter.join();
+        ASSERT_EQ(script.status(), 0);
+        system_->pollEvents();
+    }
+
     void expectTheScreenFrozeTheTasksFromTheNextFrameOn()
     {
         ASSERT_GE(probe_->openingFrame_, 0) << "the key never reached the game";
@@ -114,6 +130,17 @@ TEST_F(ScreensInTheLoop, F1OpensTheKeyScreenWhoseAssignmentIsBackAtTheNextStart)
     EXPECT_EQ(Tamo::settings.getValue("Input", "VC1_LEFT_0", ""), "11");
 
     start();
+    EXPECT_EQ(input().getAssign(Tamo::VC1_LEFT, 0), Tamo::K_A);
+    system_->deleteInstance();
+}
+
+// Without a fresh start the second opening would stand on Apply, where ENTER closes.
+TEST_F(ScreensInTheLoop, AKeyScreenOpenWhenTheGameEndedStartsAfreshInTheNextRun)
+{
+    start();
+    playThenQuit(rig::holdKey("F1") + "sleep 0.2 " + rig::holdKey("Down") + "sleep 0.2 ");
+    playThenQuit(rig::holdKey("F1") + "sleep 0.2 " + rig::holdKey("Return") + "sleep 0.2 " + rig::holdKey("a")
+        + "sleep 0.2 ");
     EXPECT_EQ(input().getAssign(Tamo::VC1_LEFT, 0), Tamo::K_A);
     system_->deleteInstance();
 }

@@ -7,7 +7,7 @@ packages=(
   cmake g++ pkg-config ninja-build
   libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool libgl1-mesa-dri x11-apps
+  xvfb xauth xdotool libgl1-mesa-dri x11-apps x11-utils
 )
 
 missing=()

@@ -16,6 +16,21 @@ bool isErased(const std::shared_ptr<Task>& task)
     return TaskImpl::of(*task).state_ == TaskImpl::ERASED_;
 }
 
+void dispatch(int pass, Task& task)
+{
+    switch (pass) {
+    case TaskImpl::UPDATE_PASS_:
+        task.update();
+        break;
+    case TaskImpl::RENDER_PASS_:
+        task.render();
+        break;
+    default:
+        TAMO_PRECONDITION(0 && "そんな実行関数はない！");
+        break;
+    }
+}
+
 }
 
 TaskMgrImpl::TaskMgrImpl() = default;
@@ -46,6 +61,7 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
     impl.isInserted_ = true;
     const TaskPtr owner(task);
     tasks_.push_back(owner);
+    areTasksChanged_ = true;
     TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。");
     if (group >= GROUP_COUNT_MAX_) {
         // Owned all the same, as the caller handed it over: it goes at the end of the frame.
@@ -104,6 +120,7 @@ void TaskMgrImpl::addToOrder(int pass, const TaskPtr& task)
     const int priority = TaskImpl::of(*task).priorities_[pass];
     if (priority != Task::NOT_INSERT_) {
         orders_[pass].emplace(priority, task);
+        areOrdersChanged_ = true;
     }
 }
 
@@ -127,49 +144,66 @@ void TaskMgrImpl::execute()
     }
 }
 
-// Tasks may insert into the ordering being walked (the map keeps positions valid), so the
-// end is read afresh at every step; nothing else reshapes it before refresh.
+// Tasks inserted during the pass land in the ordering, not in this copy, which only
+// refresh changes.
 void TaskMgrImpl::executePass(int pass)
 {
-    for (auto entry = orders_[pass].begin(); entry != orders_[pass].end(); ++entry) {
-        Task& task = *entry->second;
-        const TaskImpl& impl = TaskImpl::of(task);
-        if (impl.state_ == TaskImpl::ACTIVE_ && !impl.isPaused_[pass]) {
-            dispatch(pass, task);
+    for (const Runner& runner : passes_[pass]) {
+        if (runner.impl->state_ == TaskImpl::ACTIVE_ && !runner.impl->isPaused_[pass]) {
+            dispatch(pass, *runner.task);
         }
     }
 }
 
-void TaskMgrImpl::dispatch(int pass, Task& task)
+// The three phases, each skipped when nothing asks for it, so that a steady frame only
+// looks over the groups once.
+void TaskMgrImpl::refresh()
 {
-    switch (pass) {
-    case TaskImpl::UPDATE_PASS_:
-        task.update();
-        break;
-    case TaskImpl::RENDER_PASS_:
-        task.render();
-        break;
-    default:
-        TAMO_PRECONDITION(0 && "そんな実行関数はない！");
-        break;
+    const Changes changes = findChanges();
+    removeFromOrders(changes);
+    if (changes.isErased) {
+        removeFromGroups();
+    }
+    if (changes.isErased || changes.isPriorityChanged[0] || changes.isPriorityChanged[1] || areTasksChanged_) {
+        areTasksChanged_ |= changes.isErased;
+        destroyOrActivate();
+    }
+    if (areOrdersChanged_) {
+        copyOrdersToPasses();
+    }
+    if (areTasksChanged_) {
+        copyTasksToRecords();
     }
 }
 
-void TaskMgrImpl::refresh()
+// Tasks inserted since the last refresh are not among the records, so their frames take
+// every phase in full.
+TaskMgrImpl::Changes TaskMgrImpl::findChanges() const
 {
-    removeFromOrders();
-    removeFromGroups();
-    destroyOrActivate();
+    if (areTasksChanged_) {
+        return Changes{true, {true, true}};
+    }
+    Changes changes;
+    for (const TaskImpl* impl : records_) {
+        changes.isErased |= impl->state_ == TaskImpl::ERASED_;
+        changes.isPriorityChanged[0] |= impl->isPriorityChanged_[0];
+        changes.isPriorityChanged[1] |= impl->isPriorityChanged_[1];
+    }
+    return changes;
 }
 
-void TaskMgrImpl::removeFromOrders()
+void TaskMgrImpl::removeFromOrders(const Changes& changes)
 {
     for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+        if (!changes.isErased && !changes.isPriorityChanged[pass]) {
+            continue;
+        }
         Order& order = orders_[pass];
         for (auto entry = order.begin(); entry != order.end();) {
             const TaskImpl& impl = TaskImpl::of(*entry->second);
             if (impl.state_ == TaskImpl::ERASED_ || impl.isPriorityChanged_[pass]) {
                 entry = order.erase(entry);
+                areOrdersChanged_ = true;
             } else {
                 ++entry;
             }
@@ -217,6 +251,26 @@ void TaskMgrImpl::reorder(const TaskPtr& task)
             addToOrder(pass, task);
         }
     }
+}
+
+void TaskMgrImpl::copyOrdersToPasses()
+{
+    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+        passes_[pass].clear();
+        for (const auto& entry : orders_[pass]) {
+            passes_[pass].push_back({entry.second.get(), &TaskImpl::of(*entry.second)});
+        }
+    }
+    areOrdersChanged_ = false;
+}
+
+void TaskMgrImpl::copyTasksToRecords()
+{
+    records_.clear();
+    for (const TaskPtr& task : tasks_) {
+        records_.push_back(&TaskImpl::of(*task));
+    }
+    areTasksChanged_ = false;
 }
 
 }

@@ -33,20 +33,43 @@ private:
     using TaskPtr = std::shared_ptr<Task>;
     using Order = std::multimap<int, TaskPtr>;
 
+    // What game code changed since the last refresh, which then does only what is needed.
+    struct Changes {
+        bool isErased = false;
+        bool isPriorityChanged[2] = {false, false};
+    };
+
+    // One entry of a pass as the pass reads it, the task and its record side by side.
+    struct Runner {
+        Task* task;
+        const TaskImpl* impl;
+    };
+
     static bool isInsertable(Task* task);
     static void linkToParent(Task& task, Task* parent);
     void addToGroup(unsigned int group, const TaskPtr& task);
     void addToOrder(int pass, const TaskPtr& task);
     void executePass(int pass);
-    static void dispatch(int pass, Task& task);
-    void removeFromOrders();
+    Changes findChanges() const;
+    void removeFromOrders(const Changes& changes);
     void removeFromGroups();
     void destroyOrActivate();
     void reorder(const TaskPtr& task);
+    void copyOrdersToPasses();
+    void copyTasksToRecords();
 
     std::list<TaskPtr> tasks_;
     std::vector<std::vector<TaskPtr>> groups_;
     Order orders_[2];
+    // The orderings copied into flat arrays, which the passes walk far faster than a tree.
+    // Between two refreshes the orderings only gain entries of new tasks, which a pass
+    // skips anyway, so walking the copy runs exactly the tasks the ordering would.
+    std::vector<Runner> passes_[2];
+    // The records of tasks_, in one flat array for refresh to look over; tasks inserted
+    // since the last refresh are not in it yet.
+    std::vector<const TaskImpl*> records_;
+    bool areOrdersChanged_ = false;
+    bool areTasksChanged_ = false;
 };
 
 }

@@ -68,6 +68,9 @@ void SDL_Delay(Uint32 ms)
 {
     log().record(call("SDL_Delay", ms));
     sdlCore().ticks += ms;
+    if (sdlCore().onDelay) {
+        sdlCore().onDelay(ms);
+    }
 }
 
 }

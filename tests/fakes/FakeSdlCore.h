@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <deque>
+#include <functional>
 
 namespace fake {
 
@@ -13,6 +14,9 @@ struct SdlCore {
     // The tick clock: SDL_Delay advances it; each SDL_GetTicks adds ticksPerRead.
     Uint32 ticks = 0;
     Uint32 ticksPerRead = 0;
+    // Runs in every SDL_Delay after the clock has moved: a way into the loop's wait, where
+    // a test can press keys or queue events between frames, whatever mode the loop is in.
+    std::function<void(Uint32 ms)> onDelay;
 };
 
 SdlCore& sdlCore();

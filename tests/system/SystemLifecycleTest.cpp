@@ -1,0 +1,203 @@
+// The System's start and end against the recording fakes: the calls, their order, and
+// what a refused SDL, video mode or mixer leaves behind.
+#include "system/SystemTestSupport.h"
+
+#include "Impl/Messages.h"
+#include "Impl/SystemImpl.h"
+
+#include "fakes/FakeLog.h"
+#include "fakes/FakeMixer.h"
+#include "fakes/FakeSdlCore.h"
+#include "fakes/FakeSdlVideo.h"
+#include "rig/StderrCapture.h"
+
+#include <Tamo/TaskMgr.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using systemtest::SeamTest;
+
+const char NOT_INITIALIZED[] = "precondition failed: isInitialized_ && \"System が初期化されていません。\"";
+
+using SystemLifecycle = SeamTest;
+
+TEST_F(SystemLifecycle, GetInstanceReturnsTheSameSystemUntilItIsDeleted)
+{
+    Tamo::System* first = Tamo::System::getInstance();
+    EXPECT_EQ(Tamo::System::getInstance(), first);
+}
+
+TEST_F(SystemLifecycle, DeleteInstanceOnAnyObjectEndsTheSingletonAndThenDoesNothing)
+{
+    Tamo::System::getInstance()->initialize(false, 640, 480, "seam");
+    Tamo::SystemImpl bystander;
+    bystander.deleteInstance();
+    EXPECT_TRUE(fake::log().contains("SDL_QuitSubSystem(32)"));
+    fake::log().clear();
+    bystander.deleteInstance();
+    EXPECT_TRUE(fake::log().calls().empty());
+}
+
+TEST_F(SystemLifecycle, ASystemCreatedAfterADeleteStartsUninitialized)
+{
+    initializedSystem();
+    Tamo::System::getInstance()->deleteInstance();
+    rig::StderrCapture stderrText;
+    EXPECT_EQ(Tamo::System::getInstance()->getTaskMgr(), nullptr);
+    EXPECT_NE(stderrText.text().find(NOT_INITIALIZED), std::string::npos) << stderrText.text();
+}
+
+TEST_F(SystemLifecycle, InitializeStartsSdlSetsTheCaptionAndHidesTheCursorBeforeTheVideoMode)
+{
+    initializedSystem();
+    const fake::Log& log = fake::log();
+    ASSERT_EQ(log.indexOf("SDL_Init("), 0);
+    EXPECT_EQ(log.calls()[0], "SDL_Init(560)");
+    EXPECT_EQ(log.indexOf("SDL_WM_SetCaption("), 1);
+    EXPECT_TRUE(log.contains("SDL_WM_SetCaption(\"seam\", NULL)"));
+    EXPECT_EQ(log.calls()[2], "SDL_ShowCursor(0)");
+    EXPECT_LT(log.indexOf("SDL_ShowCursor("), log.indexOf("SDL_SetVideoMode("));
+    EXPECT_LT(log.indexOf("SDL_SetVideoMode("), log.indexOf("Mix_OpenAudio("));
+}
+
+TEST_F(SystemLifecycle, TheManagersEndTasksFirstThenInputAudioAndGraphics)
+{
+    Tamo::System* system = initializedSystem();
+    Tamo::InputMgr* input = system->getInputMgr();
+    system->getTaskMgr()->insert(0, new systemtest::Scripted({}), nullptr);
+    struct Witness : Tamo::Task {
+        explicit Witness(Tamo::InputMgr* input) : input_(input) {}
+        ~Witness() override { fake::log().record(input_->isPressed(Tamo::K_ESC) ? "ESC" : "task destroyed"); }
+        Tamo::InputMgr* input_;
+    };
+    system->getTaskMgr()->insert(0, new Witness(input), nullptr);
+    fake::log().clear();
+    system->deleteInstance();
+    const std::vector<std::string> expected = {"task destroyed", "SDL_QuitSubSystem(512)", "Mix_CloseAudio()",
+                                               "SDL_QuitSubSystem(16)", "SDL_QuitSubSystem(32)"};
+    std::vector<std::string> seen;
+    for (const std::string& line : fake::log().calls()) {
+        if (line == "task destroyed" || line == "Mix_CloseAudio()" || line.rfind("SDL_Quit", 0) == 0) {
+            seen.push_back(line);
+        }
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+// A refused step throws its message, makes none of the later calls, and leaves the
+// managers made before it to deleteInstance, which ends them without error.
+struct Refusal {
+    const char* name;
+    void (*refuse)();
+    const char* message;
+    std::vector<std::string> callsNotMade;
+    // What deleteInstance shuts down: only the managers that were made.
+    std::vector<std::string> endCalls;
+};
+
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
+
+const Refusal REFUSALS[] = {
+    {"SdlInit", [] { fake::sdlCore().initResult = -1; }, Tamo::Messages::SDL_INIT_FAILED,
+     {"SDL_WM_SetCaption(", "SDL_ShowCursor(", "SDL_SetVideoMode("}, {}},
+    {"VideoMode", [] { fake::sdlVideo().isSetVideoModeRefused = true; }, Tamo::Messages::SCREEN_INIT_FAILED,
+     {"Mix_OpenAudio("}, {}},
+    {"Mixer", [] { fake::mixer().openResult = -1; }, Tamo::Messages::MIXER_INIT_FAILED, {},
+     {"SDL_QuitSubSystem(32)"}},
+};
+
+class RefusedStart : public SeamTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedStart, ThrowsItsMessageAndLeavesTheEarlierManagersToDeleteInstance)
+{
+    GetParam().refuse();
+    Tamo::System* system = Tamo::System::getInstance();
+    try {
+        system->initialize(false, 640, 480, "seam");
+        FAIL() << "initialize must throw";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+    for (const std::string& call : GetParam().callsNotMade) {
+        EXPECT_EQ(fake::log().indexOf(call), -1) << call;
+    }
+    {
+        rig::StderrCapture stderrText;
+        EXPECT_EQ(system->getTaskMgr(), nullptr);
+        EXPECT_NE(stderrText.text().find(NOT_INITIALIZED), std::string::npos);
+    }
+    fake::log().clear();
+    system->deleteInstance();
+    EXPECT_EQ(fake::log().callsOf("SDL_Quit"), GetParam().endCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(System, RefusedStart, testing::ValuesIn(REFUSALS),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// Each accessor used before initialize reports the check of Impl/SystemImpl and gives null.
+struct Accessor {
+    const char* name;
+    const void* (*get)(Tamo::System*);
+};
+
+void PrintTo(const Accessor& a, std::ostream* out) { *out << a.name; }
+
+const Accessor ACCESSORS[] = {
+    {"GraphicMgr", [](Tamo::System* s) -> const void* { return s->getGraphicMgr(); }},
+    {"AudioMgr", [](Tamo::System* s) -> const void* { return s->getAudioMgr(); }},
+    {"InputMgr", [](Tamo::System* s) -> const void* { return s->getInputMgr(); }},
+    {"TaskMgr", [](Tamo::System* s) -> const void* { return s->getTaskMgr(); }},
+};
+
+class AccessorBeforeInitialize : public SeamTest, public testing::WithParamInterface<Accessor> {};
+
+TEST_P(AccessorBeforeInitialize, ReportsAndReturnsNull)
+{
+    rig::StderrCapture stderrText;
+    EXPECT_EQ(GetParam().get(Tamo::System::getInstance()), nullptr);
+    EXPECT_NE(stderrText.text().find("Impl/SystemImpl.cpp:"), std::string::npos) << stderrText.text();
+    EXPECT_NE(stderrText.text().find(NOT_INITIALIZED), std::string::npos) << stderrText.text();
+}
+
+TEST_P(AccessorBeforeInitialize, AfterInitializeGivesAManagerWithoutAReport)
+{
+    Tamo::System* system = initializedSystem();
+    rig::StderrCapture stderrText;
+    EXPECT_NE(GetParam().get(system), nullptr);
+    EXPECT_EQ(stderrText.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(System, AccessorBeforeInitialize, testing::ValuesIn(ACCESSORS),
+                         [](const testing::TestParamInfo<Accessor>& info) { return std::string(info.param.name); });
+
+TEST_F(SystemLifecycle, ASecondInitializeIsReportedAndChangesNothing)
+{
+    Tamo::System* system = initializedSystem();
+    Tamo::TaskMgr* tasks = system->getTaskMgr();
+    fake::log().clear();
+    rig::StderrCapture stderrText;
+    system->initialize(true, 800, 600, "again");
+    EXPECT_NE(stderrText.text().find("precondition failed: !graphicMgr_ && \"System は初期化済みです。\""),
+              std::string::npos)
+        << stderrText.text();
+    EXPECT_TRUE(fake::log().calls().empty());
+    EXPECT_EQ(system->getTaskMgr(), tasks);
+}
+
+TEST_F(SystemLifecycle, AStartRefusedBeforeAnyManagerMayBeTriedAgain)
+{
+    fake::sdlVideo().isSetVideoModeRefused = true;
+    Tamo::System* system = Tamo::System::getInstance();
+    EXPECT_THROW(system->initialize(false, 640, 480, "seam"), std::runtime_error);
+    fake::sdlVideo().isSetVideoModeRefused = false;
+    rig::StderrCapture stderrText;
+    system->initialize(false, 640, 480, "seam");
+    EXPECT_EQ(stderrText.text(), "");
+    EXPECT_NE(system->getTaskMgr(), nullptr);
+}
+
+}

@@ -1,0 +1,166 @@
+// The frame loop as a player meets it: a real window on the private X server, real key
+// presses, and the presented frame read back.
+#include "rig/Keyboard.h"
+#include "rig/Pixels.h"
+
+#include <Tamo/System.h>
+#include <Tamo/Task.h>
+#include <Tamo/TaskMgr.h>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Ends a run that the keys did not end, after far more frames than any test needs, so
+// that a failure is reported instead of waiting for the test's time limit.
+constexpr int FRAMES_MAX = 1500;
+
+// Notes the frame counter at each of its updates and renders ("u1 r1 u2 r2": the counter
+// during a frame is the number of frames completed before it) and quits after FRAMES_MAX.
+class Noter : public Tamo::Task {
+public:
+    explicit Noter(std::function<void(Noter&)> onUpdate = {}, std::function<void(Noter&)> onRender = {})
+        : Task(0, 0), onUpdate_(std::move(onUpdate)), onRender_(std::move(onRender))
+    {
+    }
+
+    void update() override
+    {
+        updates.push_back(frame());
+        if (onUpdate_) {
+            onUpdate_(*this);
+        }
+        if (frame() >= FRAMES_MAX) {
+            isCutShort = true;
+            Tamo::System::getInstance()->quit();
+        }
+    }
+
+    void render() override
+    {
+        renders.push_back(frame());
+        if (onRender_) {
+            onRender_(*this);
+        }
+    }
+
+    static int frame() { return Tamo::System::getInstance()->getFrameCount(); }
+
+    std::vector<int> updates;
+    std::vector<int> renders;
+    bool isCutShort = false;
+
+private:
+    std::function<void(Noter&)> onUpdate_;
+    std::function<void(Noter&)> onRender_;
+};
+
+class SystemStack : public testing::Test {
+protected:
+    Tamo::System* start(const char* caption)
+    {
+        Tamo::System* system = Tamo::System::getInstance();
+        system->initialize(false, 320, 240, caption);
+        return system;
+    }
+
+    Noter* addNoter(Noter* noter)
+    {
+        Tamo::System::getInstance()->getTaskMgr()->insert(0, noter, nullptr);
+        return noter;
+    }
+
+    // A run ended by Escape returns while the key is still down; the key's release is taken
+    // from the queue here, so that the next test's System does not start with Escape held.
+    static void takeKeyReleases(Tamo::System* system)
+    {
+        system->wait(50);
+        system->pollEvents();
+    }
+
+    void TearDown() override { Tamo::System::getInstance()->deleteInstance(); }
+};
+
+TEST_F(SystemStack, EscapeHeldEndsRun)
+{
+    Tamo::System* system = start("tamo escape");
+    Noter* noter = addNoter(new Noter);
+    rig::KeyScript escape("tamo escape", rig::holdKey("Escape"));
+    system->run();
+    escape.join();
+    takeKeyReleases(system);
+    EXPECT_FALSE(noter->isCutShort) << "run went on for " << FRAMES_MAX << " frames";
+    EXPECT_EQ(escape.status(), 0);
+}
+
+TEST_F(SystemStack, QuitFromAnUpdateStillRendersAndPresentsThatFrame)
+{
+    Tamo::System* system = start("tamo quit");
+    const int quitFrame = 3;
+    Noter* noter = addNoter(new Noter([&](Noter&) {
+        if (Noter::frame() == quitFrame) {
+            system->quit();
+        }
+    },
+                                      [&](Noter&) {
+                                          // Blue until the frame of the quit, which is red.
+                                          const bool isQuitFrame = Noter::frame() == quitFrame;
+                                          glClearColor(isQuitFrame ? 1.0f : 0.0f, 0.0f, isQuitFrame ? 0.0f : 1.0f, 1.0f);
+                                          glClear(GL_COLOR_BUFFER_BIT);
+                                      }));
+    system->run();
+    EXPECT_EQ(noter->updates, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(noter->renders, (std::vector<int>{1, 2, 3}));
+    const rig::Frame frame = rig::Frame::readFront();
+    EXPECT_EQ(frame.at(160, 120), (rig::Rgb{255, 0, 0}));
+    EXPECT_EQ(system->getFrameCount(), quitFrame + 1);
+}
+
+TEST_F(SystemStack, TheFrameCounterContinuesWhenRunIsCalledAgain)
+{
+    Tamo::System* system = start("tamo twice");
+    Noter* noter = addNoter(new Noter);
+    std::vector<int> countsAtEnd;
+    for (int run = 0; run < 2; ++run) {
+        rig::KeyScript escape("tamo twice", rig::holdKey("Escape"));
+        const std::size_t updatesBefore = noter->updates.size();
+        system->run();
+        escape.join();
+        takeKeyReleases(system);
+        ASSERT_FALSE(noter->isCutShort);
+        ASSERT_GT(noter->updates.size(), updatesBefore);
+        if (run == 1) {
+            EXPECT_EQ(noter->updates[updatesBefore], countsAtEnd.back()) << "the first frame of the second run";
+        }
+        countsAtEnd.push_back(system->getFrameCount());
+    }
+    EXPECT_GT(countsAtEnd[1], countsAtEnd[0]);
+}
+
+// F2 opens the volume screen; Enter leaves it, Escape then ends the game. While the screen
+// is open no task runs, yet the frames are counted.
+TEST_F(SystemStack, AConfigurationScreenFreezesTheTasksWhileFramesGoOn)
+{
+    Tamo::System* system = start("tamo screen");
+    Noter* noter = addNoter(new Noter);
+    rig::KeyScript keys("tamo screen", rig::holdKey("F2") + "sleep 0.3 " + rig::holdKey("Return") + "sleep 0.3 " +
+                                           rig::holdKey("Escape"));
+    system->run();
+    keys.join();
+    takeKeyReleases(system);
+    ASSERT_FALSE(noter->isCutShort);
+    ASSERT_FALSE(noter->updates.empty());
+    bool hasFrozenFrame = false;
+    for (std::size_t i = 1; i < noter->updates.size(); ++i) {
+        hasFrozenFrame = hasFrozenFrame || noter->updates[i] > noter->updates[i - 1] + 1;
+    }
+    EXPECT_TRUE(hasFrozenFrame) << "some frame ran without the tasks";
+    EXPECT_GT(system->getFrameCount(), noter->updates.back());
+}
+
+}

@@ -1,0 +1,46 @@
+#include "system/SystemTestSupport.h"
+
+#include "fakes/FakeLog.h"
+
+#include <utility>
+
+namespace systemtest {
+
+void SeamTest::SetUp()
+{
+    fake::resetAll();
+}
+
+void SeamTest::TearDown()
+{
+    Tamo::System::getInstance()->deleteInstance();
+    fake::resetAll();
+}
+
+Tamo::System* SeamTest::initializedSystem()
+{
+    Tamo::System* system = Tamo::System::getInstance();
+    system->initialize(false, 640, 480, "seam");
+    return system;
+}
+
+Scripted::Scripted(std::function<void()> onUpdate, std::function<void()> onRender)
+    : Task(0, 0), onUpdate_(std::move(onUpdate)), onRender_(std::move(onRender))
+{
+}
+
+void Scripted::update()
+{
+    if (onUpdate_) {
+        onUpdate_();
+    }
+}
+
+void Scripted::render()
+{
+    if (onRender_) {
+        onRender_();
+    }
+}
+
+}

@@ -8,7 +8,8 @@ background, so that the vertex colour of drawString tints them; every other cell
     tools/make-font-image.py [FONT.psf.gz] [OUTPUT.png]
 
 The default font is Terminus Font from Debian's console-setup-linux package (see data/FONT.md).
-Needs only the Python standard library.
+Its licence, data/OFL.txt, travels inside the image as a tEXt chunk, as the licence asks of
+every copy. Needs only the Python standard library.
 """
 import gzip
 import struct
@@ -17,6 +18,7 @@ import zlib
 
 DEFAULT_FONT = "/usr/share/consolefonts/Lat15-Terminus16.psf.gz"
 DEFAULT_OUTPUT = "data/tamolibfont.png"
+LICENCE = "data/OFL.txt"
 CELL_WIDTH, CELL_HEIGHT, CELLS_PER_ROW = 8, 16, 16
 IMAGE_SIZE = CELL_WIDTH * CELLS_PER_ROW  # 128 x 128 holds codes 0..127
 PRINTABLE = range(32, 127)
@@ -63,7 +65,7 @@ def draw_image(by_code):
     return rows
 
 
-def write_png(path, rows):
+def write_png(path, rows, licence):
     def chunk(kind, payload):
         return (struct.pack(">I", len(payload)) + kind + payload
                 + struct.pack(">I", zlib.crc32(kind + payload) & 0xFFFFFFFF))
@@ -71,13 +73,16 @@ def write_png(path, rows):
     pixels = b"".join(b"\x00" + bytes(row) for row in rows)  # filter type 0 on every row
     with open(path, "wb") as file:
         file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                   + chunk(b"tEXt", b"Copyright\0" + licence.encode("latin-1"))
                    + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
 
 
 def main():
     font = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_FONT
     output = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_OUTPUT
-    write_png(output, draw_image(read_psf1(font)))
+    with open(LICENCE, encoding="ascii") as file:
+        licence = file.read()
+    write_png(output, draw_image(read_psf1(font)), licence)
 
 
 if __name__ == "__main__":

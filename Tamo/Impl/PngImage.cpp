@@ -2,11 +2,23 @@
 
 #include <png.h>
 
+#include <cstdio>
+#include <memory>
+
 namespace Tamo {
 
 namespace {
 
 constexpr std::size_t BYTES_PER_PIXEL = 4;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// libpng's own handlers would print to standard error; the library writes no diagnostics
+// and reports a bad file only through its result.
+void jumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignoreWarning(png_structp, png_const_charp) {}
 
 bool fitsLimits(png_uint_32 width, png_uint_32 height, int sideMax)
 {
@@ -15,33 +27,63 @@ bool fitsLimits(png_uint_32 width, png_uint_32 height, int sideMax)
         && std::uint64_t(width) * height * BYTES_PER_PIXEL <= PngImage::BYTES_MAX_;
 }
 
+void requestRgba(png_structp png)
+{
+    png_set_expand(png);  // palette to RGB, grey below 8 bits to 8 bits, tRNS to alpha
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);  // opaque where the file has no alpha
+    png_set_interlace_handling(png);
 }
 
-// libpng's simplified interface keeps its setjmp error handling to itself and reports
-// every failure, a truncated or corrupt file included, as a zero result without writing
-// anything to standard error.
+}
+
 bool PngImage::read(const char* fileName, int sideMax)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (fileName == nullptr || png_image_begin_read_from_file(&image, fileName) == 0) {
+    if (fileName == nullptr) {
         return false;
     }
-    if (!fitsLimits(image.width, image.height, sideMax)) {
-        png_image_free(&image);
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName, "rb"));
+    if (file == nullptr) {
         return false;
     }
-    image.format = PNG_FORMAT_RGBA;
-    // 16-bit files are taken as the same sRGB values as 8-bit ones and scaled, not
-    // re-encoded from linear light, so both depths of one picture look alike.
-    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    pixels_.resize(std::size_t(image.width) * image.height * BYTES_PER_PIXEL);
-    if (png_image_finish_read(&image, nullptr, pixels_.data(), 0, nullptr) == 0) {
-        png_image_free(&image);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, ignoreWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    bool isRead = false;
+    if (info != nullptr) {
+        png_init_io(png, file.get());
+        isRead = decode(png, info, sideMax);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return isRead;
+}
+
+bool PngImage::decode(png_structp png, png_infop info, int sideMax)
+{
+    if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    width_ = static_cast<int>(image.width);
-    height_ = static_cast<int>(image.height);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (!fitsLimits(width, height, sideMax)) {
+        return false;
+    }
+    requestRgba(png);
+    png_read_update_info(png, info);
+    const std::size_t rowBytes = png_get_rowbytes(png, info);
+    if (rowBytes != width * BYTES_PER_PIXEL) {
+        return false;
+    }
+    pixels_.resize(rowBytes * height);
+    rows_.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        rows_[y] = pixels_.data() + y * rowBytes;
+    }
+    png_read_image(png, rows_.data());
+    png_read_end(png, nullptr);
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
     return true;
 }
 

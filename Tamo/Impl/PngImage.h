@@ -5,16 +5,24 @@
 #include <cstdint>
 #include <vector>
 
+struct png_struct_def;
+struct png_info_def;
+
 namespace Tamo {
 
 // A PNG file decoded to 8-bit RGBA, top row first, whatever its colour type, bit depth and
 // interlacing: transparency comes from the file's alpha channel or its tRNS chunk, and is
-// opaque where the file has neither.
+// opaque where the file has neither. The samples are taken as they are, without gamma
+// correction.
 class PngImage {
 public:
     // The image bytes are allocated only for a header that passes both limits, so a file
     // that claims a huge size fails at once.
     static constexpr std::size_t BYTES_MAX_ = 64u * 1024u * 1024u;
+
+    PngImage() = default;
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
 
     // True when the file is a complete, valid PNG of at most sideMax pixels each way.
     bool read(const char* fileName, int sideMax);
@@ -24,7 +32,12 @@ public:
     const std::uint8_t* getPixels() const { return pixels_.data(); }
 
 private:
+    // Holds libpng's setjmp; it owns nothing with a destructor, since a longjmp out of
+    // libpng passes over its frame's locals.
+    bool decode(png_struct_def* png, png_info_def* info, int sideMax);
+
     std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t*> rows_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -53,8 +53,8 @@ private:
     static bool isSlot(int slot);
     static void copyLabel(char* field, const char* label);
 
-    void checkPadNo(int padNo);
-    void checkVirtualPadNo(int padNo);
+    static void checkPadNo(int padNo);
+    static void checkVirtualPadNo(int padNo);
     void openJoysticks();
     void closeJoysticks();
     void loadAssignments();

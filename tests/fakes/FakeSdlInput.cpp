@@ -2,6 +2,8 @@
 
 #include "fakes/FakeLog.h"
 
+#include <cstddef>
+
 namespace fake {
 
 SdlInput& sdlInput()
@@ -32,9 +34,17 @@ int deviceOf(SDL_Joystick* joystick)
     return -1;
 }
 
-bool isOpenDevice(int index)
+// One button or axis of an open device, logged as `name`; 0 for anything else.
+template <typename Value, std::size_t COUNT>
+Value readDevice(const char* name, SDL_Joystick* joystick, int item, const Value (&values)[SdlInput::DEVICE_MAX_][COUNT])
 {
-    return index >= 0 && sdlInput().isOpen[index];
+    const int index = deviceOf(joystick);
+    log().record(call(name, index, item));
+    const bool isOpen = index >= 0 && sdlInput().isOpen[index];
+    if (!isOpen || item < 0 || item >= static_cast<int>(COUNT)) {
+        return 0;
+    }
+    return values[index][item];
 }
 
 }
@@ -94,22 +104,12 @@ void SDL_JoystickUpdate(void)
 
 Uint8 SDL_JoystickGetButton(SDL_Joystick* joystick, int button)
 {
-    const int index = fake::deviceOf(joystick);
-    log().record(call("SDL_JoystickGetButton", index, button));
-    if (!fake::isOpenDevice(index) || button < 0 || button >= fake::SdlInput::BUTTON_MAX_) {
-        return 0;
-    }
-    return sdlInput().buttons[index][button];
+    return fake::readDevice("SDL_JoystickGetButton", joystick, button, sdlInput().buttons);
 }
 
 Sint16 SDL_JoystickGetAxis(SDL_Joystick* joystick, int axis)
 {
-    const int index = fake::deviceOf(joystick);
-    log().record(call("SDL_JoystickGetAxis", index, axis));
-    if (!fake::isOpenDevice(index) || axis < 0 || axis >= fake::SdlInput::AXIS_MAX_) {
-        return 0;
-    }
-    return sdlInput().axes[index][axis];
+    return fake::readDevice("SDL_JoystickGetAxis", joystick, axis, sdlInput().axes);
 }
 
 }

@@ -18,7 +18,7 @@ void SeamInput::TearDown()
     Tamo::settings.removeSection("Input");
 }
 
-void SeamInput::holdKeys(std::initializer_list<int> keyCodes)
+void SeamInput::holdKeys(const std::vector<int>& keyCodes)
 {
     Uint8* keys = fake::sdlInput().keys;
     std::fill(keys, keys + SDLK_LAST, 0);

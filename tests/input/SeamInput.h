@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <initializer_list>
+#include <vector>
 
 // Input against the recording fakes: every test starts with clean fakes and a settings
 // document without an "Input" section.
@@ -13,7 +13,7 @@ protected:
     void TearDown() override;
 
     // The fake keyboard holds exactly these SDL key codes down.
-    static void holdKeys(std::initializer_list<int> keyCodes);
+    static void holdKeys(const std::vector<int>& keyCodes);
 };
 
 #endif

@@ -37,7 +37,7 @@ const Flags UP{false, false, true};
 const Flags IDLE{false, false, false};
 
 struct Step {
-    std::initializer_list<int> keysDown;
+    std::vector<int> keysDown;
     Flags expected;
 };
 

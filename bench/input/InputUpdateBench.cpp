@@ -1,0 +1,129 @@
+// One frame's input update with both pads attached and every slot of the 40 virtual inputs
+// assigned. Run: build/normal/bench/input/input_bench
+// Time is per update; "allocations/frame" counts the heap allocations made during the
+// timed updates (operator new and, outside the sanitizer build, malloc itself) and must be 0.
+#include "Impl/InputMgrImpl.h"
+#include "rig/VirtualJoystick.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long> allocationCount{0};
+
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+#ifndef __SANITIZE_ADDRESS__
+// Also counts what SDL allocates with malloc on the update's way; operator new above comes
+// here too, so every allocation is counted, new ones twice.
+extern "C" void* __libc_malloc(std::size_t size);
+
+extern "C" void* malloc(std::size_t size)
+{
+    ++allocationCount;
+    return __libc_malloc(size);
+}
+#endif
+
+namespace {
+
+using namespace Tamo;
+
+void assignEverySlot(InputMgrImpl& input)
+{
+    for (int id = VC1_LEFT; id <= VC2_BTN16; ++id) {
+        for (int slot = 0; slot < InputMgrImpl::SLOT_COUNT_; ++slot) {
+            input.setAssign(id, slot, 1 + (id * 4 + slot) % J2_BTN16);
+        }
+    }
+}
+
+// Times the updates of an input manager with every slot assigned and reports the
+// allocations made during them.
+void timeUpdates(benchmark::State& state)
+{
+    InputMgrImpl input;
+    assignEverySlot(input);
+    input.update();
+    const long allocationsBefore = allocationCount;
+    for (auto _ : state) {
+        input.update();
+        benchmark::DoNotOptimize(input.isPressed(VC1_BTN1));
+    }
+    const long allocations = allocationCount - allocationsBefore;
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["pads"] = SDL_JoystickOpened(0) + SDL_JoystickOpened(1);
+}
+
+void BM_UpdateWithTwoPadsAndAllVirtualInputsAssigned(benchmark::State& state)
+{
+    rig::VirtualJoystick first;
+    rig::VirtualJoystick second;
+    if (!first.isAttached() || !second.isAttached() || SDL_Init(SDL_INIT_JOYSTICK) != 0 || SDL_NumJoysticks() < 2) {
+        state.SkipWithError("two software pads could not be attached");
+        return;
+    }
+    first.setButton(3, true);
+    second.setAxis(0, -20000);
+    // The manager shuts the joystick subsystem down; SDL stays up so that the pads are
+    // still SDL's when they close.
+    timeUpdates(state);
+}
+
+// The same without pads: the library's own share of the frame, mostly the keyboard pass
+// and the derivation.
+void BM_UpdateWithoutPads(benchmark::State& state)
+{
+    if (SDL_Init(SDL_INIT_JOYSTICK) != 0) {
+        state.SkipWithError("SDL did not start");
+        return;
+    }
+    timeUpdates(state);
+    SDL_Quit();
+}
+BENCHMARK(BM_UpdateWithoutPads);
+BENCHMARK(BM_UpdateWithTwoPadsAndAllVirtualInputsAssigned);
+
+}
+
+BENCHMARK_MAIN();

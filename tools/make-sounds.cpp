@@ -215,7 +215,7 @@ int main(int argc, char** argv)
     }
     const std::string game = argv[1];
     const std::string test = argv[2];
-    const Bytes testTone = wavFile(tone(440.0, 0.5, 0.5));
+    const Bytes testTone = wavFile(tone(440.0, 1.0, 0.5));
     const bool isWritten =
         write(game + "/beep.wav", wavFile(beep())) && write(game + "/sweep.wav", wavFile(sweep())) &&
         write(game + "/noise.wav", wavFile(noiseBurst())) && write(game + "/music.wav", wavFile(musicLoop())) &&

@@ -16,9 +16,8 @@ namespace Tamo {
 
 namespace {
 
-// The volume as the settings keep it: a whole percentage, truncated. Read back and
-// written again, many values lose one (0.9f gives 89), which is how the file has always
-// behaved.
+// The volume as the settings keep it: a whole percentage, truncated rather than rounded, so
+// a stored 90, read as the float just below 0.9, is written back as 89.
 std::string percentText(float volume) { return formatString("%d", integerPart(volume * 100.0)); }
 
 float clampedVolume(float volume)

@@ -36,7 +36,7 @@ void MusicMgrImpl::releaseMusic(int id)
         return;
     }
     // The current piece must not outlive its entry: later commands would reach a freed Music.
-    if (i->second != nullptr && i->second.get() == currentMusic_) {
+    if (i->second.get() == currentMusic_) {
         stopMusic();
     }
     musics_.erase(i);

@@ -49,6 +49,16 @@ void destroy(Handle* handle)
     delete handle;
 }
 
+// Mix_FreeChunk and Mix_FreeMusic: both accept null.
+template <typename Handle>
+void recordFree(const char* function, Handle* handle)
+{
+    log().record(call(function, nameOf(handle)));
+    if (handle != nullptr) {
+        destroy(handle);
+    }
+}
+
 }
 
 }
@@ -95,13 +105,7 @@ Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc)
     return fake::isUndecodable(file) ? nullptr : fake::create<Mix_Chunk>(file);
 }
 
-void Mix_FreeChunk(Mix_Chunk* chunk)
-{
-    log().record(call("Mix_FreeChunk", nameOf(chunk)));
-    if (chunk != nullptr) {
-        fake::destroy(chunk);
-    }
-}
+void Mix_FreeChunk(Mix_Chunk* chunk) { fake::recordFree("Mix_FreeChunk", chunk); }
 
 int Mix_VolumeChunk(Mix_Chunk* chunk, int volume)
 {
@@ -124,13 +128,7 @@ Mix_Music* Mix_LoadMUS(const char* file)
     return fake::create<Mix_Music>(file);
 }
 
-void Mix_FreeMusic(Mix_Music* music)
-{
-    log().record(call("Mix_FreeMusic", nameOf(music)));
-    if (music != nullptr) {
-        fake::destroy(music);
-    }
-}
+void Mix_FreeMusic(Mix_Music* music) { fake::recordFree("Mix_FreeMusic", music); }
 
 int Mix_PlayMusic(Mix_Music* music, int loops)
 {

@@ -1,0 +1,163 @@
+// Sound effects against the recording fakes: the exact mixer calls, the registry and its
+// reports.
+#include "audio/Reports.h"
+#include "audio/SeamFixture.h"
+#include "fakes/FakeMixer.h"
+#include "rig/StderrCapture.h"
+
+#include <Tamo/SoundMgr.h>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\"";
+const char* const UNREGISTERED = "i != sounds_.end() && \"指定されたIDは登録されていません。\"";
+const char* const SOURCE = "Impl/SoundMgrImpl.cpp";
+
+class SoundSeam : public audio::AudioSeam {
+protected:
+    Tamo::SoundMgr& sounds() { return *audio().getSoundMgr(); }
+};
+
+TEST_F(SoundSeam, LoadingOpensTheFileAsAStreamThatTheMixerCloses)
+{
+    sounds();
+    forgetCalls();
+    EXPECT_TRUE(sounds().loadSound(1, "shot.wav"));
+    EXPECT_EQ(fake::log().calls(), (Calls{"SDL_RWFromFile(\"shot.wav\", \"rb\")", "Mix_LoadWAV_RW(\"shot.wav\", 1)"}));
+}
+
+struct Level {
+    float masterVolume;
+    float volume;
+    int chunkLevel;
+};
+
+class Levels : public SoundSeam, public ::testing::WithParamInterface<Level> {
+};
+
+// The level is set on the chunk, then the sound goes to the first free channel, once.
+TEST_P(Levels, PlayingSetsTheChunkToMasterTimesVolumeAndPlaysItOnce)
+{
+    audio().setMasterVolume(GetParam().masterVolume);
+    sounds().loadSound(1, "shot.wav");
+    forgetCalls();
+    sounds().playSound(1, GetParam().volume);
+    EXPECT_EQ(mixerCalls(), (Calls{"Mix_VolumeChunk(\"shot.wav\", " + std::to_string(GetParam().chunkLevel) + ")",
+                                   "Mix_PlayChannelTimed(-1, \"shot.wav\", 0, -1)"}));
+}
+
+// 0.8 x 0.5 x 128 is 51.2; levels outside 0 ... 128 reach the mixer as they are, up to the
+// largest level an int holds.
+INSTANTIATE_TEST_SUITE_P(SoundSeam, Levels,
+                         ::testing::Values(Level{0.8f, 0.5f, 51}, Level{1.0f, 1.0f, 128}, Level{0.0f, 1.0f, 0},
+                                           Level{0.8f, 1.0f, 102}, Level{1.0f, 2.0f, 256},
+                                           Level{1.0f, -0.5f, -64}, Level{1.0f, 1e30f, 2147483647}));
+
+TEST_F(SoundSeam, PlayingPicksUpAMasterVolumeSetSinceTheLastPlay)
+{
+    sounds().loadSound(1, "shot.wav");
+    sounds().playSound(1, 1.0f);
+    audio().setMasterVolume(0.5f);
+    forgetCalls();
+    sounds().playSound(1, 1.0f);
+    EXPECT_EQ(mixerCalls().front(), "Mix_VolumeChunk(\"shot.wav\", 64)");
+}
+
+struct BadFile {
+    const char* name;
+    bool isMissing;
+};
+
+class FailedLoads : public SoundSeam, public ::testing::WithParamInterface<BadFile> {
+protected:
+    void failToLoad()
+    {
+        (GetParam().isMissing ? fake::mixer().missingFiles : fake::mixer().undecodableFiles).insert(GetParam().name);
+        EXPECT_FALSE(sounds().loadSound(1, GetParam().name));
+    }
+};
+
+TEST_P(FailedLoads, ReturnFalseAndLeaveASilentEntryThatRaisesNoReport)
+{
+    failToLoad();
+    forgetCalls();
+    rig::StderrCapture capture;
+    sounds().playSound(1, 1.0f);
+    EXPECT_EQ(mixerCalls(), Calls{});
+    EXPECT_EQ(capture.text(), "");
+}
+
+TEST_P(FailedLoads, RegisterTheIdSoThatLoadingItAgainIsADuplicate)
+{
+    failToLoad();
+    rig::StderrCapture capture;
+    EXPECT_TRUE(sounds().loadSound(1, "other.wav"));
+    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, DUPLICATE));
+}
+
+TEST_P(FailedLoads, RegisterTheIdSoThatReleasingItIsQuiet)
+{
+    failToLoad();
+    rig::StderrCapture capture;
+    sounds().releaseSound(1);
+    EXPECT_EQ(capture.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundSeam, FailedLoads,
+                         ::testing::Values(BadFile{"missing.wav", true}, BadFile{"garbage.wav", false}));
+
+TEST_F(SoundSeam, ADuplicateIdIsReportedKeepsTheFirstSoundAndFreesTheNewOne)
+{
+    sounds().loadSound(1, "first.wav");
+    rig::StderrCapture capture;
+    EXPECT_TRUE(sounds().loadSound(1, "second.wav"));
+    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_TRUE(fake::log().contains("Mix_FreeChunk(\"second.wav\")"));
+    forgetCalls();
+    sounds().playSound(1, 1.0f);
+    EXPECT_EQ(mixerCalls().back(), "Mix_PlayChannelTimed(-1, \"first.wav\", 0, -1)");
+}
+
+TEST_F(SoundSeam, ADuplicateIdWhoseFileFailsReturnsFalse)
+{
+    sounds().loadSound(1, "first.wav");
+    fake::mixer().missingFiles.insert("missing.wav");
+    rig::StderrCapture capture;
+    EXPECT_FALSE(sounds().loadSound(1, "missing.wav"));
+    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, DUPLICATE));
+}
+
+TEST_F(SoundSeam, ReleasingFreesTheChunkAndUnregistersTheId)
+{
+    sounds().loadSound(1, "shot.wav");
+    forgetCalls();
+    sounds().releaseSound(1);
+    EXPECT_EQ(mixerCalls(), Calls{"Mix_FreeChunk(\"shot.wav\")"});
+    rig::StderrCapture capture;
+    sounds().playSound(1, 1.0f);
+    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+}
+
+TEST_F(SoundSeam, ReleasingAnUnregisteredIdIsReportedAndFreesNothing)
+{
+    sounds().loadSound(1, "shot.wav");
+    forgetCalls();
+    rig::StderrCapture capture;
+    sounds().releaseSound(2);
+    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_EQ(mixerCalls(), Calls{});
+}
+
+TEST_F(SoundSeam, PlayingAnUnregisteredIdIsReportedAndPlaysNothing)
+{
+    sounds().loadSound(1, "shot.wav");
+    forgetCalls();
+    rig::StderrCapture capture;
+    sounds().playSound(2, 1.0f);
+    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_EQ(mixerCalls(), Calls{});
+}
+
+}

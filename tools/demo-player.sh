@@ -49,9 +49,11 @@ hold Left 0.8
 xdotool keyup z
 screenshot game
 
+# Down and back up, so that repeated runs leave the stored volume where it was.
 press F2
 hold Left 0.3
 screenshot volume
+hold Right 0.3
 press Return
 
 press F1

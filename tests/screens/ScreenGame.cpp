@@ -70,24 +70,24 @@ void ScreenGame::waitForKeys(const std::vector<Key>& keys, bool isDown)
     FAIL() << "the keys never went " << (isDown ? "down" : "up");
 }
 
-void ScreenGame::holdKeys(const std::vector<Key>& keys)
+void ScreenGame::setKeys(const std::vector<Key>& keys, bool isDown)
 {
     std::string steps;
     for (const Key& key : keys) {
-        steps += std::string("keydown ") + key.name + " ";
+        steps += std::string(isDown ? "keydown " : "keyup ") + key.name + " ";
     }
     sendToWindow(steps);
-    waitForKeys(keys, true);
+    waitForKeys(keys, isDown);
+}
+
+void ScreenGame::holdKeys(const std::vector<Key>& keys)
+{
+    setKeys(keys, true);
 }
 
 void ScreenGame::releaseKeys(const std::vector<Key>& keys)
 {
-    std::string steps;
-    for (const Key& key : keys) {
-        steps += std::string("keyup ") + key.name + " ";
-    }
-    sendToWindow(steps);
-    waitForKeys(keys, false);
+    setKeys(keys, false);
 }
 
 bool ScreenGame::press(const std::vector<Key>& keys, Screen screen)

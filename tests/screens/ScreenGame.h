@@ -53,6 +53,7 @@ public:
     bool press(const std::vector<Key>& keys, Screen screen);
 
 private:
+    void setKeys(const std::vector<Key>& keys, bool isDown);
     void sendToWindow(const std::string& steps);
     void waitForKeys(const std::vector<Key>& keys, bool isDown);
 

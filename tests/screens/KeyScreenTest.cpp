@@ -118,6 +118,7 @@ struct AssignmentCase {
     const char* name;
     std::vector<Key> keys;
     int padButton;
+    short padHorizontal;
     int assigned;
     const char* shown;
 };
@@ -125,11 +126,12 @@ struct AssignmentCase {
 class KeyScreenAssignment : public KeyScreen, public testing::WithParamInterface<AssignmentCase> {};
 
 const AssignmentCase ASSIGNMENT_CASES[] = {
-    {"AKeyIsAssigned", {A}, -1, Tamo::K_A, "K_A"},
-    {"EscClearsTheCell", {ESC}, -1, Tamo::INPUT_NONE, "-"},
-    {"OfTwoKeysTheLowerIdentifierRemains", {A, B}, -1, Tamo::K_A, "K_A"},
-    {"APadButtonIsAssigned", {}, 2, Tamo::J1_BTN3, "J1_BTN3"},
-    {"OfAKeyAndAPadButtonTheKeyRemains", {B}, 0, Tamo::K_B, "K_B"},
+    {"AKeyIsAssigned", {A}, -1, 0, Tamo::K_A, "K_A"},
+    {"EscClearsTheCell", {ESC}, -1, 0, Tamo::INPUT_NONE, "-"},
+    {"OfTwoKeysTheLowerIdentifierRemains", {A, B}, -1, 0, Tamo::K_A, "K_A"},
+    {"APadButtonIsAssigned", {}, 2, 0, Tamo::J1_BTN3, "J1_BTN3"},
+    {"APadPushedLeftIsAssigned", {}, -1, -20000, Tamo::J1_LEFT, "J1_LEFT"},
+    {"OfAKeyAndAPadButtonTheKeyRemains", {B}, 0, 0, Tamo::K_B, "K_B"},
 };
 
 // Row 0, slot 0 holds K_Z; ENTER starts waiting there, the case's inputs go down together
@@ -142,10 +144,12 @@ TEST_P(KeyScreenAssignment, StoresTheTriggeredInputInTheSelectedCell)
     if (c.padButton >= 0) {
         pad_.setButton(c.padButton, true);
     }
+    pad_.setAxis(0, c.padHorizontal);
     ASSERT_TRUE(game_.press(c.keys, KEY_SCREEN));
     if (c.padButton >= 0) {
         pad_.setButton(c.padButton, false);
     }
+    pad_.setAxis(0, 0);
 
     EXPECT_EQ(input().getAssign(Tamo::VC1_LEFT, 0), c.assigned);
     firstController_.cells[0][0] = c.shown;

@@ -92,6 +92,15 @@ const Case CASES[] = {
      },
      {"", "A.update A.render", "B.update A.update B.render A.render"}},
 
+    {"ATaskInsertedAndErasedInOneFrameNeverRunsAndIsDestroyedAtItsEnd",
+     [](Frames& f) {
+         Probe* a = f.add("A", 0, 0);
+         a->onUpdate = [&f] {
+             if (f.number() == 2) f.add("B", 1, 1)->erase();
+         };
+     },
+     {"", "A.update A.render B.destroyed", "A.update A.render"}},
+
     {"ATaskErasedBeforeItsUpdateRunsNeitherPassAndIsDestroyedAtTheEndOfTheFrame",
      [](Frames& f) {
          Probe* a = f.add("A", 0, 0);

@@ -8,15 +8,42 @@ TaskImpl::TaskImpl(int updatePriority, int renderPriority)
     : state_(NEW_),
       priorities_{updatePriority, renderPriority},
       isPriorityChanged_{false, false},
+      isInOrder_{false, false},
       isPaused_{false, false},
       parent_(nullptr),
-      isInserted_(false)
+      isInserted_(false),
+      changes_(nullptr)
 {
+}
+
+void TaskImpl::reportChangesTo(Changes& changes)
+{
+    changes_ = &changes;
+    changes.isErased |= state_ == ERASED_;
+    for (int pass = 0; pass < 2; ++pass) {
+        changes.isPriorityChanged[pass] |= isPriorityChanged_[pass];
+    }
+}
+
+void TaskImpl::markErased()
+{
+    state_ = ERASED_;
+    if (changes_ != nullptr) {
+        changes_->isErased = true;
+    }
+}
+
+void TaskImpl::markPriorityChanged(int pass)
+{
+    isPriorityChanged_[pass] = true;
+    if (changes_ != nullptr) {
+        changes_->isPriorityChanged[pass] = true;
+    }
 }
 
 void TaskImpl::markSubtreeErased()
 {
-    state_ = ERASED_;
+    markErased();
     for (Task* child : children_) {
         of(*child).markSubtreeErased();
     }
@@ -48,13 +75,13 @@ int Task::getRenderPriority() const { return pImpl_->priorities_[TaskImpl::RENDE
 void Task::setUpdatePriority(int priority)
 {
     pImpl_->priorities_[TaskImpl::UPDATE_PASS_] = priority;
-    pImpl_->isPriorityChanged_[TaskImpl::UPDATE_PASS_] = true;
+    pImpl_->markPriorityChanged(TaskImpl::UPDATE_PASS_);
 }
 
 void Task::setRenderPriority(int priority)
 {
     pImpl_->priorities_[TaskImpl::RENDER_PASS_] = priority;
-    pImpl_->isPriorityChanged_[TaskImpl::RENDER_PASS_] = true;
+    pImpl_->markPriorityChanged(TaskImpl::RENDER_PASS_);
 }
 
 // The children stay in the set: the whole subtree goes with this task, while this task

@@ -17,16 +17,33 @@ public:
     static constexpr int UPDATE_PASS_ = 0;
     static constexpr int RENDER_PASS_ = 1;
 
+    // What changed among a manager's tasks since its last refresh. Each owned task reports
+    // its changes to its manager's record, so that a steady frame need not look over every
+    // task to learn that nothing changed.
+    struct Changes {
+        bool isErased = false;
+        bool isPriorityChanged[2] = {false, false};
+    };
+
     TaskImpl(int updatePriority, int renderPriority);
 
     static TaskImpl& of(Task& task) { return *task.pImpl_; }
 
+    // Also reports what changed before the task was handed over.
+    void reportChangesTo(Changes& changes);
+    void markErased();
+    void markPriorityChanged(int pass);
     void markSubtreeErased();
     void setSubtreePaused(int pass, bool isPaused);
 
     int state_;
     int priorities_[2];
     bool isPriorityChanged_[2];
+    // Whether the task has an entry in the pass's ordering. A changed priority is applied
+    // only to a task without one, so that a priority changed by a destructor during
+    // refresh, after the old entry was kept, waits for the next refresh instead of making
+    // a second entry.
+    bool isInOrder_[2];
     bool isPaused_[2];
     Task* parent_;
     std::set<Task*> children_;
@@ -34,6 +51,7 @@ public:
     // second owner, and so that only owned tasks, whose lifetime the manager knows, become
     // parents.
     bool isInserted_;
+    Changes* changes_;
 };
 
 }

@@ -48,7 +48,7 @@ TaskMgrImpl::~TaskMgrImpl()
 void TaskMgrImpl::eraseAll()
 {
     for (const TaskPtr& task : tasks_) {
-        TaskImpl::of(*task).state_ = TaskImpl::ERASED_;
+        TaskImpl::of(*task).markErased();
     }
 }
 
@@ -59,13 +59,14 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
     }
     TaskImpl& impl = TaskImpl::of(*task);
     impl.isInserted_ = true;
+    impl.reportChangesTo(changes_);
     const TaskPtr owner(task);
     tasks_.push_back(owner);
-    areTasksChanged_ = true;
+    areTasksInserted_ = true;
     TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。");
     if (group >= GROUP_COUNT_MAX_) {
         // Owned all the same, as the caller handed it over: it goes at the end of the frame.
-        impl.state_ = TaskImpl::ERASED_;
+        impl.markErased();
         return;
     }
     addToGroup(group, owner);
@@ -102,7 +103,7 @@ void TaskMgrImpl::linkToParent(Task& task, Task* parent)
     impl.parent_ = parent;
     parentImpl.children_.insert(&task);
     if (parentImpl.state_ == TaskImpl::ERASED_) {
-        impl.state_ = TaskImpl::ERASED_;
+        impl.markErased();
     }
 }
 
@@ -117,9 +118,11 @@ void TaskMgrImpl::addToGroup(unsigned int group, const TaskPtr& task)
 // A multimap inserts behind the entries of equal key, which is the tie-break of the passes.
 void TaskMgrImpl::addToOrder(int pass, const TaskPtr& task)
 {
-    const int priority = TaskImpl::of(*task).priorities_[pass];
+    TaskImpl& impl = TaskImpl::of(*task);
+    const int priority = impl.priorities_[pass];
     if (priority != Task::NOT_INSERT_) {
         orders_[pass].emplace(priority, task);
+        impl.isInOrder_[pass] = true;
         areOrdersChanged_ = true;
     }
 }
@@ -155,44 +158,27 @@ void TaskMgrImpl::executePass(int pass)
     }
 }
 
-// The three phases, each skipped when nothing asks for it, so that a steady frame only
-// looks over the groups once.
+// The three phases, each skipped when nothing asks for it, so that a steady frame walks
+// no task at all. Changes made while it runs, from destructors, are left to the next one.
 void TaskMgrImpl::refresh()
 {
-    const Changes changes = findChanges();
+    const TaskImpl::Changes changes = changes_;
+    changes_ = TaskImpl::Changes();
+    const bool areTasksInserted = areTasksInserted_;
+    areTasksInserted_ = false;
     removeFromOrders(changes);
     if (changes.isErased) {
         removeFromGroups();
     }
-    if (changes.isErased || changes.isPriorityChanged[0] || changes.isPriorityChanged[1] || areTasksChanged_) {
-        areTasksChanged_ |= changes.isErased;
+    if (changes.isErased || changes.isPriorityChanged[0] || changes.isPriorityChanged[1] || areTasksInserted) {
         destroyOrActivate();
     }
     if (areOrdersChanged_) {
         copyOrdersToPasses();
     }
-    if (areTasksChanged_) {
-        copyTasksToRecords();
-    }
 }
 
-// Tasks inserted since the last refresh are not among the records, so their frames take
-// every phase in full.
-TaskMgrImpl::Changes TaskMgrImpl::findChanges() const
-{
-    if (areTasksChanged_) {
-        return Changes{true, {true, true}};
-    }
-    Changes changes;
-    for (const TaskImpl* impl : records_) {
-        changes.isErased |= impl->state_ == TaskImpl::ERASED_;
-        changes.isPriorityChanged[0] |= impl->isPriorityChanged_[0];
-        changes.isPriorityChanged[1] |= impl->isPriorityChanged_[1];
-    }
-    return changes;
-}
-
-void TaskMgrImpl::removeFromOrders(const Changes& changes)
+void TaskMgrImpl::removeFromOrders(const TaskImpl::Changes& changes)
 {
     for (int pass = 0; pass < PASS_COUNT_; ++pass) {
         if (!changes.isErased && !changes.isPriorityChanged[pass]) {
@@ -200,8 +186,9 @@ void TaskMgrImpl::removeFromOrders(const Changes& changes)
         }
         Order& order = orders_[pass];
         for (auto entry = order.begin(); entry != order.end();) {
-            const TaskImpl& impl = TaskImpl::of(*entry->second);
+            TaskImpl& impl = TaskImpl::of(*entry->second);
             if (impl.state_ == TaskImpl::ERASED_ || impl.isPriorityChanged_[pass]) {
+                impl.isInOrder_[pass] = false;
                 entry = order.erase(entry);
                 areOrdersChanged_ = true;
             } else {
@@ -246,7 +233,7 @@ void TaskMgrImpl::reorder(const TaskPtr& task)
 {
     TaskImpl& impl = TaskImpl::of(*task);
     for (int pass = 0; pass < PASS_COUNT_; ++pass) {
-        if (impl.isPriorityChanged_[pass]) {
+        if (impl.isPriorityChanged_[pass] && !impl.isInOrder_[pass]) {
             impl.isPriorityChanged_[pass] = false;
             addToOrder(pass, task);
         }
@@ -262,15 +249,6 @@ void TaskMgrImpl::copyOrdersToPasses()
         }
     }
     areOrdersChanged_ = false;
-}
-
-void TaskMgrImpl::copyTasksToRecords()
-{
-    records_.clear();
-    for (const TaskPtr& task : tasks_) {
-        records_.push_back(&TaskImpl::of(*task));
-    }
-    areTasksChanged_ = false;
 }
 
 }

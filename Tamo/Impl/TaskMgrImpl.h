@@ -1,6 +1,8 @@
 #ifndef TAMO_IMPL_TASKMGRIMPL_H
 #define TAMO_IMPL_TASKMGRIMPL_H
 
+#include "Impl/TaskImpl.h"
+
 #include <Tamo/TaskMgr.h>
 
 #include <list>
@@ -9,8 +11,6 @@
 #include <vector>
 
 namespace Tamo {
-
-class TaskImpl;
 
 class TaskMgrImpl : public TaskMgr {
 public:
@@ -33,12 +33,6 @@ private:
     using TaskPtr = std::shared_ptr<Task>;
     using Order = std::multimap<int, TaskPtr>;
 
-    // What game code changed since the last refresh, which then does only what is needed.
-    struct Changes {
-        bool isErased = false;
-        bool isPriorityChanged[2] = {false, false};
-    };
-
     // One entry of a pass as the pass reads it, the task and its record side by side.
     struct Runner {
         Task* task;
@@ -50,13 +44,11 @@ private:
     void addToGroup(unsigned int group, const TaskPtr& task);
     void addToOrder(int pass, const TaskPtr& task);
     void executePass(int pass);
-    Changes findChanges() const;
-    void removeFromOrders(const Changes& changes);
+    void removeFromOrders(const TaskImpl::Changes& changes);
     void removeFromGroups();
     void destroyOrActivate();
     void reorder(const TaskPtr& task);
     void copyOrdersToPasses();
-    void copyTasksToRecords();
 
     std::list<TaskPtr> tasks_;
     std::vector<std::vector<TaskPtr>> groups_;
@@ -65,11 +57,10 @@ private:
     // Between two refreshes the orderings only gain entries of new tasks, which a pass
     // skips anyway, so walking the copy runs exactly the tasks the ordering would.
     std::vector<Runner> passes_[2];
-    // The records of tasks_, in one flat array for refresh to look over; tasks inserted
-    // since the last refresh are not in it yet.
-    std::vector<const TaskImpl*> records_;
+    // What game code changed since the last refresh, which then does only what is needed.
+    TaskImpl::Changes changes_;
     bool areOrdersChanged_ = false;
-    bool areTasksChanged_ = false;
+    bool areTasksInserted_ = false;
 };
 
 }

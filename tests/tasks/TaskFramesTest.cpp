@@ -256,6 +256,26 @@ const Case CASES[] = {
      },
      {"", "A.update A.destroyed", "B.update"}},
 
+    // The change comes while the frame's refresh runs, so the refresh after it applies it.
+    {"APriorityChangedByADestructorTakesEffectOnceAtTheFollowingRefresh",
+     [](Frames& f) {
+         Probe* a = f.add("A", 0);
+         Probe* b = f.add("B", 5);
+         f.add("C", 3);
+         a->onUpdate = [a, &f] { if (f.number() == 2) a->erase(); };
+         a->onDestroy = [b] { b->setUpdatePriority(1); };
+     },
+     {"", "A.update C.update B.update A.destroyed", "C.update B.update", "B.update C.update", "B.update C.update"}},
+
+    {"APrioritySetBeforeInsertionMovesTheTaskBehindItsEqualsInsertedInTheSameFrame",
+     [](Frames& f) {
+         auto* a = new Probe(f.journal, "A", 5, NONE);
+         a->setUpdatePriority(5);
+         f.mgr.insert(0, a, nullptr);
+         f.add("B", 5);
+     },
+     {"", "B.update A.update"}},
+
     {"AChildMayEraseItselfInItsDestructorAfterItsParentIsGone",
      [](Frames& f) {
          Probe* p = f.add("P", 0);

@@ -1,9 +1,225 @@
+// The two screens that every game gets: F2's volume screen and F1's key-assignment screen.
+// Each call draws one whole frame of its screen and says whether the screen stays open.
 #include "Impl/KeyConfigState.h"
 #include "Impl/SystemImpl.h"
 
+#include "Settings/FormatString.h"
+
 namespace Tamo {
 
-bool SystemImpl::volumeConfig() { return false; }
-bool SystemImpl::keyConfig() { return false; }
+namespace {
+
+constexpr Color WHITE(0xFFFFFFFF);
+constexpr Color GREY(0xFF888888);
+constexpr Color BLUE(0xFF0000FF);
+constexpr Color RED(0xFFFF0000);
+
+constexpr float VOLUME_STEP = 0.01f;
+constexpr int ROW_HEIGHT = 16;
+constexpr int CELL_WIDTH = 96;
+constexpr int FIRST_CELL_X = 192;
+
+void drawRectangle(GraphicMgrImpl& graphics, int x, int y, int width, int height, Color color)
+{
+    Polygon rectangle;
+    rectangle.setRectangle(x, y, width, height);
+    rectangle.setColor(color);
+    graphics.drawPolygon(rectangle);
+}
+
+// Both keys held cancel out, since each applies its own step in the same frame.
+float adjustVolume(float volume, InputMgrImpl& input)
+{
+    if (input.isPressed(K_LEFT)) {
+        volume -= VOLUME_STEP;
+    }
+    if (input.isPressed(K_RIGHT)) {
+        volume += VOLUME_STEP;
+    }
+    if (volume > 1.0f) {
+        volume = 1.0f;
+    }
+    if (volume < 0.0f) {
+        volume = 0.0f;
+    }
+    return volume;
+}
+
+// The products are taken in double precision, so that a volume that the single-precision
+// steps leave just below a hundredth shows one less (0.01f shows 0).
+void drawVolumeScreen(GraphicMgrImpl& graphics, float volume)
+{
+    graphics.drawString(32, 16, "<< Volume Configuration >>", WHITE);
+    graphics.drawString(32, 48, "Volume", WHITE);
+    graphics.drawString(256, 48, formatString("%d", static_cast<int>(volume * 100.0)).c_str(), WHITE);
+    graphics.unsetTexture();
+    drawRectangle(graphics, 88, 48, 160, 16, BLUE);
+    drawRectangle(graphics, 90, 50, static_cast<int>(volume * 155.0) + 1, 12, WHITE);
+    graphics.drawString(32, 80, "Adjust : LEFT( <- ) / RIGHT( -> )", WHITE);
+    graphics.drawString(32, 96, "Apply  : ENTER", WHITE);
+}
+
+int virtualInputOf(InputMgrImpl& input, const KeyConfigState& state, int row)
+{
+    return input.getVirtualLeft(state.controller_) + row;
+}
+
+bool isLabelled(InputMgrImpl& input, const KeyConfigState& state, int row)
+{
+    return input.getLabel(virtualInputOf(input, state, row))[0] != '\0';
+}
+
+// One empty line separates the four directions from the sixteen buttons.
+int rowY(int row)
+{
+    return row < 4 ? 48 + ROW_HEIGHT * row : 64 + ROW_HEIGHT * row;
+}
+
+int cellX(int column)
+{
+    return FIRST_CELL_X + CELL_WIDTH * column;
+}
+
+void moveLeft(KeyConfigState& state)
+{
+    if (state.row_ == KeyConfigState::SELECTOR_ROW_) {
+        state.controller_ = 1;
+    } else if (state.isOnInputRow() && state.column_ > 0) {
+        --state.column_;
+    }
+}
+
+void moveRight(KeyConfigState& state)
+{
+    if (state.row_ == KeyConfigState::SELECTOR_ROW_) {
+        state.controller_ = 2;
+    } else if (state.isOnInputRow() && state.column_ < KeyConfigState::LAST_COLUMN_) {
+        ++state.column_;
+    }
+}
+
+// Unlabelled rows are inputs the game does not use, so the selection passes over them.
+void moveUp(InputMgrImpl& input, KeyConfigState& state)
+{
+    if (state.row_ == KeyConfigState::SELECTOR_ROW_) {
+        return;
+    }
+    do {
+        --state.row_;
+    } while (state.row_ != KeyConfigState::SELECTOR_ROW_ && !isLabelled(input, state, state.row_));
+}
+
+void moveDown(InputMgrImpl& input, KeyConfigState& state)
+{
+    if (state.row_ == KeyConfigState::APPLY_ROW_) {
+        return;
+    }
+    do {
+        ++state.row_;
+    } while (state.row_ != KeyConfigState::APPLY_ROW_ && !isLabelled(input, state, state.row_));
+}
+
+// ENTER starts waiting only on a row that has cells; on the selector and on Apply it
+// starts nothing, so an assignment can only reach one of the 40 x 4 slots.
+void browse(InputMgrImpl& input, KeyConfigState& state)
+{
+    if (input.isTriggered(K_LEFT)) {
+        moveLeft(state);
+    }
+    if (input.isTriggered(K_RIGHT)) {
+        moveRight(state);
+    }
+    if (input.isTriggered(K_UP)) {
+        moveUp(input, state);
+    }
+    if (input.isTriggered(K_DOWN)) {
+        moveDown(input, state);
+    }
+    if (input.isTriggered(K_ENTER) && state.isOnInputRow()) {
+        state.isWaiting_ = true;
+    }
+}
+
+// Every triggered input is stored in turn from the highest identifier down, so the lowest
+// one remains. ESC stores an empty slot. Virtual inputs are above the scan.
+void assignTriggeredInput(InputMgrImpl& input, KeyConfigState& state)
+{
+    const int virtualInput = virtualInputOf(input, state, state.row_);
+    for (int id = J2_BTN16; id >= K_0; --id) {
+        if (input.isTriggered(id)) {
+            state.isWaiting_ = false;
+            input.setAssign(virtualInput, state.column_, id == K_ESC ? INPUT_NONE : id);
+        }
+    }
+}
+
+void drawMarkers(GraphicMgrImpl& graphics, const KeyConfigState& state)
+{
+    const bool isSelectorSelected = state.row_ == KeyConfigState::SELECTOR_ROW_;
+    drawRectangle(graphics, 400 + 24 * (state.controller_ - 1), 16, 24, 16, isSelectorSelected ? RED : BLUE);
+    if (state.row_ == KeyConfigState::APPLY_ROW_) {
+        drawRectangle(graphics, 32, 400, 40, 16, BLUE);
+    } else if (!isSelectorSelected) {
+        drawRectangle(graphics, cellX(state.column_), rowY(state.row_), CELL_WIDTH, ROW_HEIGHT,
+            state.isWaiting_ ? RED : BLUE);
+    }
+}
+
+void drawInputRow(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfigState& state, int row)
+{
+    const int virtualInput = virtualInputOf(input, state, row);
+    const char* label = input.getLabel(virtualInput);
+    const Color color = label[0] != '\0' ? WHITE : GREY;
+    const int y = rowY(row);
+    const std::string text = row < 4 ? formatString("    %s", label) : formatString("%2d: %s", row - 3, label);
+    graphics.drawString(32, y, text.c_str(), color);
+    for (int slot = 0; slot <= KeyConfigState::LAST_COLUMN_; ++slot) {
+        graphics.drawString(cellX(slot), y, input.getInputName(input.getAssign(virtualInput, slot)), color);
+    }
+}
+
+void drawKeyScreen(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfigState& state)
+{
+    graphics.unsetTexture();
+    drawMarkers(graphics, state);
+    graphics.drawString(32, 16, "<< Key Configuration >>", WHITE);
+    graphics.drawString(248, 16, "Virtual Controller  1  2", WHITE);
+    for (int row = 0; row <= KeyConfigState::LAST_INPUT_ROW_; ++row) {
+        drawInputRow(graphics, input, state, row);
+    }
+    graphics.drawString(32, 400, "Apply", WHITE);
+    graphics.drawString(32, 432, "Hit ENTER to select. -> Push a key or a button to assign.", WHITE);
+    graphics.drawString(32, 448, "                     -> Push ESC to cancel the assignment.", WHITE);
+}
+
+}
+
+bool SystemImpl::volumeConfig()
+{
+    const float volume = adjustVolume(audioMgr_->getMasterVolume(), *inputMgr_);
+    audioMgr_->setMasterVolume(volume);
+    drawVolumeScreen(*graphicMgr_, volume);
+    return !(inputMgr_->isTriggered(K_ENTER) || inputMgr_->isTriggered(K_F2));
+}
+
+bool SystemImpl::keyConfig()
+{
+    if (!keyConfigState_) {
+        keyConfigState_ = std::make_unique<KeyConfigState>();
+    }
+    KeyConfigState& state = *keyConfigState_;
+    if (!state.isWaiting_) {
+        browse(*inputMgr_, state);
+    } else {
+        assignTriggeredInput(*inputMgr_, state);
+    }
+    drawKeyScreen(*graphicMgr_, *inputMgr_, state);
+    const bool isClosing = inputMgr_->isTriggered(K_F1)
+        || (inputMgr_->isTriggered(K_ENTER) && state.row_ == KeyConfigState::APPLY_ROW_);
+    if (isClosing) {
+        keyConfigState_.reset();
+    }
+    return !isClosing;
+}
 
 }

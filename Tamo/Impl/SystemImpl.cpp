@@ -83,6 +83,9 @@ void SystemImpl::runGameFrame(bool& isVolumeConfigOpen, bool& isKeyConfigOpen)
         quit();
     }
     if (inputMgr_->isTriggered(K_F1)) {
+        // A key screen that was open when an earlier run ended left its state behind; every
+        // opening starts afresh.
+        keyConfigState_.reset();
         isKeyConfigOpen = true;
     }
     if (inputMgr_->isTriggered(K_F2)) {

@@ -10,8 +10,12 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -161,6 +165,28 @@ TEST_F(SystemStack, AConfigurationScreenFreezesTheTasksWhileFramesGoOn)
     }
     EXPECT_TRUE(hasFrozenFrame) << "some frame ran without the tasks";
     EXPECT_GT(system->getFrameCount(), noter->updates.back());
+}
+
+// SDL turns a termination signal into the same quit event as the window's close button.
+// The signal comes well after F2, while the volume screen, which only Enter or F2 closes,
+// is still open.
+TEST_F(SystemStack, AQuitWhileAConfigurationScreenIsOpenEndsRunWithoutRunningATask)
+{
+    Tamo::System* system = start("tamo close");
+    Noter* noter = addNoter(new Noter);
+    rig::KeyScript keys("tamo close", rig::holdKey("F2"));
+    std::thread closer([&keys] {
+        keys.join();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(getpid(), SIGTERM);
+    });
+    system->run();
+    closer.join();
+    ASSERT_FALSE(noter->isCutShort);
+    ASSERT_FALSE(noter->updates.empty());
+    const int lastUpdate = noter->updates.back();
+    EXPECT_GT(system->getFrameCount(), lastUpdate + 1) << "screen frames ran after the last task's frame";
+    EXPECT_EQ(noter->renders.back(), lastUpdate);
 }
 
 }

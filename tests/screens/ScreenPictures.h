@@ -1,0 +1,38 @@
+#ifndef TAMO_TESTS_SCREENS_SCREENPICTURES_H
+#define TAMO_TESTS_SCREENS_SCREENPICTURES_H
+
+#include "ReferenceScreen.h"
+
+#include <array>
+#include <string>
+
+// The two screens as their layout describes them: every rectangle and text at its position
+// and in its colour, in drawing order.
+namespace screens {
+
+constexpr int SCREEN_WIDTH = 640;
+constexpr int SCREEN_HEIGHT = 480;
+
+ReferenceScreen volumePicture(int shownVolume, int fillWidth);
+
+// Where the key screen's selection stands: row -1 is the controller selector, 20 is Apply.
+struct KeySelection {
+    int controller = 1;
+    int row = 0;
+    int column = 0;
+    bool isWaiting = false;
+};
+
+// For one controller: the labels of its twenty rows and the names shown in their four cells.
+struct ControllerView {
+    std::array<std::string, 20> labels;
+    std::array<std::array<std::string, 4>, 20> cells;
+
+    ControllerView();
+};
+
+ReferenceScreen keyPicture(const KeySelection& selection, const ControllerView& shown);
+
+}
+
+#endif

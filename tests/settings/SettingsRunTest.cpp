@@ -1,0 +1,111 @@
+// "system.ini" across a whole run of a game: read at load, written back at unload.
+#include "rig/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using rig::readFile;
+using rig::writeFile;
+
+class SettingsRun : public testing::Test {
+protected:
+    int runGame(const std::string& arguments = "window")
+    {
+        const std::string command = "cd '" + dir_.path() + "' && " SETTINGS_GAME " " + arguments + " >/dev/null";
+        return std::system(command.c_str());
+    }
+
+    std::string saved() const { return readFile(dir_.path("system.ini")); }
+    void prepare(const std::string& content) const { writeFile(dir_.path("system.ini"), content); }
+
+    rig::TemporaryDirectory dir_;
+};
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        result.push_back(text.substr(start, end - start));
+    }
+    return result;
+}
+
+// The "Input" section as written for no assignment: each controller's button keys 10 to 16,
+// then 1, then 2 to 9, then the directions, each with its four slots.
+std::vector<std::string> unassignedInputLines()
+{
+    std::vector<std::string> result;
+    const char* suffixes[] = {"BTN10", "BTN11", "BTN12", "BTN13", "BTN14", "BTN15", "BTN16", "BTN1", "BTN2",
+                              "BTN3", "BTN4", "BTN5", "BTN6", "BTN7", "BTN8", "BTN9", "DOWN", "LEFT", "RIGHT", "UP"};
+    for (int vc = 1; vc <= 2; ++vc) {
+        for (const char* suffix : suffixes) {
+            for (int slot = 0; slot < 4; ++slot) {
+                std::ostringstream line;
+                line << "VC" << vc << "_" << suffix << "_" << slot << "=0";
+                result.push_back(line.str());
+            }
+        }
+    }
+    return result;
+}
+
+TEST_F(SettingsRun, AFirstRunWritesTheThreeSectionsIn165Lines)
+{
+    ASSERT_EQ(runGame(), 0);
+    std::vector<std::string> expected = {"[Audio]", "volume=80", "[Input]"};
+    const auto input = unassignedInputLines();
+    expected.insert(expected.end(), input.begin(), input.end());
+    expected.push_back("[System]");
+    expected.push_back("isFullScreen=0");
+    EXPECT_EQ(lines(saved()), expected);
+    EXPECT_EQ(expected.size(), 165u);
+}
+
+TEST_F(SettingsRun, TheGamesFullScreenWishIsTheDefault)
+{
+    ASSERT_EQ(runGame("full"), 0);
+    EXPECT_NE(saved().find("[System]\r\nisFullScreen=1\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsRun, NamesKeepTheLetterCaseOfTheFile)
+{
+    prepare("[system]\nISFULLSCREEN=1\n");
+    ASSERT_EQ(runGame("window"), 0);
+    EXPECT_NE(saved().find("[system]\r\nISFULLSCREEN=1\r\n"), std::string::npos);
+    EXPECT_EQ(saved().find("isFullScreen"), std::string::npos);
+}
+
+TEST_F(SettingsRun, VolumesOutsideTheRangeAreClampedAndWrittenBackClamped)
+{
+    const std::pair<const char*, const char*> cases[] = {{"150", "100"}, {"-5", "0"}, {"loud", "0"}};
+    for (const auto& [stored, written] : cases) {
+        prepare(std::string("[Audio]\nvolume=") + stored + "\n");
+        ASSERT_EQ(runGame(), 0);
+        EXPECT_NE(saved().find(std::string("[Audio]\r\nvolume=") + written + "\r\n"), std::string::npos)
+            << "stored " << stored << ", saved:\n" << saved();
+    }
+}
+
+TEST_F(SettingsRun, ASectionAddedByHandSurvivesARun)
+{
+    prepare("[Mine]\nzeta=last\nalpha= first \n");
+    ASSERT_EQ(runGame(), 0);
+    EXPECT_EQ(saved().find("[Audio]"), 0u);
+    EXPECT_NE(saved().find("[Mine]\r\nalpha= first \r\nzeta=last\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsRun, TheDirectoryCurrentAtTheEndReceivesTheFile)
+{
+    rig::TemporaryDirectory elsewhere;
+    ASSERT_EQ(runGame("window '" + elsewhere.path() + "'"), 0);
+    EXPECT_EQ(lines(readFile(elsewhere.path("system.ini"))).size(), 165u);
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{});
+}
+
+}

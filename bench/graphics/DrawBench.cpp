@@ -3,6 +3,7 @@
 // GL). Also characters per frame through drawString, and the heap allocations of both.
 // Run under a private X server, see CMakeLists.txt beside this file.
 #include "Impl/GraphicMgrImpl.h"
+#include "common/AllocationCount.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -10,27 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
-
-namespace {
-
-long allocationCount = 0;
-
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -195,11 +177,11 @@ int main()
     drawLines(*graphics);
     glFinish();
 
-    const long allocationsBefore = allocationCount;
+    const long allocationsBefore = bench::allocationCount();
     drawThroughLibrary(*graphics, sprites);
-    const long polygonAllocations = allocationCount - allocationsBefore;
+    const long polygonAllocations = bench::allocationCount() - allocationsBefore;
     drawLines(*graphics);
-    const long stringAllocations = allocationCount - allocationsBefore - polygonAllocations;
+    const long stringAllocations = bench::allocationCount() - allocationsBefore - polygonAllocations;
 
     const std::vector<double> medians = medianBatchMs({
         [&] { drawThroughLibrary(*graphics, sprites); },

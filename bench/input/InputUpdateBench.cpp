@@ -3,54 +3,13 @@
 // Time is per update; "allocations/frame" counts the heap allocations made during the
 // timed updates (operator new and, outside the sanitizer build, malloc itself) and must be 0.
 #include "Impl/InputMgrImpl.h"
+#include "common/AllocationCount.h"
 #include "rig/VirtualJoystick.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> allocationCount{0};
-
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+#include <cstddef>
 
 #ifndef __SANITIZE_ADDRESS__
 // Also counts what SDL allocates with malloc on the update's way; operator new above comes
@@ -59,7 +18,7 @@ extern "C" void* __libc_malloc(std::size_t size);
 
 extern "C" void* malloc(std::size_t size)
 {
-    ++allocationCount;
+    bench::countAllocation();
     return __libc_malloc(size);
 }
 #endif
@@ -84,12 +43,12 @@ void timeUpdates(benchmark::State& state)
     InputMgrImpl input;
     assignEverySlot(input);
     input.update();
-    const long allocationsBefore = allocationCount;
+    const long allocationsBefore = bench::allocationCount();
     for (auto _ : state) {
         input.update();
         benchmark::DoNotOptimize(input.isPressed(VC1_BTN1));
     }
-    const long allocations = allocationCount - allocationsBefore;
+    const long allocations = bench::allocationCount() - allocationsBefore;
     state.counters["allocations/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["pads"] = SDL_JoystickOpened(0) + SDL_JoystickOpened(1);

@@ -4,33 +4,14 @@
 // and the allocations of a steady frame, counted by a replaced operator new.
 // Run: build/normal/bench/tasks/task_mgr_bench
 #include "Impl/TaskMgrImpl.h"
+#include "common/AllocationCount.h"
 
 #include <Tamo/Task.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::size_t allocationCount = 0;
-
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -114,15 +95,15 @@ void measure(int count)
         floorTimes.push_back(nanosecondsPerFrame(frames, floorFrame, &bench));
         managerTimes.push_back(nanosecondsPerFrame(frames, managerFrame, &bench));
     }
-    const std::size_t before = allocationCount;
+    const long before = bench::allocationCount();
     managerFrame(&bench);
-    const std::size_t steadyAllocations = allocationCount - before;
+    const long steadyAllocations = bench::allocationCount() - before;
     const double churn = median({nanosecondsPerFrame(frames / 4 + 1, churnFrame, &bench),
                                  nanosecondsPerFrame(frames / 4 + 1, churnFrame, &bench),
                                  nanosecondsPerFrame(frames / 4 + 1, churnFrame, &bench)});
     const double floorNs = median(floorTimes);
     const double managerNs = median(managerTimes);
-    std::printf("%7d  %9.2f  %9.2f  %6.2fx  %12zu  %12.2f\n", count, floorNs / count, managerNs / count,
+    std::printf("%7d  %9.2f  %9.2f  %6.2fx  %12ld  %12.2f\n", count, floorNs / count, managerNs / count,
                 managerNs / floorNs, steadyAllocations, churn / count);
 }
 

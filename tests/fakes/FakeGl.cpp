@@ -6,15 +6,7 @@
 
 namespace fake {
 
-Gl& gl()
-{
-    static Gl state;
-    return state;
-}
-
-namespace {
-Resetter resetter([] { gl() = Gl(); });
-}
+Gl& gl() { return knobs<Gl>(); }
 
 }
 

@@ -49,10 +49,19 @@ std::string call(const char* name, const Args&... args)
 // Clears every fake's log and knobs; call it at the start of each test.
 void resetAll();
 
-// Registered by each API's fake file so that resetAll reaches its knobs.
+// Registered for each API's knobs so that resetAll reaches them.
 struct Resetter {
     explicit Resetter(void (*reset)());
 };
+
+// The one set of knobs of type Knobs, which resetAll sets back to its defaults.
+template <typename Knobs>
+Knobs& knobs()
+{
+    static Knobs state;
+    static const Resetter resetter([] { state = Knobs(); });
+    return state;
+}
 
 }
 

@@ -8,15 +8,9 @@
 
 namespace fake {
 
-Mixer& mixer()
-{
-    static Mixer state;
-    return state;
-}
+Mixer& mixer() { return knobs<Mixer>(); }
 
 namespace {
-
-Resetter resetter([] { mixer() = Mixer(); });
 
 // The file behind each live stream, chunk and music, to name them in the log.
 std::map<const void*, std::string>& fileNames()

@@ -4,15 +4,7 @@
 
 namespace fake {
 
-SdlCore& sdlCore()
-{
-    static SdlCore state;
-    return state;
-}
-
-namespace {
-Resetter resetter([] { sdlCore() = SdlCore(); });
-}
+SdlCore& sdlCore() { return knobs<SdlCore>(); }
 
 }
 

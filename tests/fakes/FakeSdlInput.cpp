@@ -6,15 +6,9 @@
 
 namespace fake {
 
-SdlInput& sdlInput()
-{
-    static SdlInput state;
-    return state;
-}
+SdlInput& sdlInput() { return knobs<SdlInput>(); }
 
 namespace {
-
-Resetter resetter([] { sdlInput() = SdlInput(); });
 
 // Distinct addresses that stand for the open devices; SDL_Joystick itself is opaque.
 char handles[SdlInput::DEVICE_MAX_];

@@ -4,15 +4,7 @@
 
 namespace fake {
 
-SdlVideo& sdlVideo()
-{
-    static SdlVideo state;
-    return state;
-}
-
-namespace {
-Resetter resetter([] { sdlVideo() = SdlVideo(); });
-}
+SdlVideo& sdlVideo() { return knobs<SdlVideo>(); }
 
 }
 

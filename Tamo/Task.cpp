@@ -12,7 +12,8 @@ TaskImpl::TaskImpl(int updatePriority, int renderPriority)
       isPaused_{false, false},
       parent_(nullptr),
       isInserted_(false),
-      changes_(nullptr)
+      changes_(nullptr),
+      runFlags_{nullptr, nullptr}
 {
 }
 
@@ -25,9 +26,25 @@ void TaskImpl::reportChangesTo(Changes& changes)
     }
 }
 
+void TaskImpl::activate()
+{
+    state_ = ACTIVE_;
+    showRunnable(UPDATE_PASS_);
+    showRunnable(RENDER_PASS_);
+}
+
+void TaskImpl::showRunnable(int pass)
+{
+    if (runFlags_[pass] != nullptr) {
+        *runFlags_[pass] = isRunnable(pass);
+    }
+}
+
 void TaskImpl::markErased()
 {
     state_ = ERASED_;
+    showRunnable(UPDATE_PASS_);
+    showRunnable(RENDER_PASS_);
     if (changes_ != nullptr) {
         changes_->isErased = true;
     }
@@ -52,6 +69,7 @@ void TaskImpl::markSubtreeErased()
 void TaskImpl::setSubtreePaused(int pass, bool isPaused)
 {
     isPaused_[pass] = isPaused;
+    showRunnable(pass);
     for (Task* child : children_) {
         of(*child).setSubtreePaused(pass, isPaused);
     }

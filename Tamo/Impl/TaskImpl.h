@@ -35,6 +35,8 @@ public:
     void markPriorityChanged(int pass);
     void markSubtreeErased();
     void setSubtreePaused(int pass, bool isPaused);
+    void activate();
+    bool isRunnable(int pass) const { return state_ == ACTIVE_ && !isPaused_[pass]; }
 
     int state_;
     int priorities_[2];
@@ -52,6 +54,12 @@ public:
     // parents.
     bool isInserted_;
     Changes* changes_;
+    // The task's flag in the manager's copy of each pass, kept equal to isRunnable so that
+    // a pass reads it beside the task instead of here; null while the task has no entry.
+    bool* runFlags_[2];
+
+private:
+    void showRunnable(int pass);
 };
 
 }

@@ -152,7 +152,7 @@ void TaskMgrImpl::execute()
 void TaskMgrImpl::executePass(int pass)
 {
     for (const Runner& runner : passes_[pass]) {
-        if (runner.impl->state_ == TaskImpl::ACTIVE_ && !runner.impl->isPaused_[pass]) {
+        if (runner.isRunnable) {
             dispatch(pass, *runner.task);
         }
     }
@@ -189,6 +189,7 @@ void TaskMgrImpl::removeFromOrders(const TaskImpl::Changes& changes)
             TaskImpl& impl = TaskImpl::of(*entry->second);
             if (impl.state_ == TaskImpl::ERASED_ || impl.isPriorityChanged_[pass]) {
                 impl.isInOrder_[pass] = false;
+                impl.runFlags_[pass] = nullptr;
                 entry = order.erase(entry);
                 areOrdersChanged_ = true;
             } else {
@@ -222,7 +223,7 @@ void TaskMgrImpl::destroyOrActivate()
         } else {
             reorder(*entry);
             if (impl.state_ == TaskImpl::NEW_) {
-                impl.state_ = TaskImpl::ACTIVE_;
+                impl.activate();
             }
             ++entry;
         }
@@ -245,7 +246,11 @@ void TaskMgrImpl::copyOrdersToPasses()
     for (int pass = 0; pass < PASS_COUNT_; ++pass) {
         passes_[pass].clear();
         for (const auto& entry : orders_[pass]) {
-            passes_[pass].push_back({entry.second.get(), &TaskImpl::of(*entry.second)});
+            passes_[pass].push_back({entry.second.get(), TaskImpl::of(*entry.second).isRunnable(pass)});
+        }
+        // Only now, as the array no longer moves.
+        for (Runner& runner : passes_[pass]) {
+            TaskImpl::of(*runner.task).runFlags_[pass] = &runner.isRunnable;
         }
     }
     areOrdersChanged_ = false;

@@ -33,10 +33,11 @@ private:
     using TaskPtr = std::shared_ptr<Task>;
     using Order = std::multimap<int, TaskPtr>;
 
-    // One entry of a pass as the pass reads it, the task and its record side by side.
+    // One entry of a pass as the pass reads it: the task and a copy of whether it runs,
+    // which its record keeps up to date.
     struct Runner {
         Task* task;
-        const TaskImpl* impl;
+        bool isRunnable;
     };
 
     static bool isInsertable(Task* task);

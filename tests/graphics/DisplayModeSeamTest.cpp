@@ -148,11 +148,14 @@ TEST_F(GraphicSeam, ARefusedModeThrowsTheScreenMessageAndAFailedConstructionWrit
 
 TEST_F(GraphicSeam, ARefusedToggleThrowsAndReloadsNoTexture)
 {
+    fake::writePngFile("a.png", 16, 16);
     Tamo::GraphicMgrImpl& graphics = open(false, 640, 480);
+    graphics.loadTexture(1, "a.png");
     fake::sdlVideo().isSetVideoModeRefused = true;
     const int start = logSize();
     EXPECT_THROW(graphics.toggleFullScreen(), std::runtime_error);
-    EXPECT_TRUE(callsSince(start, "png_image_begin_read_from_file(").empty());
+    EXPECT_EQ(callsSince(start, "png_create_read_struct"), std::vector<std::string>{});
+    EXPECT_EQ(callsSince(start, "glGenTextures("), std::vector<std::string>{});
     TearDown();
     EXPECT_EQ(Tamo::settings.getValue("System", "isFullScreen", ""), "1");
 }

@@ -103,12 +103,13 @@ void Task::setRenderPriority(int priority)
 }
 
 // The children stay in the set: the whole subtree goes with this task, while this task
-// alone leaves its parent.
+// alone leaves its parent, which may then be destroyed first.
 void Task::erase()
 {
     pImpl_->markSubtreeErased();
     if (pImpl_->parent_ != nullptr) {
         TaskImpl::of(*pImpl_->parent_).children_.erase(this);
+        pImpl_->parent_ = nullptr;
     }
 }
 

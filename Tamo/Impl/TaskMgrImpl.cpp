@@ -88,7 +88,8 @@ bool TaskMgrImpl::isInsertable(Task* task)
 }
 
 // Only a task the manager owns can be a parent: its children's links to it are then
-// known to end no later than it does. A child of a parent erased in this frame goes with it.
+// known to end no later than it does. A child of a parent erased in this frame goes with it,
+// unlinked, as the parent may be destroyed first (or be in its destructor now).
 void TaskMgrImpl::linkToParent(Task& task, Task* parent)
 {
     if (parent == nullptr) {
@@ -100,11 +101,12 @@ void TaskMgrImpl::linkToParent(Task& task, Task* parent)
         return;
     }
     TaskImpl& impl = TaskImpl::of(task);
-    impl.parent_ = parent;
-    parentImpl.children_.insert(&task);
     if (parentImpl.state_ == TaskImpl::ERASED_) {
         impl.markErased();
+        return;
     }
+    impl.parent_ = parent;
+    parentImpl.children_.insert(&task);
 }
 
 void TaskMgrImpl::addToGroup(unsigned int group, const TaskPtr& task)
@@ -206,15 +208,19 @@ void TaskMgrImpl::removeFromGroups()
     }
 }
 
-// The list's copy is the last owner of an erased task. The task is destroyed before its
-// node leaves the list, so that a destructor registering a new task appends it where this
-// walk still reaches it; its children, erased with it and destroyed later in this walk,
-// lose their link to it first.
+// The list's copy is the last owner of an erased task, except for one erased by a
+// destructor during this walk: that one is still in the groups and orderings, and stays
+// until the next refresh takes it out of them. The task is destroyed before its node leaves
+// the list, so that a destructor registering a new task appends it where this walk still
+// reaches it; its children, erased with it and destroyed later in this walk, lose their
+// link to it first.
 void TaskMgrImpl::destroyOrActivate()
 {
     for (auto entry = tasks_.begin(); entry != tasks_.end();) {
         TaskImpl& impl = TaskImpl::of(**entry);
-        if (impl.state_ == TaskImpl::ERASED_) {
+        if (impl.state_ == TaskImpl::ERASED_ && entry->use_count() > 1) {
+            ++entry;
+        } else if (impl.state_ == TaskImpl::ERASED_) {
             for (Task* child : impl.children_) {
                 TaskImpl::of(*child).parent_ = nullptr;
             }

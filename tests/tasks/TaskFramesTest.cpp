@@ -276,6 +276,29 @@ const Case CASES[] = {
      },
      {"", "B.update A.update"}},
 
+    {"AChildThatLeftItsParentMayEraseAgainInItsDestructorAfterTheParentIsGone",
+     [](Frames& f) {
+         Probe* p = f.add("P", 0);
+         Probe* c = f.add("C", 1, NONE, 0, p);
+         c->onDestroy = [c] { c->erase(); };
+         p->onUpdate = [p, c] {
+             c->erase();
+             p->erase();
+         };
+     },
+     {"", "P.update P.destroyed C.destroyed"}},
+
+    {"AChildRegisteredByItsParentsDestructorGoesWithoutALinkToIt",
+     [](Frames& f) {
+         Probe* p = f.add("P", 0);
+         p->onUpdate = [p] { p->erase(); };
+         p->onDestroy = [p, &f] {
+             Probe* c = f.add("C", 1, NONE, 0, p);
+             c->onDestroy = [c] { c->erase(); };
+         };
+     },
+     {"", "P.update P.destroyed", "C.destroyed", ""}},
+
     {"AChildMayEraseItselfInItsDestructorAfterItsParentIsGone",
      [](Frames& f) {
          Probe* p = f.add("P", 0);

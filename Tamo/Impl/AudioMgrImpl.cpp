@@ -10,15 +10,17 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <cmath>
 #include <stdexcept>
 
 namespace Tamo {
 
 namespace {
 
-// The volume as the settings keep it: a whole percentage, truncated rather than rounded, so
-// a stored 90, read as the float just below 0.9, is written back as 89.
-std::string percentText(float volume) { return formatString("%d", integerPart(volume * 100.0)); }
+// The volume as the settings keep it: a whole percentage, rounded. Truncated, a stored 90,
+// read as the float just below 0.9, would be written back as 89, and the player's volume
+// would sink by one at every run.
+std::string percentText(float volume) { return formatString("%d", integerPart(std::round(volume * 100.0))); }
 
 float clampedVolume(float volume)
 {

@@ -59,7 +59,7 @@ struct StoredVolume {
 class StoredVolumes : public AudioSeam, public ::testing::WithParamInterface<StoredVolume> {
 };
 
-TEST_P(StoredVolumes, AreReadClampedAndWrittenBackAsTruncatedPercentages)
+TEST_P(StoredVolumes, AreReadClampedAndWrittenBackAsRoundedPercentages)
 {
     const StoredVolume& c = GetParam();
     if (c.stored != nullptr) {
@@ -72,13 +72,23 @@ TEST_P(StoredVolumes, AreReadClampedAndWrittenBackAsTruncatedPercentages)
     EXPECT_EQ(Tamo::settings.getValue("Audio", "volume", ""), c.writtenBack);
 }
 
-// 0.9 is read as the float just below it, whose percentage truncates to 89.
+// 0.9 is read as the float just below it, whose percentage truncated would be 89.
 INSTANTIATE_TEST_SUITE_P(AudioSeam, StoredVolumes,
                          ::testing::Values(StoredVolume{nullptr, 0.8f, "80"}, StoredVolume{"0", 0.0f, "0"},
                                            StoredVolume{"50", 0.5f, "50"}, StoredVolume{"80", 0.8f, "80"},
-                                           StoredVolume{"90", 0.9f, "89"}, StoredVolume{"100", 1.0f, "100"},
+                                           StoredVolume{"90", 0.9f, "90"}, StoredVolume{"100", 1.0f, "100"},
                                            StoredVolume{"150", 1.0f, "100"}, StoredVolume{"-5", 0.0f, "0"},
                                            StoredVolume{"loud", 0.0f, "0"}, StoredVolume{" 30%", 0.3f, "30"}));
+
+TEST_F(AudioSeam, EveryStoredPercentageComesBackUnchangedAfterARun)
+{
+    for (int percent = 0; percent <= 100; ++percent) {
+        const std::string stored = std::to_string(percent);
+        Tamo::settings.setValue("Audio", "volume", stored);
+        { Tamo::AudioMgrImpl audio; }
+        EXPECT_EQ(Tamo::settings.getValue("Audio", "volume", ""), stored);
+    }
+}
 
 struct SetVolume {
     float volume;

@@ -80,17 +80,22 @@ void copyPermissions(const std::string& target, int fd)
     }
 }
 
-bool writeTemporary(const std::string& target, const std::string& temporary, const std::string& content)
+// Writes the content to an open file and closes it.
+bool writeAndClose(int fd, const std::string& content)
 {
-    unlink(temporary.c_str());
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return false;
-    }
-    copyPermissions(target, fd);
     const bool isWritten = writeAll(fd, content) && fsync(fd) == 0;
     return close(fd) == 0 && isWritten;
 }
+
+// Where nothing can be put beside the file (a directory the player may not write to, holding
+// a settings file they may), the file is rewritten in place, as the only way left to save.
+bool overwriteInPlace(const std::string& target, const std::string& content)
+{
+    const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return fd >= 0 && writeAndClose(fd, content);
+}
+
+bool isRefusedByDirectory(int error) { return error == EACCES || error == EPERM; }
 
 }
 
@@ -101,7 +106,13 @@ bool replaceFileContent(const std::string& fileName, const std::string& content)
         return false;
     }
     const std::string temporary = target + "." + std::to_string(getpid()) + ".tmp";
-    if (!writeTemporary(target, temporary, content) || rename(temporary.c_str(), target.c_str()) != 0) {
+    unlink(temporary.c_str());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return isRefusedByDirectory(errno) && access(target.c_str(), F_OK) == 0 && overwriteInPlace(target, content);
+    }
+    copyPermissions(target, fd);
+    if (!writeAndClose(fd, content) || rename(temporary.c_str(), target.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;
     }

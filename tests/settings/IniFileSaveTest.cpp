@@ -7,6 +7,8 @@
 #include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +16,8 @@ using Tamo::CIniFileA;
 
 using rig::readFile;
 using rig::writeFile;
+
+constexpr uid_t NOBODY = 65534;
 
 // A fresh directory per test, removed with what it holds.
 class IniFileOnDisk : public testing::Test {
@@ -74,6 +78,31 @@ TEST_F(IniFileOnDisk, AReadOnlyFileIsLeftUntouched)
     ini.setValue("Audio", "volume", "99");
     EXPECT_FALSE(ini.save(path("system.ini")));
     EXPECT_EQ(readFile(path("system.ini")), "[Audio]\nvolume=10\n");
+}
+
+// The save runs in a child process as a user without privileges (the tests may run as root,
+// whom no permission stops), in a directory it may read but not write.
+TEST_F(IniFileOnDisk, AWritableFileInADirectoryThatRefusesNewFilesIsRewrittenInPlace)
+{
+    const std::string locked = path("locked");
+    ASSERT_EQ(mkdir(locked.c_str(), 0755), 0);
+    writeFile(locked + "/system.ini", "[Audio]\nvolume=10\n");
+    chmod(locked.c_str(), 0555);
+    chmod((locked + "/system.ini").c_str(), 0666);
+    chmod(dir_.path().c_str(), 0755);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool isUnprivileged = getuid() != 0 || (setgid(NOBODY) == 0 && setuid(NOBODY) == 0);
+        CIniFileA ini(locked + "/unused.ini", false);
+        ini.setValue("Audio", "volume", "99");
+        _exit(isUnprivileged && ini.save(locked + "/system.ini") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(locked.c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readFile(locked + "/system.ini"), "[Audio]\r\nvolume=99\r\n");
 }
 
 TEST_F(IniFileOnDisk, AFileInAMissingDirectoryCannotBeSaved)

@@ -1,5 +1,6 @@
 // "system.ini" across a whole run of a game: read at load, written back at unload.
 #include "rig/Files.h"
+#include "rig/Keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,29 @@ TEST_F(SettingsRun, VolumesOutsideTheRangeAreClampedAndWrittenBackClamped)
         EXPECT_NE(saved().find(std::string("[Audio]\r\nvolume=") + written + "\r\n"), std::string::npos)
             << "stored " << stored << ", saved:\n" << saved();
     }
+}
+
+// A player raises the volume on F2's screen and gives the first virtual input the key A on
+// F1's; the file holds both after the game, and the next run reads them and writes them back
+// unchanged.
+TEST_F(SettingsRun, ChangesMadeOnTheScreensAreInTheFileAndComeBackAtTheNextRun)
+{
+    using rig::holdKey;
+    rig::KeyScript player("settings game", holdKey("F2") + "sleep 0.2 " + holdKey("Right", 0.3) + "sleep 0.2 "
+                                               + holdKey("Return") + "sleep 0.2 " + holdKey("F1") + "sleep 0.2 "
+                                               + holdKey("Return") + "sleep 0.2 " + holdKey("a") + "sleep 0.2 "
+                                               + holdKey("F1") + "sleep 0.3 " + holdKey("Escape"));
+    ASSERT_EQ(runGame("play"), 0);
+    player.join();
+    ASSERT_EQ(player.status(), 0);
+    const std::string afterPlay = saved();
+    EXPECT_NE(afterPlay.find("VC1_LEFT_0=11\r\n"), std::string::npos) << afterPlay;
+    const std::string volumeKey = "[Audio]\r\nvolume=";
+    ASSERT_EQ(afterPlay.find(volumeKey), 0u);
+    EXPECT_GT(std::atoi(afterPlay.c_str() + volumeKey.size()), 80);
+
+    ASSERT_EQ(runGame(), 0);
+    EXPECT_EQ(saved(), afterPlay);
 }
 
 TEST_F(SettingsRun, ASectionAddedByHandSurvivesARun)

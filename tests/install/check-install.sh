@@ -14,6 +14,14 @@ run_game() {
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+cmp -s "$(dirname "$0")/../../data/tamolibfont.png" "$work/prefix/share/tamo/tamolibfont.png" \
+  || { echo "the font image was not installed under share/tamo"; exit 1; }
+
+# Only the game-facing classes leave the library; the managers and the settings stay inside.
+leaked=$(nm -D --defined-only -C "$work/prefix/lib/libtamo.so" | sed -n -E 's/^[^:]*(Tamo::[A-Za-z_0-9]+).*/\1/p' \
+  | grep -v -x -E 'Tamo::(System|Task|Polygon|showError|GraphicMgr|TaskMgr|InputMgr|AudioMgr|SoundMgr|MusicMgr)' \
+  | sort -u || true)
+[ -z "$leaked" ] || { echo "libtamo.so exports internals: $leaked"; exit 1; }
 for header in System Task TaskMgr GraphicMgr InputMgr AudioMgr SoundMgr MusicMgr Polygon Color Vector2DTemplate; do
   test -f "$work/prefix/include/Tamo/$header.h" || { echo "missing header $header.h"; exit 1; }
 done

@@ -5,6 +5,8 @@
 
 #include "Settings/FormatString.h"
 
+#include <cstdio>
+
 namespace Tamo {
 
 namespace {
@@ -171,8 +173,14 @@ void drawInputRow(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfig
     const char* label = input.getLabel(virtualInput);
     const Color color = label[0] != '\0' ? WHITE : GREY;
     const int y = rowY(row);
-    const std::string text = row < 4 ? formatString("    %s", label) : formatString("%2d: %s", row - 3, label);
-    graphics.drawString(32, y, text.c_str(), color);
+    // Drawn every frame: formatted in place, as a label can outgrow a short string's buffer.
+    char text[FORMAT_STRING_MAX_ + 1];
+    if (row < 4) {
+        std::snprintf(text, sizeof text, "    %s", label);
+    } else {
+        std::snprintf(text, sizeof text, "%2d: %s", row - 3, label);
+    }
+    graphics.drawString(32, y, text, color);
     for (int slot = 0; slot <= KeyConfigState::LAST_COLUMN_; ++slot) {
         graphics.drawString(cellX(slot), y, input.getInputName(input.getAssign(virtualInput, slot)), color);
     }

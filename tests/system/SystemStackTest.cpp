@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -165,6 +166,29 @@ TEST_F(SystemStack, AConfigurationScreenFreezesTheTasksWhileFramesGoOn)
     }
     EXPECT_TRUE(hasFrozenFrame) << "some frame ran without the tasks";
     EXPECT_GT(system->getFrameCount(), noter->updates.back());
+}
+
+// F11 changes the display mode before the frame is drawn, so the frame that sees the key
+// already renders into the full-screen mode, whose viewport is larger than the window.
+TEST_F(SystemStack, F11SwitchesToFullScreenAndBackBetweenFrames)
+{
+    Tamo::System* system = start("tamo f11");
+    std::vector<int> viewportWidths;
+    Noter* noter = addNoter(new Noter({}, [&](Noter&) {
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        viewportWidths.push_back(viewport[2]);
+    }));
+    rig::KeyScript keys("tamo f11", rig::holdKey("F11") + "sleep 0.4 " + rig::holdKey("F11") + "sleep 0.4 " +
+                                        rig::holdKey("Escape"));
+    system->run();
+    keys.join();
+    takeKeyReleases(system);
+    ASSERT_FALSE(noter->isCutShort);
+    ASSERT_FALSE(viewportWidths.empty());
+    EXPECT_EQ(viewportWidths.front(), 320);
+    EXPECT_GT(*std::max_element(viewportWidths.begin(), viewportWidths.end()), 320) << "never in full screen";
+    EXPECT_EQ(viewportWidths.back(), 320) << "not back in the window";
 }
 
 // SDL turns a termination signal into the same quit event as the window's close button.

@@ -246,6 +246,33 @@ TEST_F(SystemLoop, AScreenFrameRunsNoTaskAndIgnoresEscapeButIsCounted)
     EXPECT_EQ(system->getFrameCount(), 6);
 }
 
+// Both screens are asked for, and they come one after the other: ENTER leaves the volume
+// screen in frame 5, F1 then leaves the key screen in frame 7 (the volume screen would
+// ignore it), and the tasks are back in frame 8. A quit in frame 12 ends the run either way.
+TEST_F(SystemLoop, F1AndF2InOneFrameOpenTheVolumeScreenThenTheKeyScreen)
+{
+    Tamo::System* system = initializedSystem();
+    std::string notes;
+    system->getTaskMgr()->insert(0, new FrameNoter(system, notes, [system](int frame) {
+        if (frame == 8) {
+            system->quit();
+        }
+    }),
+                                 nullptr);
+    fake::sdlCore().onDelay = [system](Uint32) {
+        const int frame = system->getFrameCount() + 1;
+        std::memset(fake::sdlInput().keys, 0, sizeof fake::sdlInput().keys);
+        fake::sdlInput().keys[SDLK_F1] = frame == 3 || frame == 7;
+        fake::sdlInput().keys[SDLK_F2] = frame == 3;
+        fake::sdlInput().keys[SDLK_RETURN] = frame == 5;
+        if (frame == 12 && fake::sdlCore().events.empty()) {
+            fake::sdlCore().events.push_back(eventOfType(SDL_QUIT));
+        }
+    };
+    system->run();
+    EXPECT_EQ(notes, "u2 r2 u3 r3 u8 r8");
+}
+
 TEST_F(SystemLoop, AQuitWhileAScreenIsOpenEndsRunWithoutRunningATask)
 {
     Tamo::System* system = initializedSystem();

@@ -71,6 +71,16 @@ public:
     }
 };
 
+void insertNoterQuittingIn(Tamo::System* system, std::string& notes, int quitFrame)
+{
+    system->getTaskMgr()->insert(0, new FrameNoter(system, notes, [system, quitFrame](int frame) {
+        if (frame == quitFrame) {
+            system->quit();
+        }
+    }),
+                                 nullptr);
+}
+
 using SystemLoop = SeamTest;
 
 TEST_F(SystemLoop, PollEventsDropsEventsBeforeAQuitAndLeavesTheOnesBehindIt)
@@ -224,12 +234,7 @@ TEST_F(SystemLoop, AScreenFrameRunsNoTaskAndIgnoresEscapeButIsCounted)
 {
     Tamo::System* system = initializedSystem();
     std::string notes;
-    system->getTaskMgr()->insert(0, new FrameNoter(system, notes, [system](int frame) {
-        if (frame == 6) {
-            system->quit();
-        }
-    }),
-                                 nullptr);
+    insertNoterQuittingIn(system, notes, 6);
     // F2 opens the volume screen in frame 3; ESC is held from its first frame on and ENTER
     // leaves it, so the tasks come back whichever way the screen reads its keys.
     pressKeysByFrame(system, [](int frame) {
@@ -253,12 +258,7 @@ TEST_F(SystemLoop, F1AndF2InOneFrameOpenTheVolumeScreenThenTheKeyScreen)
 {
     Tamo::System* system = initializedSystem();
     std::string notes;
-    system->getTaskMgr()->insert(0, new FrameNoter(system, notes, [system](int frame) {
-        if (frame == 8) {
-            system->quit();
-        }
-    }),
-                                 nullptr);
+    insertNoterQuittingIn(system, notes, 8);
     fake::sdlCore().onDelay = [system](Uint32) {
         const int frame = system->getFrameCount() + 1;
         std::memset(fake::sdlInput().keys, 0, sizeof fake::sdlInput().keys);

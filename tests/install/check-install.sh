@@ -39,4 +39,10 @@ export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
 # shellcheck disable=SC2046
 c++ -std=c++17 "$game/main.cpp" -o "$work/pc-game" $(pkg-config --cflags --libs tamo)
 run_game "$work/pc-game"
-echo "installed Tamo builds and runs a game both ways"
+echo "== the README's game"
+awk '/^## A whole game/ { section = 1 } section && /^```$/ { exit } section && inside { print } section && /^```cpp$/ { inside = 1 }' \
+  "$(dirname "$0")/../../README.md" >"$work/readme-game.cpp"
+test -s "$work/readme-game.cpp" || { echo "no game found in the README"; exit 1; }
+# shellcheck disable=SC2046
+c++ -std=c++17 "$work/readme-game.cpp" -o "$work/readme-game" $(pkg-config --cflags --libs tamo)
+echo "installed Tamo builds and runs a game both ways, and builds the README's game"

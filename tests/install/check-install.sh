@@ -3,6 +3,7 @@
 set -euo pipefail
 build=$1
 game=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -14,7 +15,7 @@ run_game() {
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-cmp -s "$(dirname "$0")/../../data/tamolibfont.png" "$work/prefix/share/tamo/tamolibfont.png" \
+cmp -s "$source/data/tamolibfont.png" "$work/prefix/share/tamo/tamolibfont.png" \
   || { echo "the font image was not installed under share/tamo"; exit 1; }
 
 # Only the game-facing classes leave the library; the managers and the settings stay inside.
@@ -41,7 +42,7 @@ c++ -std=c++17 "$game/main.cpp" -o "$work/pc-game" $(pkg-config --cflags --libs 
 run_game "$work/pc-game"
 echo "== the README's game"
 awk '/^## A whole game/ { section = 1 } section && /^```$/ { exit } section && inside { print } section && /^```cpp$/ { inside = 1 }' \
-  "$(dirname "$0")/../../README.md" >"$work/readme-game.cpp"
+  "$source/README.md" >"$work/readme-game.cpp"
 test -s "$work/readme-game.cpp" || { echo "no game found in the README"; exit 1; }
 # shellcheck disable=SC2046
 c++ -std=c++17 "$work/readme-game.cpp" -o "$work/readme-game" $(pkg-config --cflags --libs tamo)

@@ -36,7 +36,7 @@ Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SD
 
 GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height)
     : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height),
-      modeWidth_(0), modeHeight_(0), offsetX_(0), offsetY_(0)
+      modeWidth_(0), modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false)
 {
     isFullScreen_ = parseInt(settings.getValue("System", "isFullScreen", isFullScreen ? "1" : "0")) == 1;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -269,6 +269,14 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
         drawPolygon(cell);
     }
 }
+
+void GraphicMgrImpl::holdDrawing(bool isHeld) { isDrawingHeld_ = isHeld; }
+
+bool GraphicMgrImpl::isDrawingHeld() { return isDrawingHeld_; }
+
+int GraphicMgrImpl::getScreenWidth() { return width_; }
+
+int GraphicMgrImpl::getScreenHeight() { return height_; }
 
 void GraphicMgrImpl::drawBorders()
 {

@@ -28,6 +28,10 @@ public:
     int getTextureWidth(int id) override;
     int getTextureHeight(int id) override;
     void drawString(int x, int y, const char* text, Color color) override;
+    void holdDrawing(bool isHeld) override;
+    bool isDrawingHeld() override;
+    int getScreenWidth() override;
+    int getScreenHeight() override;
 
     void beginFrame();
     void drawBorders();
@@ -56,6 +60,7 @@ private:
     int modeHeight_;
     int offsetX_;
     int offsetY_;
+    bool isDrawingHeld_;
 };
 
 }

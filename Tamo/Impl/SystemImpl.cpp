@@ -16,7 +16,7 @@ constexpr Uint32 FRAME_BUDGET_ = 16;
 
 }
 
-SystemImpl::SystemImpl() : isInitialized_(false), frameCount_(0) {}
+SystemImpl::SystemImpl() : isInitialized_(false), frameCount_(0), isVolumeConfigOpen_(false), isKeyConfigOpen_(false) {}
 
 SystemImpl::~SystemImpl() = default;
 
@@ -53,31 +53,36 @@ void SystemImpl::run()
     if (!checkInitialized()) {
         return;
     }
-    bool isVolumeConfigOpen = false;
-    bool isKeyConfigOpen = false;
+    isVolumeConfigOpen_ = false;
+    isKeyConfigOpen_ = false;
     while (pollEvents()) {
         const Uint32 frameStart = SDL_GetTicks();
-        inputMgr_->update();
-        if (inputMgr_->isTriggered(K_F11)) {
-            graphicMgr_->toggleFullScreen();
-        }
-        graphicMgr_->beginFrame();
-        if (isVolumeConfigOpen) {
-            isVolumeConfigOpen = volumeConfig();
-        } else if (isKeyConfigOpen) {
-            isKeyConfigOpen = keyConfig();
-        } else {
-            runGameFrame(isVolumeConfigOpen, isKeyConfigOpen);
-        }
-        graphicMgr_->drawBorders();
-        graphicMgr_->endFrame();
-        countFrame();
+        runFrame();
         SDL_Delay(1);
         waitOutBudget(frameStart);
     }
 }
 
-void SystemImpl::runGameFrame(bool& isVolumeConfigOpen, bool& isKeyConfigOpen)
+void SystemImpl::runFrame()
+{
+    inputMgr_->update();
+    if (inputMgr_->isTriggered(K_F11)) {
+        graphicMgr_->toggleFullScreen();
+    }
+    graphicMgr_->beginFrame();
+    if (isVolumeConfigOpen_) {
+        isVolumeConfigOpen_ = volumeConfig();
+    } else if (isKeyConfigOpen_) {
+        isKeyConfigOpen_ = keyConfig();
+    } else {
+        runGameFrame();
+    }
+    graphicMgr_->drawBorders();
+    graphicMgr_->endFrame();
+    countFrame();
+}
+
+void SystemImpl::runGameFrame()
 {
     if (inputMgr_->isTriggered(K_ESC)) {
         quit();
@@ -86,10 +91,10 @@ void SystemImpl::runGameFrame(bool& isVolumeConfigOpen, bool& isKeyConfigOpen)
         // A key screen that was open when an earlier run ended left its state behind; every
         // opening starts afresh.
         keyConfigState_.reset();
-        isKeyConfigOpen = true;
+        isKeyConfigOpen_ = true;
     }
     if (inputMgr_->isTriggered(K_F2)) {
-        isVolumeConfigOpen = true;
+        isVolumeConfigOpen_ = true;
     }
     taskMgr_->execute();
     taskMgr_->refresh();

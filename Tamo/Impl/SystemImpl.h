@@ -34,10 +34,13 @@ public:
     // One frame of a built-in configuration screen; false once the player has left it.
     bool volumeConfig();
     bool keyConfig();
+    // One whole frame after the event poll: input, function keys, drawing of a screen or of
+    // the tasks, presentation and the frame count. The pacing is run's.
+    void runFrame();
 
 private:
     bool checkInitialized() const;
-    void runGameFrame(bool& isVolumeConfigOpen, bool& isKeyConfigOpen);
+    void runGameFrame();
     void countFrame();
     void waitOutBudget(std::uint32_t frameStart);
 
@@ -48,6 +51,9 @@ private:
     std::unique_ptr<TaskMgrImpl> taskMgr_;
     bool isInitialized_;
     std::int32_t frameCount_;
+    // The screens open in the frame after the one that asked for them; run starts with both shut.
+    bool isVolumeConfigOpen_;
+    bool isKeyConfigOpen_;
     // The key screen's state lives from the first frame of an opening to its closing.
     std::unique_ptr<KeyConfigState> keyConfigState_;
 };

@@ -1,0 +1,45 @@
+#include "Impl/LoadReport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace Tamo {
+
+namespace {
+
+bool isQuiet()
+{
+    const char* quiet = std::getenv("TAMO_QUIET");
+    return quiet != nullptr && std::strcmp(quiet, "1") == 0;
+}
+
+// Relative names are read from the current directory, which is what a programmer who moved
+// a file or started the game elsewhere needs to see.
+std::string currentDirectory()
+{
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : "(unknown directory)";
+}
+
+}
+
+void reportLoadFailure(const char* kind, const char* fileName, const std::string& reason)
+{
+    if (isQuiet()) {
+        return;
+    }
+    std::fprintf(stderr, "Tamo: cannot load %s \"%s\" from %s: %s\n", kind, fileName != nullptr ? fileName : "",
+                 currentDirectory().c_str(), reason.c_str());
+}
+
+void reportLoadNotice(const std::string& text)
+{
+    if (isQuiet()) {
+        return;
+    }
+    std::fprintf(stderr, "Tamo: %s\n", text.c_str());
+}
+
+}

@@ -63,11 +63,11 @@ done
 echo "== fields"
 dpkg -x "$runtime" "$work/runtime-root"
 library="$work/runtime-root/usr/$libdir/libtamo.so.1"
-readelf -d "$library" | grep -q 'SONAME.*\[libtamo\.so\.1\]' || fail "libtamo.so.1 has not the soname libtamo.so.1"
+grep -q 'SONAME.*\[libtamo\.so\.1\]' <<<"$(readelf -d "$library")" || fail "libtamo.so.1 has not the soname libtamo.so.1"
 for deb in "$runtime" "$development"; do
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$(basename "$deb") is not version $version"
 done
-dpkg-deb -f "$development" Depends | grep -q -F "libtamo1 (= $version)" \
+grep -q -F "libtamo1 (= $version)" <<<"$(dpkg-deb -f "$development" Depends)" \
   || fail "libtamo-dev does not depend on libtamo1 (= $version): $(dpkg-deb -f "$development" Depends)"
 # Every library that libtamo.so.1 needs comes from a package that libtamo1 depends on, by
 # its name or by a name it provides (libsdl1.2-compat-shim provides libsdl1.2debian).
@@ -95,8 +95,8 @@ for deb in "$runtime" "$development"; do
   dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$name/changelog.gz" | gzip -d >"$work/changelog"
   [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
     || fail "the changelog of $name does not start at version $version"
-  dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$name/copyright" | grep -q 'SIL OPEN FONT LICENSE' \
-    || fail "the copyright file of $name lacks the font's licence"
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$name/copyright" >"$work/copyright"
+  grep -q 'SIL OPEN FONT LICENSE' "$work/copyright" || fail "the copyright file of $name lacks the font's licence"
 done
 
 echo "== lintian"

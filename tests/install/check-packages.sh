@@ -18,6 +18,9 @@ fail() {
 }
 
 arch=$(dpkg --print-architecture)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
+[ "$libdir" = "lib/$multiarch" ] \
+  || fail "the libdir $libdir is not Debian's lib/$multiarch (a cache from an older configure? set CMAKE_INSTALL_LIBDIR)"
 runtime="$work/packages/libtamo1_${version}_${arch}.deb"
 development="$work/packages/libtamo-dev_${version}_${arch}.deb"
 

@@ -36,9 +36,6 @@ endforeach()
 set(CPACK_PACKAGE_NAME tamo)
 set(CPACK_PACKAGE_VENDOR "Tamo developers")
 set(CPACK_PACKAGE_CONTACT ${TAMO_PACKAGE_MAINTAINER})
-set(TAMO_PACKAGE_ABOUT "Tamo runs a game's tasks in priority order every frame, draws polygons and
-text with OpenGL, plays sounds and music through SDL_mixer, reads the keyboard
-and two joysticks through virtual controllers, and keeps the player's settings.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL Runtime Development)
@@ -51,6 +48,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+
+# The first line of a description is its synopsis; both packages share the paragraph.
+set(TAMO_PACKAGE_ABOUT "Tamo runs a game's tasks in priority order every frame, draws polygons and
+text with OpenGL, plays sounds and music through SDL_mixer, reads the keyboard
+and two joysticks through virtual controllers, and keeps the player's settings.")
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${TAMO_RUNTIME_PACKAGE})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)

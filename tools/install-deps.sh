@@ -11,6 +11,10 @@ packages=(
   # The tests' window captures and searches (xwd, xwininfo), and the core fonts that the
   # private X server needs for SDL's message box to draw its text.
   x11-apps x11-utils xfonts-base
+  # Test-only: the Debian packages that cpack makes (dpkg-shlibdeps and dpkg-parsechangelog
+  # of dpkg-dev, file for cpack's look at the binaries, lintian to judge them), and the API
+  # reference of the docs target.
+  dpkg-dev file lintian doxygen
 )
 
 missing=()

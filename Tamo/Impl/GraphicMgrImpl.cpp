@@ -98,14 +98,14 @@ bool GraphicMgrImpl::loadTexture(int id, const char* fileName)
     if (!pTexture->load(fileName)) {
         pTexture.reset();
     }
-    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。");
+    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。", "id is already registered");
     return pTexture != nullptr;
 }
 
 void GraphicMgrImpl::releaseTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", "id is not registered");
     if (i == textures_.end()) {
         return;
     }
@@ -119,7 +119,7 @@ void GraphicMgrImpl::releaseTexture(int id)
 Texture* GraphicMgrImpl::findTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", "id is not registered");
     return i != textures_.end() ? i->second.get() : nullptr;
 }
 

@@ -25,7 +25,7 @@ SystemImpl::~SystemImpl() = default;
 // that failed before creating any manager may be tried again.
 void SystemImpl::initialize(bool isFullScreen, int width, int height, const char* caption)
 {
-    TAMO_PRECONDITION(!graphicMgr_ && "System は初期化済みです。");
+    TAMO_PRECONDITION(!graphicMgr_ && "System は初期化済みです。", "System is already initialized");
     if (graphicMgr_) {
         return;
     }
@@ -43,7 +43,7 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
 
 bool SystemImpl::checkInitialized() const
 {
-    TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。");
+    TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。", "System is not initialized");
     return isInitialized_;
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\"";
-const char* const UNREGISTERED = "i != sounds_.end() && \"指定されたIDは登録されていません。\"";
+const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
+const char* const UNREGISTERED = "i != sounds_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const char* const SOURCE = "Impl/SoundMgrImpl.cpp";
 
 class SoundSeam : public audio::AudioSeam {

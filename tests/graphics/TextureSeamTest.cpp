@@ -18,9 +18,9 @@ using graphics::vertex;
 using Tamo::GraphicMgrImpl;
 
 const std::string UNREGISTERED_REPORT =
-    "precondition failed: i != textures_.end() && \"指定されたIDは登録されていません。\"";
+    "precondition failed: i != textures_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const std::string DUPLICATE_REPORT =
-    "precondition failed: textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\"";
+    "precondition failed: textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
 
 int countOf(const std::string& text, const std::string& part)
 {

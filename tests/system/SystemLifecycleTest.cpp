@@ -21,7 +21,7 @@ namespace {
 
 using systemtest::SeamTest;
 
-const char NOT_INITIALIZED[] = "precondition failed: isInitialized_ && \"System が初期化されていません。\"";
+const char NOT_INITIALIZED[] = "precondition failed: isInitialized_ && \"System が初期化されていません。\" (System is not initialized)";
 
 using SystemLifecycle = SeamTest;
 
@@ -181,7 +181,7 @@ TEST_F(SystemLifecycle, ASecondInitializeIsReportedAndChangesNothing)
     fake::log().clear();
     rig::StderrCapture stderrText;
     system->initialize(true, 800, 600, "again");
-    EXPECT_NE(stderrText.text().find("precondition failed: !graphicMgr_ && \"System は初期化済みです。\""),
+    EXPECT_NE(stderrText.text().find("precondition failed: !graphicMgr_ && \"System は初期化済みです。\" (System is already initialized)"),
               std::string::npos)
         << stderrText.text();
     EXPECT_TRUE(fake::log().calls().empty());

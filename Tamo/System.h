@@ -4,6 +4,8 @@
 #include <Tamo/Export.h>
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace Tamo {
 
@@ -38,7 +40,27 @@ private:
     static System* pSystem_;
 };
 
-// Shows the message of an exception thrown by the library in a modal box captioned "TAMOLIB".
+/// What System::initialize throws when SDL, the video mode or the mixer cannot be started.
+/// what() is the Japanese message as CP932 bytes, which games may compare; the English
+/// explanation and the error that SDL or SDL_mixer gave at the throw say more to a programmer.
+class TAMO_API EnvironmentError : public std::runtime_error {
+public:
+    EnvironmentError(const char* message, const std::string& explanation, const std::string& platformError);
+    ~EnvironmentError() override;
+
+    /// For example "the video mode cannot be set".
+    const std::string& getExplanation() const noexcept;
+    /// SDL_GetError() or Mix_GetError() as it was at the throw; may be empty.
+    const std::string& getPlatformError() const noexcept;
+
+private:
+    std::string explanation_;
+    std::string platformError_;
+};
+
+/// Shows the message of an exception in a modal box captioned "TAMOLIB", or on standard
+/// error when there is no display. For an EnvironmentError the English explanation and the
+/// platform's error follow on a second line.
 TAMO_API void showError(const std::exception& error);
 
 }

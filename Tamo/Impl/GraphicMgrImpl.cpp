@@ -1,5 +1,7 @@
 #include "Impl/GraphicMgrImpl.h"
 
+#include <Tamo/System.h>
+
 #include "Impl/BuiltInFont.h"
 #include "Impl/LoadReport.h"
 #include "Impl/Messages.h"
@@ -9,7 +11,6 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
-#include <stdexcept>
 
 namespace Tamo {
 
@@ -76,7 +77,7 @@ void GraphicMgrImpl::setVideoMode()
         offsetY_ = 0;
     }
     if (SDL_SetVideoMode(modeWidth_, modeHeight_, BITS_PER_PIXEL, videoFlags(isFullScreen_)) == nullptr) {
-        throw std::runtime_error(Messages::SCREEN_INIT_FAILED);
+        throw EnvironmentError(Messages::SCREEN_INIT_FAILED, Messages::SCREEN_INIT_FAILED_EXPLANATION, SDL_GetError());
     }
 }
 

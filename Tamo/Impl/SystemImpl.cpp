@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <cstring>
-#include <stdexcept>
 
 namespace Tamo {
 
@@ -30,7 +29,7 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
         return;
     }
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
-        throw std::runtime_error(Messages::SDL_INIT_FAILED);
+        throw EnvironmentError(Messages::SDL_INIT_FAILED, Messages::SDL_INIT_FAILED_EXPLANATION, SDL_GetError());
     }
     SDL_WM_SetCaption(caption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);

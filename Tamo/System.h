@@ -14,16 +14,26 @@ class GraphicMgr;
 class InputMgr;
 class TaskMgr;
 
-// The library's one entry object: get it, initialize it, register tasks, run, delete it.
+/// The library's one entry object: get it, initialize it, register tasks, run, delete it.
+/// The manager accessors give null, with a precondition report, before initialize.
 class TAMO_API System {
 public:
     System() = default;
     virtual ~System() = default;
+    /// Starts SDL, the window or full screen of width x height logical pixels, the mixer and
+    /// the pads. The player's stored full-screen choice wins over `isFullScreen`. Throws
+    /// EnvironmentError when SDL, the video mode or the mixer fails.
     virtual void initialize(bool isFullScreen, int width, int height, const char* caption) = 0;
+    /// Runs frames of 16 ms until quit, ESC or the window is closed. Tamo keeps the keys ESC
+    /// (quit), F1 (key screen), F2 (volume screen) and F11 (full screen) in every game.
     virtual void run() = 0;
+    /// Ends run after the current frame.
     virtual void quit() = 0;
+    /// Frames completed since the System was made.
     virtual int getFrameCount() = 0;
+    /// Waits `milliseconds` (nothing when 0 or less).
     virtual void wait(int milliseconds) = 0;
+    /// Empties the window's event queue; false when a quit came (quit, ESC, the window closed).
     virtual bool pollEvents() = 0;
     virtual GraphicMgr* getGraphicMgr() = 0;
     virtual AudioMgr* getAudioMgr() = 0;
@@ -33,7 +43,9 @@ public:
     System(const System&) = delete;
     System& operator=(const System&) = delete;
 
+    /// Creates the System at the first call.
     static System* getInstance();
+    /// Deletes the System and its managers and tasks, which saves the player's settings.
     void deleteInstance();
 
 private:

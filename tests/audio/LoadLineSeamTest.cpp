@@ -37,12 +37,6 @@ const Cause CAUSES[] = {
     {"UndecodableMusic", "music", loadMusic, true, MIXER_ERROR},
 };
 
-std::string currentDirectory()
-{
-    char buffer[4096];
-    return getcwd(buffer, sizeof buffer);
-}
-
 class AudioLoadLine : public audio::AudioSeam, public ::testing::WithParamInterface<Cause> {
 protected:
     void SetUp() override
@@ -71,7 +65,7 @@ TEST_P(AudioLoadLine, NamesTheFileTheDirectoryAndTheReasonOnOneLine)
     rig::StderrCapture capture;
     EXPECT_FALSE(load());
     EXPECT_EQ(capture.text(), std::string("Tamo: cannot load ") + GetParam().kind + " \"bad.sound\" from "
-                                  + currentDirectory() + ": " + GetParam().reason + "\n");
+                                  + rig::currentDirectory() + ": " + GetParam().reason + "\n");
 }
 
 TEST_P(AudioLoadLine, IsSilencedByTamoQuiet)

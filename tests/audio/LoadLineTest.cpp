@@ -2,13 +2,13 @@
 // file says so; a file that is there but holds no sound gives SDL_mixer's own message.
 #include "audio/MixerSession.h"
 #include "rig/Environment.h"
+#include "rig/Files.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/MusicMgr.h>
 #include <Tamo/SoundMgr.h>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -21,12 +21,6 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-std::string currentDirectory()
-{
-    char buffer[4096];
-    return getcwd(buffer, sizeof buffer);
-}
-
 class RealLoadLine : public ::testing::TestWithParam<Case> {
 protected:
     std::string path() const { return std::string(TAMO_AUDIO_TEST_DATA) + "/" + GetParam().file; }
@@ -34,7 +28,7 @@ protected:
     // The captured text must be the one line for `kind`, with the expected reason.
     void expectLine(const std::string& captured, const std::string& kind) const
     {
-        const std::string head = "Tamo: cannot load " + kind + " \"" + path() + "\" from " + currentDirectory() + ": ";
+        const std::string head = "Tamo: cannot load " + kind + " \"" + path() + "\" from " + rig::currentDirectory() + ": ";
         ASSERT_EQ(captured.compare(0, head.size(), head), 0) << captured;
         const std::string reason = captured.substr(head.size());
         EXPECT_EQ(reason.find('\n'), reason.size() - 1) << captured;

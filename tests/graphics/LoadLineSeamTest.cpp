@@ -3,6 +3,7 @@
 #include "SeamFixture.h"
 
 #include "rig/Environment.h"
+#include "rig/Files.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -11,12 +12,6 @@ namespace {
 
 using graphics::GraphicSeam;
 using Tamo::GraphicMgrImpl;
-
-std::string currentDirectory()
-{
-    char buffer[4096];
-    return getcwd(buffer, sizeof buffer);
-}
 
 struct Cause {
     const char* name;
@@ -58,7 +53,7 @@ TEST_P(TextureLoadLine, NamesTheFileTheDirectoryAndTheReasonOnOneLine)
     const rig::StderrCapture capture;
     EXPECT_FALSE(graphics_->loadTexture(1, FILE_));
     EXPECT_EQ(capture.text(),
-              "Tamo: cannot load texture \"bad.png\" from " + currentDirectory() + ": " + GetParam().reason + "\n");
+              "Tamo: cannot load texture \"bad.png\" from " + rig::currentDirectory() + ": " + GetParam().reason + "\n");
 }
 
 TEST_P(TextureLoadLine, IsSilencedByTamoQuiet)

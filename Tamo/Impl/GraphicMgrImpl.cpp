@@ -122,7 +122,8 @@ bool GraphicMgrImpl::loadTexture(int id, const char* fileName)
         reportLoadFailure("texture", fileName, pTexture->getLoadError());
         pTexture.reset();
     }
-    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。", "id is already registered");
+    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。",
+                      "id is already registered");
     return pTexture != nullptr;
 }
 

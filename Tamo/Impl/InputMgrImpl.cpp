@@ -133,10 +133,12 @@ bool InputMgrImpl::isReleased(int id)
 void InputMgrImpl::setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
                                     int assign4)
 {
-    TAMO_PRECONDITION(vcButtonID >= VC1_LEFT && "vcButtonID が不正です。", "vcButtonID must be a virtual input, VC1_LEFT or above");
+    TAMO_PRECONDITION(vcButtonID >= VC1_LEFT && "vcButtonID が不正です。",
+                      "vcButtonID must be a virtual input, VC1_LEFT or above");
     const int assign[SLOT_COUNT_] = {assign1, assign2, assign3, assign4};
     for (int i = 0; i < SLOT_COUNT_; ++i) {
-        TAMO_PRECONDITION(assign[i] < VC1_LEFT && "assign1 - assign4 が不正です。", "assign1 to assign4 must be keys or pad inputs, below VC1_LEFT");
+        TAMO_PRECONDITION(assign[i] < VC1_LEFT && "assign1 - assign4 が不正です。",
+                          "assign1 to assign4 must be keys or pad inputs, below VC1_LEFT");
     }
     if (!isVirtualInput(vcButtonID)) {
         return;

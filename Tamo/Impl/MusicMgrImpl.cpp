@@ -24,7 +24,8 @@ bool MusicMgrImpl::loadMusic(int id, const char* file, bool isLoop)
         pMusic.reset();
     }
     // A failed load is registered too, so that the game's later calls on the id stay quiet.
-    TAMO_PRECONDITION(musics_.insert(Musics::value_type(id, pMusic)).second && "指定されたIDは登録済みです。", "id is already registered");
+    TAMO_PRECONDITION(musics_.insert(Musics::value_type(id, pMusic)).second && "指定されたIDは登録済みです。",
+                      "id is already registered");
     return pMusic != nullptr;
 }
 

@@ -7,8 +7,9 @@
 //
 // A failed check reports the checked expression, as one UTF-16 text, with the source file
 // and line, followed by the English explanation for programmers who do not read the
-// Japanese message (whose bytes games may compare, so it stays as it is). The expression is evaluated in every build: builds with NDEBUG skip only the
-// report, so a check such as `textures_.insert(entry).second && "..."` still inserts.
+// Japanese message (whose bytes games may compare, so it stays as it is). The expression is
+// evaluated in every build: builds with NDEBUG skip only the report, so a check such as
+// `textures_.insert(entry).second && "..."` still inserts.
 
 namespace Tamo {
 

@@ -17,7 +17,8 @@ bool SoundMgrImpl::loadSound(int id, const char* file)
         pSound.reset();
     }
     // A failed load is registered too, so that the game's later calls on the id stay quiet.
-    TAMO_PRECONDITION(sounds_.insert(Sounds::value_type(id, pSound)).second && "指定されたIDは登録済みです。", "id is already registered");
+    TAMO_PRECONDITION(sounds_.insert(Sounds::value_type(id, pSound)).second && "指定されたIDは登録済みです。",
+                      "id is already registered");
     return pSound != nullptr;
 }
 

@@ -6,8 +6,8 @@
 namespace Tamo {
 
 // The player's settings, "system.ini" in the directory that is current when the library is
-// loaded: read then, and written back to that same file when the library is unloaded. The managers read their values when they are
-// created and write them when they are destroyed.
+// loaded: read then, and written back to that same file when the library is unloaded. The
+// managers read their values when they are created and write them when they are destroyed.
 extern CIniFileA settings;
 
 }

@@ -1,5 +1,7 @@
 #include "Impl/AudioMgrImpl.h"
 
+#include <Tamo/System.h>
+
 #include "Impl/IntegerPart.h"
 #include "Impl/Messages.h"
 #include "Impl/MusicMgrImpl.h"
@@ -11,7 +13,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
-#include <stdexcept>
 
 namespace Tamo {
 
@@ -38,7 +39,7 @@ float clampedVolume(float volume)
 AudioMgrImpl::AudioMgrImpl() : masterVolume_(0.8f)
 {
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024) < 0) {
-        throw std::runtime_error(Messages::MIXER_INIT_FAILED);
+        throw EnvironmentError(Messages::MIXER_INIT_FAILED, Messages::MIXER_INIT_FAILED_EXPLANATION, Mix_GetError());
     }
     soundMgr_ = std::make_unique<SoundMgrImpl>(this);
     musicMgr_ = std::make_unique<MusicMgrImpl>(this);

@@ -1,5 +1,9 @@
 #include "Impl/GraphicMgrImpl.h"
 
+#include <Tamo/System.h>
+
+#include "Impl/BuiltInFont.h"
+#include "Impl/LoadReport.h"
 #include "Impl/Messages.h"
 #include "Impl/Precondition.h"
 #include "Settings/ParseInt.h"
@@ -7,7 +11,6 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
-#include <stdexcept>
 
 namespace Tamo {
 
@@ -29,6 +32,7 @@ constexpr int CELL_WIDTH = 8;
 constexpr int CELL_HEIGHT = 16;
 constexpr int CELLS_PER_ROW = 16;
 constexpr Color BORDER_COLOR(0xFF000000u);
+constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
 
 Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
 
@@ -42,7 +46,7 @@ GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
     setVideoMode();
-    loadTexture(FONT_TEXTURE_ID_, "tamolibfont.png");
+    loadFont();
 }
 
 // The textures go while their GL context still exists, so that their objects are really
@@ -73,7 +77,7 @@ void GraphicMgrImpl::setVideoMode()
         offsetY_ = 0;
     }
     if (SDL_SetVideoMode(modeWidth_, modeHeight_, BITS_PER_PIXEL, videoFlags(isFullScreen_)) == nullptr) {
-        throw std::runtime_error(Messages::SCREEN_INIT_FAILED);
+        throw EnvironmentError(Messages::SCREEN_INIT_FAILED, Messages::SCREEN_INIT_FAILED_EXPLANATION, SDL_GetError());
     }
 }
 
@@ -92,20 +96,41 @@ void GraphicMgrImpl::selectFullScreenMode()
     }
 }
 
+// The file in the current directory wins, so that a game can ship a font of its own; without
+// it, text is drawn with the copy built into the library rather than as solid bars.
+void GraphicMgrImpl::loadFont()
+{
+    std::shared_ptr<Texture> pFont = std::make_shared<Texture>();
+    if (!pFont->load(FONT_FILE_NAME)) {
+        const std::string reason = pFont->getLoadError();
+        const ImageBytes builtIn = builtInFontImage();
+        if (pFont->loadMemory(builtIn.data, builtIn.size)) {
+            reportLoadNotice(std::string("using the built-in font, as ") + FONT_FILE_NAME
+                             + " cannot be loaded from the current directory: " + reason);
+        } else {
+            reportLoadFailure("font", FONT_FILE_NAME, reason);
+            pFont.reset();
+        }
+    }
+    textures_.emplace(FONT_TEXTURE_ID_, pFont);
+}
+
 bool GraphicMgrImpl::loadTexture(int id, const char* fileName)
 {
     std::shared_ptr<Texture> pTexture = std::make_shared<Texture>();
     if (!pTexture->load(fileName)) {
+        reportLoadFailure("texture", fileName, pTexture->getLoadError());
         pTexture.reset();
     }
-    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。");
+    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。",
+                      "id is already registered");
     return pTexture != nullptr;
 }
 
 void GraphicMgrImpl::releaseTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", "id is not registered");
     if (i == textures_.end()) {
         return;
     }
@@ -119,7 +144,7 @@ void GraphicMgrImpl::releaseTexture(int id)
 Texture* GraphicMgrImpl::findTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", "id is not registered");
     return i != textures_.end() ? i->second.get() : nullptr;
 }
 

@@ -41,6 +41,7 @@ public:
 private:
     using Textures = std::map<int, std::shared_ptr<Texture>>;
 
+    void loadFont();
     void setVideoMode();
     void selectFullScreenMode();
     void reloadTextures();

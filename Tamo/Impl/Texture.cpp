@@ -38,10 +38,20 @@ Texture::~Texture() { deleteGLTexture(); }
 bool Texture::load(const char* fileName)
 {
     fileName_ = fileName != nullptr ? fileName : "";
-    return loadFile();
+    bytes_ = nullptr;
+    size_ = 0;
+    return loadSource();
 }
 
-bool Texture::reload() { return loadFile(); }
+bool Texture::loadMemory(const std::uint8_t* bytes, std::size_t size)
+{
+    fileName_.clear();
+    bytes_ = bytes;
+    size_ = size;
+    return loadSource();
+}
+
+bool Texture::reload() { return loadSource(); }
 
 void Texture::deleteGLTexture()
 {
@@ -51,11 +61,15 @@ void Texture::deleteGLTexture()
     }
 }
 
-bool Texture::loadFile()
+bool Texture::loadSource()
 {
     glName_ = 0;
     PngImage image;
-    if (!image.read(fileName_.c_str(), maxTextureSide())) {
+    const int sideMax = maxTextureSide();
+    const bool isRead = bytes_ != nullptr ? image.readMemory(bytes_, size_, sideMax)
+                                          : image.read(fileName_.c_str(), sideMax);
+    if (!isRead) {
+        loadError_ = image.getError();
         return false;
     }
     glName_ = createTextureObject(image);

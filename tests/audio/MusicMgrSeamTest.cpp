@@ -15,8 +15,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const DUPLICATE = "musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\"";
-const char* const UNREGISTERED = "i != musics_.end() && \"指定されたIDは登録されていません。\"";
+const char* const DUPLICATE = "musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
+const char* const UNREGISTERED = "i != musics_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const char* const SOURCE = "Impl/MusicMgrImpl.cpp";
 
 const int THEME = 1;

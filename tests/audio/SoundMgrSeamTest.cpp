@@ -3,6 +3,7 @@
 #include "audio/Reports.h"
 #include "audio/SeamFixture.h"
 #include "fakes/FakeMixer.h"
+#include "rig/Environment.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/SoundMgr.h>
@@ -11,8 +12,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\"";
-const char* const UNREGISTERED = "i != sounds_.end() && \"指定されたIDは登録されていません。\"";
+const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
+const char* const UNREGISTERED = "i != sounds_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const char* const SOURCE = "Impl/SoundMgrImpl.cpp";
 
 class SoundSeam : public audio::AudioSeam {
@@ -124,6 +125,7 @@ TEST_F(SoundSeam, ADuplicateIdWhoseFileFailsReturnsFalse)
 {
     sounds().loadSound(1, "first.wav");
     fake::mixer().missingFiles.insert("missing.wav");
+    const rig::ScopedVariable quiet("TAMO_QUIET", "1");  // the load line has its own table
     rig::StderrCapture capture;
     EXPECT_FALSE(sounds().loadSound(1, "missing.wav"));
     EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, DUPLICATE));

@@ -20,6 +20,8 @@ int SDL_Init(Uint32 flags)
     return sdlCore().initResult;
 }
 
+char* SDL_GetError(void) { return sdlCore().error.data(); }
+
 void SDL_QuitSubSystem(Uint32 flags) { log().record(call("SDL_QuitSubSystem", flags)); }
 
 void SDL_WM_SetCaption(const char* title, const char* icon) { log().record(call("SDL_WM_SetCaption", title, icon)); }

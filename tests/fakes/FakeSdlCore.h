@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <deque>
 #include <functional>
+#include <string>
 
 namespace fake {
 
@@ -17,6 +18,8 @@ struct SdlCore {
     // Runs in every SDL_Delay after the clock has moved: a way into the loop's wait, where
     // a test can press keys or queue events between frames, whatever mode the loop is in.
     std::function<void(Uint32 ms)> onDelay;
+    // What SDL_GetError (and so Mix_GetError) returns.
+    std::string error;
 };
 
 SdlCore& sdlCore();

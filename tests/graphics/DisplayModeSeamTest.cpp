@@ -56,6 +56,22 @@ TEST_F(GraphicSeam, TheModeTableGivesTheSmallestUsableModeAndCentresTheScreenOnI
     }
 }
 
+// The logical size, not the mode's: a full-screen 800 x 500 screen sits in an 800 x 600 mode.
+TEST_F(GraphicSeam, TheScreenSizeIsTheLogicalSizeInAWindowAndInFullScreenAndAfterAToggle)
+{
+    for (bool isFullScreen : {false, true}) {
+        SCOPED_TRACE(isFullScreen);
+        reset();
+        Tamo::GraphicMgr& graphics = open(isFullScreen, 800, 500);
+        EXPECT_EQ(graphics.getScreenWidth(), 800);
+        EXPECT_EQ(graphics.getScreenHeight(), 500);
+        graphics_->toggleFullScreen();
+        EXPECT_EQ(graphics.getScreenWidth(), 800);
+        EXPECT_EQ(graphics.getScreenHeight(), 500);
+        TearDown();
+    }
+}
+
 TEST_F(GraphicSeam, TheModeCheckAsksForSixteenBitFullScreenGlModes)
 {
     fake::sdlVideo().refusedModes = {{640, 480}};

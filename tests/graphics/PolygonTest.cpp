@@ -179,7 +179,8 @@ TEST(Polygon, MoreCornersThanTheCapacityAreReportedAndGiveTheLargestShapeThatFit
         Polygon polygon;
         polygon.setRegularPolygon(n, {50, 50}, 10);
         EXPECT_NE(capture.text().find("precondition failed: n <= VERTEX_COUNT_MAX_ && \"頂点の数が "
-                                      "Tamo::Polygon::VERTEX_COUNT_MAX_ 以上に設定されました。\""),
+                                      "Tamo::Polygon::VERTEX_COUNT_MAX_ 以上に設定されました。\" "
+                                      "(more vertices than Polygon::VERTEX_COUNT_MAX_)\n"),
                   std::string::npos)
             << capture.text();
         Polygon expected;

@@ -1,6 +1,8 @@
 // The texture registry, the PNG loader's GL state and the drawing calls, as exact calls.
 #include "SeamFixture.h"
 
+#include "rig/Environment.h"
+
 #include <GL/gl.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -18,9 +20,9 @@ using graphics::vertex;
 using Tamo::GraphicMgrImpl;
 
 const std::string UNREGISTERED_REPORT =
-    "precondition failed: i != textures_.end() && \"指定されたIDは登録されていません。\"";
+    "precondition failed: i != textures_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const std::string DUPLICATE_REPORT =
-    "precondition failed: textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\"";
+    "precondition failed: textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
 
 int countOf(const std::string& text, const std::string& part)
 {
@@ -115,7 +117,10 @@ TEST_F(GraphicSeam, AFileThatFailsWhileReadingLeavesAnEmptyEntryAndNoTextureObje
 TEST_F(GraphicSeam, AMissingFileRegistersAnEmptyEntryOfSize256ThatDrawsPlainAndReleasesNormally)
 {
     GraphicMgrImpl& graphics = open(false, 640, 480);
-    EXPECT_FALSE(graphics.loadTexture(7, "missing.png"));
+    {
+        const rig::ScopedVariable quiet("TAMO_QUIET", "1");  // the load line has its own table
+        EXPECT_FALSE(graphics.loadTexture(7, "missing.png"));
+    }
     EXPECT_EQ(graphics.getTextureWidth(7), 256);
     EXPECT_EQ(graphics.getTextureHeight(7), 256);
     graphics.setTexture(7);
@@ -126,12 +131,15 @@ TEST_F(GraphicSeam, AMissingFileRegistersAnEmptyEntryOfSize256ThatDrawsPlainAndR
     EXPECT_EQ(reports(), "");
 }
 
+// Without the file the built-in font, 128 pixels wide, takes the identifier.
 TEST_F(GraphicSeam, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADuplicate)
 {
     for (bool hasFont : {true, false}) {
         SCOPED_TRACE(hasFont);
         reset();
-        if (!hasFont) {
+        if (hasFont) {
+            fake::writePngFile("tamolibfont.png", 64, 32);
+        } else {
             std::remove("tamolibfont.png");
         }
         fake::writePngFile("other.png", 8, 8);
@@ -139,7 +147,7 @@ TEST_F(GraphicSeam, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADup
         const std::string before = reports();
         EXPECT_TRUE(graphics.loadTexture(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png"));
         EXPECT_EQ(countOf(reports(), DUPLICATE_REPORT), countOf(before, DUPLICATE_REPORT) + 1);
-        EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), hasFont ? 128 : 256);
+        EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), hasFont ? 64 : 128);
         TearDown();
     }
 }
@@ -383,14 +391,28 @@ TEST_F(GraphicSeam, AnEmptyStringDrawsNothingButLeavesTheFontCurrent)
     }
 }
 
-TEST_F(GraphicSeam, WithoutTheFontTextIsDrawnAsPlainRectangles)
+TEST_F(GraphicSeam, WithoutTheFontFileTextIsDrawnWithTheBuiltInFont)
 {
     std::remove("tamolibfont.png");
     GraphicMgrImpl& graphics = open(false, 640, 480);
     const int start = logSize();
     graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));
+    EXPECT_EQ(callsSince(start, "glBindTexture(").at(0), call("glBindTexture", GL_TEXTURE_2D, 1));
+    EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
+}
+
+// With neither the file nor a usable built-in copy (here the GL refuses every texture of
+// its size), the font's entry is empty and text is drawn as plain rectangles.
+TEST_F(GraphicSeam, WithoutAnyFontTextIsDrawnAsPlainRectangles)
+{
+    std::remove("tamolibfont.png");
+    fake::gl().maxTextureSize = 64;
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    const int start = logSize();
+    graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty());
     EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
+    EXPECT_NE(reports().find("Tamo: cannot load font \"tamolibfont.png\" from "), std::string::npos) << reports();
 }
 
 

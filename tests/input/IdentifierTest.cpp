@@ -74,12 +74,12 @@ struct Misuse {
     std::vector<const char*> reports;
 };
 
-const char* const PAD_NO = "padNo >= 1 && padNo <= J_COUNT_ && \"コントローラ番号が不正です。\"";
-const char* const PAD_BUTTON = "buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && \"ボタン番号が不正です。\"";
-const char* const VC_NO = "padNo >= 1 && padNo <= VC_COUNT_ && \"コントローラ番号が不正です。\"";
-const char* const VC_BUTTON = "buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && \"ボタン番号が不正です。\"";
-const char* const VC_ID = "vcButtonID >= VC1_LEFT && \"vcButtonID が不正です。\"";
-const char* const ASSIGN = "assign[i] < VC1_LEFT && \"assign1 - assign4 が不正です。\"";
+const char* const PAD_NO = "padNo >= 1 && padNo <= J_COUNT_ && \"コントローラ番号が不正です。\" (pad number must be 1 or 2)";
+const char* const PAD_BUTTON = "buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && \"ボタン番号が不正です。\" (button number must be 1 to 16)";
+const char* const VC_NO = "padNo >= 1 && padNo <= VC_COUNT_ && \"コントローラ番号が不正です。\" (virtual controller number must be 1 or 2)";
+const char* const VC_BUTTON = "buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && \"ボタン番号が不正です。\" (button number must be 1 to 16)";
+const char* const VC_ID = "vcButtonID >= VC1_LEFT && \"vcButtonID が不正です。\" (vcButtonID must be a virtual input, VC1_LEFT or above)";
+const char* const ASSIGN = "assign[i] < VC1_LEFT && \"assign1 - assign4 が不正です。\" (assign1 to assign4 must be keys or pad inputs, below VC1_LEFT)";
 
 // The report lines of a capture, without their "file:line: " prefix, which must name the
 // input manager's source.

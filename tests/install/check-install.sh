@@ -29,7 +29,7 @@ test -f "$prefix/$libdir/libtamo.so" || { echo "libtamo.so was not installed und
 
 # Only the game-facing classes leave the library; the managers and the settings stay inside.
 leaked=$(nm -D --defined-only -C "$prefix/$libdir/libtamo.so" | sed -n -E 's/^[^:]*(Tamo::[A-Za-z_0-9]+).*/\1/p' \
-  | grep -v -x -E 'Tamo::(System|Task|Polygon|showError|GraphicMgr|TaskMgr|InputMgr|AudioMgr|SoundMgr|MusicMgr)' \
+  | grep -v -x -E 'Tamo::(System|EnvironmentError|Task|Polygon|showError|GraphicMgr|TaskMgr|InputMgr|AudioMgr|SoundMgr|MusicMgr)' \
   | sort -u || true)
 [ -z "$leaked" ] || { echo "libtamo.so exports internals: $leaked"; exit 1; }
 for header in System Task TaskMgr GraphicMgr InputMgr AudioMgr SoundMgr MusicMgr Polygon Color Vector2DTemplate; do

@@ -21,7 +21,7 @@ namespace {
 
 using systemtest::SeamTest;
 
-const char NOT_INITIALIZED[] = "precondition failed: isInitialized_ && \"System が初期化されていません。\"";
+const char NOT_INITIALIZED[] = "precondition failed: isInitialized_ && \"System が初期化されていません。\" (System is not initialized)";
 
 using SystemLifecycle = SeamTest;
 
@@ -94,6 +94,9 @@ struct Refusal {
     const char* name;
     void (*refuse)();
     const char* message;
+    const char* explanation;
+    // What SDL_GetError (Mix_GetError for the mixer) says at the throw.
+    const char* platformError;
     std::vector<std::string> callsNotMade;
     // What deleteInstance shuts down: only the managers that were made.
     std::vector<std::string> endCalls;
@@ -102,12 +105,12 @@ struct Refusal {
 void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
 
 const Refusal REFUSALS[] = {
-    {"SdlInit", [] { fake::sdlCore().initResult = -1; }, Tamo::Messages::SDL_INIT_FAILED,
-     {"SDL_WM_SetCaption(", "SDL_ShowCursor(", "SDL_SetVideoMode("}, {}},
+    {"SdlInit", [] { fake::sdlCore().initResult = -1; }, Tamo::Messages::SDL_INIT_FAILED, "SDL cannot be initialized",
+     "Unknown audio driver", {"SDL_WM_SetCaption(", "SDL_ShowCursor(", "SDL_SetVideoMode("}, {}},
     {"VideoMode", [] { fake::sdlVideo().isSetVideoModeRefused = true; }, Tamo::Messages::SCREEN_INIT_FAILED,
-     {"Mix_OpenAudio("}, {}},
-    {"Mixer", [] { fake::mixer().openResult = -1; }, Tamo::Messages::MIXER_INIT_FAILED, {},
-     {"SDL_QuitSubSystem(32)"}},
+     "the video mode cannot be set", "No OpenGL support in video driver", {"Mix_OpenAudio("}, {}},
+    {"Mixer", [] { fake::mixer().openResult = -1; }, Tamo::Messages::MIXER_INIT_FAILED,
+     "the audio device cannot be opened", "Audio device is busy", {}, {"SDL_QuitSubSystem(32)"}},
 };
 
 class RefusedStart : public SeamTest, public testing::WithParamInterface<Refusal> {};
@@ -115,6 +118,7 @@ class RefusedStart : public SeamTest, public testing::WithParamInterface<Refusal
 TEST_P(RefusedStart, ThrowsItsMessageAndLeavesTheEarlierManagersToDeleteInstance)
 {
     GetParam().refuse();
+    fake::sdlCore().error = GetParam().platformError;
     Tamo::System* system = Tamo::System::getInstance();
     try {
         system->initialize(false, 640, 480, "seam");
@@ -133,6 +137,22 @@ TEST_P(RefusedStart, ThrowsItsMessageAndLeavesTheEarlierManagersToDeleteInstance
     fake::log().clear();
     system->deleteInstance();
     EXPECT_EQ(fake::log().callsOf("SDL_Quit"), GetParam().endCalls);
+}
+
+// The platform's error is taken at the throw, not when the game looks at it later.
+TEST_P(RefusedStart, ThrowsAnEnvironmentErrorWithTheExplanationAndThePlatformsError)
+{
+    GetParam().refuse();
+    fake::sdlCore().error = GetParam().platformError;
+    try {
+        Tamo::System::getInstance()->initialize(false, 640, 480, "seam");
+        FAIL() << "initialize must throw";
+    } catch (const Tamo::EnvironmentError& error) {
+        fake::sdlCore().error = "later";
+        EXPECT_STREQ(error.what(), GetParam().message);
+        EXPECT_EQ(error.getExplanation(), GetParam().explanation);
+        EXPECT_EQ(error.getPlatformError(), GetParam().platformError);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(System, RefusedStart, testing::ValuesIn(REFUSALS),
@@ -181,7 +201,7 @@ TEST_F(SystemLifecycle, ASecondInitializeIsReportedAndChangesNothing)
     fake::log().clear();
     rig::StderrCapture stderrText;
     system->initialize(true, 800, 600, "again");
-    EXPECT_NE(stderrText.text().find("precondition failed: !graphicMgr_ && \"System は初期化済みです。\""),
+    EXPECT_NE(stderrText.text().find("precondition failed: !graphicMgr_ && \"System は初期化済みです。\" (System is already initialized)"),
               std::string::npos)
         << stderrText.text();
     EXPECT_TRUE(fake::log().calls().empty());

@@ -160,7 +160,7 @@ TEST_P(UseBeforeInitialize, ReportsAndDoesOnlyWhatNeedsNoManager)
     Tamo::System* system = Tamo::System::getInstance();
     rig::StderrCapture stderrText;
     GetParam().use(system);
-    EXPECT_NE(stderrText.text().find("precondition failed: isInitialized_ && \"System が初期化されていません。\""),
+    EXPECT_NE(stderrText.text().find("precondition failed: isInitialized_ && \"System が初期化されていません。\" (System is not initialized)"),
               std::string::npos)
         << stderrText.text();
     EXPECT_EQ(fake::log().callsOf("SDL_Delay(").size(), std::size_t(GetParam().delays));

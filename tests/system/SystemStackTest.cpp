@@ -1,5 +1,6 @@
 // The frame loop as a player meets it: a real window on the private X server, real key
 // presses, and the presented frame read back.
+#include "rig/Environment.h"
 #include "rig/Keyboard.h"
 #include "rig/Pixels.h"
 
@@ -212,5 +213,43 @@ TEST_F(SystemStack, AQuitWhileAConfigurationScreenIsOpenEndsRunWithoutRunningATa
     EXPECT_GT(system->getFrameCount(), lastUpdate + 1) << "screen frames ran after the last task's frame";
     EXPECT_EQ(noter->renders.back(), lastUpdate);
 }
+
+}
+
+namespace {
+
+struct Environment {
+    const char* name;
+    const char* variable;
+    const char* value;
+    const char* explanation;
+};
+
+void PrintTo(const Environment& e, std::ostream* out) { *out << e.name; }
+
+class RefusingEnvironment : public testing::TestWithParam<Environment> {};
+
+// A game catches the library's exception by its own type, across the library's boundary,
+// and finds SDL's own words in it.
+TEST_P(RefusingEnvironment, ThrowsAnEnvironmentErrorThatTheGameCatchesWithSdlsError)
+{
+    const rig::ScopedVariable refusal(GetParam().variable, GetParam().value);
+    Tamo::System* system = Tamo::System::getInstance();
+    try {
+        system->initialize(false, 320, 240, "refused");
+        ADD_FAILURE() << "initialize must throw";
+    } catch (const Tamo::EnvironmentError& error) {
+        EXPECT_EQ(error.getExplanation(), GetParam().explanation);
+        EXPECT_NE(error.getPlatformError(), "");
+    }
+    system->deleteInstance();
+}
+
+INSTANTIATE_TEST_SUITE_P(System, RefusingEnvironment,
+                         testing::Values(Environment{"UnknownAudioDriver", "SDL_AUDIODRIVER", "no-such-driver",
+                                                     "SDL cannot be initialized"},
+                                         Environment{"DummyVideo", "SDL_VIDEODRIVER", "dummy",
+                                                     "the video mode cannot be set"}),
+                         [](const testing::TestParamInfo<Environment>& info) { return std::string(info.param.name); });
 
 }

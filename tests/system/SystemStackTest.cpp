@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -171,19 +172,24 @@ TEST_F(SystemStack, AConfigurationScreenFreezesTheTasksWhileFramesGoOn)
 
 // F11 changes the display mode before the frame is drawn, so the frame that sees the key
 // already renders into the full-screen mode, whose viewport is larger than the window.
+// The keys start once the first frame has been drawn in the window: pressed earlier, on a
+// busy machine, F11 would already be down in the first frame.
 TEST_F(SystemStack, F11SwitchesToFullScreenAndBackBetweenFrames)
 {
     Tamo::System* system = start("tamo f11");
     std::vector<int> viewportWidths;
+    std::optional<rig::KeyScript> keys;
     Noter* noter = addNoter(new Noter({}, [&](Noter&) {
         GLint viewport[4];
         glGetIntegerv(GL_VIEWPORT, viewport);
         viewportWidths.push_back(viewport[2]);
+        if (!keys) {
+            keys.emplace("tamo f11", rig::holdKey("F11") + "sleep 0.4 " + rig::holdKey("F11") + "sleep 0.4 " +
+                                         rig::holdKey("Escape"));
+        }
     }));
-    rig::KeyScript keys("tamo f11", rig::holdKey("F11") + "sleep 0.4 " + rig::holdKey("F11") + "sleep 0.4 " +
-                                        rig::holdKey("Escape"));
     system->run();
-    keys.join();
+    keys->join();
     takeKeyReleases(system);
     ASSERT_FALSE(noter->isCutShort);
     ASSERT_FALSE(viewportWidths.empty());

@@ -66,29 +66,33 @@ struct BadFileCase {
     int maxTextureSize;
 };
 
-TEST_F(GraphicSeam, AHeaderThatCannotBeATextureFailsBeforeAnyPixelMemoryOrTextureObject)
+void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
+
+const BadFileCase BAD_FILE_CASES[] = {
+    {"HugeHeader", 100000, 100000, 16384},
+    {"WiderThanTheGlAllows", 513, 16, 512},
+    {"TallerThanTheGlAllows", 16, 513, 512},
+    {"OverTheByteLimit", 8192, 4096, 16384},
+};
+
+class BadFileTable : public GraphicSeam, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadFileTable, AHeaderThatCannotBeATextureFailsBeforeAnyPixelMemoryOrTextureObject)
 {
-    const BadFileCase cases[] = {
-        {"huge header", 100000, 100000, 16384},
-        {"wider than the GL allows", 513, 16, 512},
-        {"taller than the GL allows", 16, 513, 512},
-        {"over the byte limit", 8192, 4096, 16384},
-    };
-    for (const BadFileCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        reset();
-        fake::gl().maxTextureSize = c.maxTextureSize;
-        fake::writePngFile("bad.png", c.width, c.height);
-        GraphicMgrImpl& graphics = open(false, 640, 480);
-        const int start = logSize();
-        EXPECT_FALSE(graphics.loadTexture(1, "bad.png"));
-        EXPECT_TRUE(callsSince(start, "png_read_update_info(").empty());
-        EXPECT_TRUE(callsSince(start, "png_read_image(").empty());
-        EXPECT_TRUE(callsSince(start, "glGenTextures(").empty());
-        EXPECT_EQ(callsSince(start, "png_destroy_read_struct(").size(), 1u);
-        TearDown();
-    }
+    const BadFileCase& c = GetParam();
+    fake::gl().maxTextureSize = c.maxTextureSize;
+    fake::writePngFile("bad.png", c.width, c.height);
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    const int start = logSize();
+    EXPECT_FALSE(graphics.loadTexture(1, "bad.png"));
+    EXPECT_TRUE(callsSince(start, "png_read_update_info(").empty());
+    EXPECT_TRUE(callsSince(start, "png_read_image(").empty());
+    EXPECT_TRUE(callsSince(start, "glGenTextures(").empty());
+    EXPECT_EQ(callsSince(start, "png_destroy_read_struct(").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Graphics, BadFileTable, testing::ValuesIn(BAD_FILE_CASES),
+                         [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicSeam, TheLargestAllowedImageLoads)
 {
@@ -126,23 +130,25 @@ TEST_F(GraphicSeam, AMissingFileRegistersAnEmptyEntryOfSize256ThatDrawsPlainAndR
     EXPECT_EQ(reports(), "");
 }
 
-TEST_F(GraphicSeam, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADuplicate)
+class FontPresence : public GraphicSeam, public testing::WithParamInterface<bool> {};
+
+TEST_P(FontPresence, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADuplicate)
 {
-    for (bool hasFont : {true, false}) {
-        SCOPED_TRACE(hasFont);
-        reset();
-        if (!hasFont) {
-            std::remove("tamolibfont.png");
-        }
-        fake::writePngFile("other.png", 8, 8);
-        GraphicMgrImpl& graphics = open(false, 640, 480);
-        const std::string before = reports();
-        EXPECT_TRUE(graphics.loadTexture(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png"));
-        EXPECT_EQ(countOf(reports(), DUPLICATE_REPORT), countOf(before, DUPLICATE_REPORT) + 1);
-        EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), hasFont ? 128 : 256);
-        TearDown();
+    const bool hasFont = GetParam();
+    if (!hasFont) {
+        std::remove("tamolibfont.png");
     }
+    fake::writePngFile("other.png", 8, 8);
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    const std::string before = reports();
+    EXPECT_TRUE(graphics.loadTexture(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png"));
+    EXPECT_EQ(countOf(reports(), DUPLICATE_REPORT), countOf(before, DUPLICATE_REPORT) + 1);
+    EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), hasFont ? 128 : 256);
 }
+
+INSTANTIATE_TEST_SUITE_P(Graphics, FontPresence, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "WithTheFontFile" : "WithoutTheFontFile");
+});
 
 TEST_F(GraphicSeam, ADuplicateIsReportedReturnsTrueAndKeepsTheFirstTexture)
 {
@@ -212,17 +218,8 @@ TEST_F(GraphicSeam, AReloadDeletesEveryOldTextureBeforeCreatingAnyNewOne)
     graphics.loadTexture(1, "a.png");
     const int start = logSize();
     graphics.toggleFullScreen();
-    const auto& calls = fake::log().calls();
-    int lastDelete = -1;
-    int firstCreate = -1;
-    for (int i = start; i < logSize(); ++i) {
-        if (calls[i].rfind("glDeleteTextures(", 0) == 0) {
-            lastDelete = i;
-        }
-        if (firstCreate < 0 && calls[i].rfind("glGenTextures(", 0) == 0) {
-            firstCreate = i;
-        }
-    }
+    const int lastDelete = fake::log().lastIndexOf("glDeleteTextures(", start);
+    const int firstCreate = fake::log().indexOf("glGenTextures(", start);
     EXPECT_EQ(callsSince(start, "glDeleteTextures(").size(), 2u);
     EXPECT_LT(fake::log().indexOf("SDL_SetVideoMode("), lastDelete);
     EXPECT_LT(lastDelete, firstCreate);

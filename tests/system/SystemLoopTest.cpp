@@ -26,24 +26,6 @@ SDL_Event eventOfType(Uint8 type)
     return event;
 }
 
-// Position of the first call from `from` on that starts with `prefix`, or the end.
-std::size_t indexFrom(const std::vector<std::string>& calls, std::size_t from, const std::string& prefix)
-{
-    while (from < calls.size() && calls[from].rfind(prefix, 0) != 0) {
-        ++from;
-    }
-    return from;
-}
-
-int delaysIn(const std::vector<std::string>& calls, std::size_t from, std::size_t to)
-{
-    int count = 0;
-    for (std::size_t i = from; i < to; ++i) {
-        count += calls[i].rfind("SDL_Delay(", 0) == 0 ? 1 : 0;
-    }
-    return count;
-}
-
 // The fake keyboard as it will be sampled in frame `frame`, set between frames.
 void pressKeysByFrame(Tamo::System* system, std::function<std::vector<SDLKey>(int frame)> keysOfFrame)
 {
@@ -182,17 +164,22 @@ TEST_F(SystemLoop, AFrameClearsRunsTheTasksPresentsAndThenSleeps)
                                  nullptr);
     system->run();
     // The task runs in the second frame: the first one only activated it.
-    const std::vector<std::string>& calls = fake::log().calls();
-    const std::size_t update = indexFrom(calls, 0, "update");
-    const std::size_t clear = indexFrom(calls, indexFrom(calls, 0, "glClear") + 1, "glClear");
-    const std::size_t render = indexFrom(calls, update, "render");
-    const std::size_t swap = indexFrom(calls, render, "SDL_GL_SwapBuffers");
-    const std::size_t sleep = indexFrom(calls, render, "SDL_Delay(1)");
+    const fake::Log& log = fake::log();
+    const int firstClear = log.indexOf("glClear");
+    ASSERT_NE(firstClear, -1);
+    const int update = log.indexOf("update");
+    const int clear = log.indexOf("glClear", firstClear + 1);
+    ASSERT_NE(update, -1);
+    ASSERT_NE(clear, -1);
+    const int render = log.indexOf("render", update);
+    ASSERT_NE(render, -1);
+    const int swap = log.indexOf("SDL_GL_SwapBuffers", render);
+    const int sleep = log.indexOf("SDL_Delay(1)", render);
     EXPECT_LT(clear, update);
+    EXPECT_NE(swap, -1);
     EXPECT_LT(render, swap);
     EXPECT_LT(swap, sleep);
-    EXPECT_LT(sleep, calls.size());
-    EXPECT_EQ(indexFrom(calls, render, "glClear"), calls.size()) << "no further frame";
+    EXPECT_EQ(log.indexOf("glClear", render), -1) << "no further frame";
 }
 
 TEST_F(SystemLoop, AFrameOverItsBudgetWaitsNotAndTheNextGetsAFullBudget)
@@ -209,13 +196,14 @@ TEST_F(SystemLoop, AFrameOverItsBudgetWaitsNotAndTheNextGetsAFullBudget)
     }),
                                  nullptr);
     system->run();
-    const std::vector<std::string>& calls = fake::log().calls();
-    const std::size_t first = indexFrom(calls, 0, "update");
-    const std::size_t second = indexFrom(calls, first + 1, "update");
-    ASSERT_LT(second, calls.size());
-    EXPECT_EQ(delaysIn(calls, 0, first), 16) << "a frame of no work: the fixed delay and a 15 ms wait";
-    EXPECT_EQ(delaysIn(calls, first, second), 1) << "a 20 ms frame: the fixed delay, then wait(-4)";
-    EXPECT_EQ(delaysIn(calls, second, calls.size()), 16) << "the frame after it: a full budget";
+    const fake::Log& log = fake::log();
+    const int first = log.indexOf("update");
+    ASSERT_NE(first, -1);
+    const int second = log.indexOf("update", first + 1);
+    ASSERT_NE(second, -1);
+    EXPECT_EQ(log.callsOf("SDL_Delay(", 0, first).size(), 16u) << "a frame of no work: the fixed delay and a 15 ms wait";
+    EXPECT_EQ(log.callsOf("SDL_Delay(", first, second).size(), 1u) << "a 20 ms frame: the fixed delay, then wait(-4)";
+    EXPECT_EQ(log.callsOf("SDL_Delay(", second).size(), 16u) << "the frame after it: a full budget";
 }
 
 TEST_F(SystemLoop, EscapeInAGameFrameEndsRunAfterThatFrameIsPresented)

@@ -17,6 +17,10 @@ struct SdlCore {
     // Runs in every SDL_Delay after the clock has moved: a way into the loop's wait, where
     // a test can press keys or queue events between frames, whatever mode the loop is in.
     std::function<void(Uint32 ms)> onDelay;
+    // A loop that sleeps more often than this is taken to hang: the next SDL_Delay fails the
+    // test and throws, which ends the loop. Far more sleeps than any test's run needs.
+    int delayLimit = 100000;
+    int delayCount = 0;
 };
 
 SdlCore& sdlCore();

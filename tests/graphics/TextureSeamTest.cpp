@@ -1,6 +1,8 @@
 // The texture registry, the PNG loader's GL state and the drawing calls, as exact calls.
 #include "SeamFixture.h"
 
+#include "rig/Reports.h"
+
 #include <GL/gl.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -17,19 +19,9 @@ using graphics::rectangle;
 using graphics::vertex;
 using Tamo::GraphicMgrImpl;
 
-const std::string UNREGISTERED_REPORT =
-    "precondition failed: i != textures_.end() && \"指定されたIDは登録されていません。\"";
+const std::string UNREGISTERED_REPORT = "i != textures_.end() && \"指定されたIDは登録されていません。\"";
 const std::string DUPLICATE_REPORT =
-    "precondition failed: textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\"";
-
-int countOf(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
+    "textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\"";
 
 TEST_F(GraphicSeam, ALoadMakesOneBoundClampedNearestTextureOfTheImagesOwnSize)
 {
@@ -142,7 +134,7 @@ TEST_P(FontPresence, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADu
     GraphicMgrImpl& graphics = open(false, 640, 480);
     const std::string before = reports();
     EXPECT_TRUE(graphics.loadTexture(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png"));
-    EXPECT_EQ(countOf(reports(), DUPLICATE_REPORT), countOf(before, DUPLICATE_REPORT) + 1);
+    EXPECT_EQ(rig::countReports(reports(), DUPLICATE_REPORT), rig::countReports(before, DUPLICATE_REPORT) + 1);
     EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), hasFont ? 128 : 256);
 }
 
@@ -157,7 +149,7 @@ TEST_F(GraphicSeam, ADuplicateIsReportedReturnsTrueAndKeepsTheFirstTexture)
     GraphicMgrImpl& graphics = open(false, 640, 480);
     ASSERT_TRUE(graphics.loadTexture(3, "first.png"));  // texture object 2
     EXPECT_TRUE(graphics.loadTexture(3, "second.png"));
-    EXPECT_NE(reports().find(DUPLICATE_REPORT), std::string::npos) << reports();
+    EXPECT_TRUE(rig::hasReport(reports(), DUPLICATE_REPORT));
     EXPECT_EQ(fake::gl().liveTextures, (std::set<unsigned>{1, 2}));
     EXPECT_EQ(graphics.getTextureWidth(3), 16);
     graphics.setTexture(3);
@@ -174,7 +166,7 @@ TEST_F(GraphicSeam, AnUnregisteredIdentifierIsReportedAndTreatedAsAnEmptyEntry)
     graphics.setTexture(99);
     EXPECT_EQ(graphics.getTextureWidth(99), 256);
     EXPECT_EQ(graphics.getTextureHeight(99), 256);
-    EXPECT_EQ(countOf(reports(), UNREGISTERED_REPORT), 4) << reports();
+    EXPECT_EQ(rig::countReports(reports(), UNREGISTERED_REPORT), 4) << reports();
     const int start = logSize();
     graphics.drawPolygon(rectangle(0, 0, 4, 4));
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty()) << "the earlier texture must not stay current";
@@ -397,7 +389,7 @@ TEST_F(GraphicSeam, TextAfterTheFontWasReleasedIsReportedAndDrawnAsPlainRectangl
     graphics.releaseTexture(GraphicMgrImpl::FONT_TEXTURE_ID_);
     const int start = logSize();
     graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));
-    EXPECT_EQ(countOf(reports(), UNREGISTERED_REPORT), 1) << reports();
+    EXPECT_EQ(rig::countReports(reports(), UNREGISTERED_REPORT), 1) << reports();
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty());
     EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
 }

@@ -5,6 +5,7 @@
 #include "fakes/FakeLog.h"
 #include "fakes/FakeSdlCore.h"
 #include "fakes/FakeSdlInput.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/TaskMgr.h>
@@ -142,9 +143,7 @@ TEST_P(UseBeforeInitialize, ReportsAndDoesOnlyWhatNeedsNoManager)
     Tamo::System* system = Tamo::System::getInstance();
     rig::StderrCapture stderrText;
     GetParam().use(system);
-    EXPECT_NE(stderrText.text().find("precondition failed: isInitialized_ && \"System が初期化されていません。\""),
-              std::string::npos)
-        << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), "isInitialized_ && \"System が初期化されていません。\""));
     EXPECT_EQ(fake::log().callsOf("SDL_Delay(").size(), std::size_t(GetParam().delays));
     EXPECT_EQ(fake::sdlCore().events.size(), GetParam().eventsLeft);
     EXPECT_EQ(fake::log().indexOf("SDL_GL_SwapBuffers"), -1);

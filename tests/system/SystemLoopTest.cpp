@@ -164,18 +164,14 @@ TEST_F(SystemLoop, AFrameClearsRunsTheTasksPresentsAndThenSleeps)
     system->run();
     // The task runs in the second frame: the first one only activated it.
     const fake::Log& log = fake::log();
-    const int firstClear = log.indexOf("glClear");
-    ASSERT_NE(firstClear, -1);
     const int update = log.indexOf("update");
-    const int clear = log.indexOf("glClear", firstClear + 1);
-    ASSERT_NE(update, -1);
-    ASSERT_NE(clear, -1);
+    const int clear = log.indexOf("glClear", log.indexOf("glClear") + 1);
     const int render = log.indexOf("render", update);
-    ASSERT_NE(render, -1);
     const int swap = log.indexOf("SDL_GL_SwapBuffers", render);
     const int sleep = log.indexOf("SDL_Delay(1)", render);
+    ASSERT_NE(render, -1);
+    EXPECT_NE(clear, -1);
     EXPECT_LT(clear, update);
-    EXPECT_NE(swap, -1);
     EXPECT_LT(render, swap);
     EXPECT_LT(swap, sleep);
     EXPECT_EQ(log.indexOf("glClear", render), -1) << "no further frame";

@@ -273,6 +273,33 @@ TEST_F(SystemLoop, AQuitWhileAScreenIsOpenEndsRunWithoutRunningATask)
     EXPECT_EQ(system->getFrameCount(), 4);
 }
 
+// A run ended by a quit while a screen was open; the next run starts with the tasks.
+class ScreenOpenAtTheEnd : public SeamTest, public testing::WithParamInterface<SDLKey> {};
+
+TEST_P(ScreenOpenAtTheEnd, TheNextRunStartsWithTheTasks)
+{
+    Tamo::System* system = initializedSystem();
+    std::string notes;
+    system->getTaskMgr()->insert(0, new FrameNoter(system, notes), nullptr);
+    const SDLKey key = GetParam();
+    fake::sdlCore().onDelay = [system, key](Uint32) {
+        std::memset(fake::sdlInput().keys, 0, sizeof fake::sdlInput().keys);
+        fake::sdlInput().keys[key] = system->getFrameCount() + 1 == 3;
+        if (system->getFrameCount() >= 4 && fake::sdlCore().events.empty()) {
+            fake::sdlCore().events.push_back(eventOfType(SDL_QUIT));
+        }
+    };
+    system->run();
+    ASSERT_EQ(notes, "u2 r2 u3 r3");
+    system->run();
+    EXPECT_EQ(notes, "u2 r2 u3 r3 u5 r5");
+}
+
+INSTANTIATE_TEST_SUITE_P(System, ScreenOpenAtTheEnd, testing::Values(SDLK_F1, SDLK_F2),
+                         [](const testing::TestParamInfo<SDLKey>& info) {
+                             return std::string(info.param == SDLK_F1 ? "KeyScreen" : "VolumeScreen");
+                         });
+
 TEST_F(SystemLoop, TheFrameCounterContinuesAcrossTwoRuns)
 {
     Tamo::System* system = initializedSystem();

@@ -196,7 +196,8 @@ TEST_F(SystemLoop, AFrameOverItsBudgetWaitsNotAndTheNextGetsAFullBudget)
     ASSERT_NE(first, -1);
     const int second = log.indexOf("update", first + 1);
     ASSERT_NE(second, -1);
-    EXPECT_EQ(log.callsOf("SDL_Delay(", 0, first).size(), 16u) << "a frame of no work: the fixed delay and a 15 ms wait";
+    EXPECT_EQ(log.callsOf("SDL_Delay(", 0, first).size(), 16u)
+        << "a frame of no work: the fixed delay and a 15 ms wait";
     EXPECT_EQ(log.callsOf("SDL_Delay(", first, second).size(), 1u) << "a 20 ms frame: the fixed delay, then wait(-4)";
     EXPECT_EQ(log.callsOf("SDL_Delay(", second).size(), 16u) << "the frame after it: a full budget";
 }

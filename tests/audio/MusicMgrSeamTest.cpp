@@ -198,6 +198,21 @@ TEST_F(MusicSeam, ReleasingTheCurrentPieceStopsItBeforeFreeingItAndLeavesNoneCur
     EXPECT_FALSE(music().isMusicPlaying());
 }
 
+// A stopped piece is no longer current, so that its release leaves nothing behind that
+// a later command would reach.
+TEST_F(MusicSeam, ReleasingAStoppedPieceLeavesNothingForLaterCommands)
+{
+    music().playMusic(THEME);
+    music().stopMusic();
+    forgetCalls();
+    music().releaseMusic(THEME);
+    music().pauseMusic();
+    music().resumeMusic();
+    music().stopMusic();
+    EXPECT_EQ(mixerCalls(), Calls{"Mix_FreeMusic(\"theme.ogg\")"});
+    EXPECT_FALSE(music().isMusicPlaying());
+}
+
 TEST_F(MusicSeam, ReleasingAnotherPieceLeavesTheCurrentOnePlaying)
 {
     music().playMusic(THEME);

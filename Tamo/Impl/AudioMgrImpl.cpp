@@ -2,6 +2,7 @@
 
 #include <Tamo/System.h>
 
+#include "Impl/ClampToUnit.h"
 #include "Impl/IntegerPart.h"
 #include "Impl/Messages.h"
 #include "Impl/MusicMgrImpl.h"
@@ -23,17 +24,6 @@ namespace {
 // would sink by one at every run.
 std::string percentText(float volume) { return formatString("%d", integerPart(std::round(volume * 100.0))); }
 
-float clampedVolume(float volume)
-{
-    if (volume > 1.0f) {
-        volume = 1.0f;
-    }
-    if (volume < 0.0f) {
-        volume = 0.0f;
-    }
-    return volume;
-}
-
 }
 
 AudioMgrImpl::AudioMgrImpl() : masterVolume_(0.8f)
@@ -44,7 +34,7 @@ AudioMgrImpl::AudioMgrImpl() : masterVolume_(0.8f)
     soundMgr_ = std::make_unique<SoundMgrImpl>(this);
     musicMgr_ = std::make_unique<MusicMgrImpl>(this);
     const std::string stored = settings.getValue("Audio", "volume", percentText(masterVolume_));
-    masterVolume_ = clampedVolume(static_cast<float>(parseInt(stored) / 100.0));
+    masterVolume_ = clampToUnit(static_cast<float>(parseInt(stored) / 100.0));
 }
 
 AudioMgrImpl::~AudioMgrImpl()

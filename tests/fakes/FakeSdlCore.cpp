@@ -2,6 +2,9 @@
 
 #include "fakes/FakeLog.h"
 
+#include <gtest/gtest.h>
+#include <stdexcept>
+
 namespace fake {
 
 SdlCore& sdlCore() { return knobs<SdlCore>(); }
@@ -60,6 +63,10 @@ Uint32 SDL_GetTicks(void)
 
 void SDL_Delay(Uint32 ms)
 {
+    if (++sdlCore().delayCount > sdlCore().delayLimit) {
+        ADD_FAILURE() << "more than " << sdlCore().delayLimit << " sleeps: the loop does not end";
+        throw std::runtime_error("a loop that does not end");
+    }
     log().record(call("SDL_Delay", ms));
     sdlCore().ticks += ms;
     if (sdlCore().onDelay) {

@@ -20,6 +20,10 @@ struct SdlCore {
     std::function<void(Uint32 ms)> onDelay;
     // What SDL_GetError (and so Mix_GetError) returns.
     std::string error;
+    // A loop that sleeps more often than this is taken to hang: the next SDL_Delay fails the
+    // test and throws, which ends the loop. Far more sleeps than any test's run needs.
+    int delayLimit = 100000;
+    int delayCount = 0;
 };
 
 SdlCore& sdlCore();

@@ -15,9 +15,12 @@ using rig::writeFile;
 
 class SettingsRun : public testing::Test {
 protected:
+    // A game still running after a minute is killed, which fails the run: a termination
+    // signal would end it as a normal quit.
     int runGame(const std::string& arguments = "window")
     {
-        const std::string command = "cd '" + dir_.path() + "' && " SETTINGS_GAME " " + arguments + " >/dev/null";
+        const std::string command =
+            "cd '" + dir_.path() + "' && timeout -s KILL 60 " SETTINGS_GAME " " + arguments + " >/dev/null";
         return std::system(command.c_str());
     }
 

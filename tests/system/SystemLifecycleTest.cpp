@@ -9,6 +9,7 @@
 #include "fakes/FakeMixer.h"
 #include "fakes/FakeSdlCore.h"
 #include "fakes/FakeSdlVideo.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/TaskMgr.h>
@@ -21,7 +22,7 @@ namespace {
 
 using systemtest::SeamTest;
 
-const char NOT_INITIALIZED[] = "precondition failed: isInitialized_ && \"System が初期化されていません。\" (System is not initialized)";
+const char NOT_INITIALIZED[] = "isInitialized_ && \"System が初期化されていません。\" (System is not initialized)";
 
 using SystemLifecycle = SeamTest;
 
@@ -48,7 +49,7 @@ TEST_F(SystemLifecycle, ASystemCreatedAfterADeleteStartsUninitialized)
     Tamo::System::getInstance()->deleteInstance();
     rig::StderrCapture stderrText;
     EXPECT_EQ(Tamo::System::getInstance()->getTaskMgr(), nullptr);
-    EXPECT_NE(stderrText.text().find(NOT_INITIALIZED), std::string::npos) << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), NOT_INITIALIZED));
 }
 
 TEST_F(SystemLifecycle, InitializeStartsSdlSetsTheCaptionAndHidesTheCursorBeforeTheVideoMode)
@@ -132,7 +133,7 @@ TEST_P(RefusedStart, ThrowsItsMessageAndLeavesTheEarlierManagersToDeleteInstance
     {
         rig::StderrCapture stderrText;
         EXPECT_EQ(system->getTaskMgr(), nullptr);
-        EXPECT_NE(stderrText.text().find(NOT_INITIALIZED), std::string::npos);
+        EXPECT_TRUE(rig::hasReport(stderrText.text(), NOT_INITIALIZED));
     }
     fake::log().clear();
     system->deleteInstance();
@@ -179,8 +180,7 @@ TEST_P(AccessorBeforeInitialize, ReportsAndReturnsNull)
 {
     rig::StderrCapture stderrText;
     EXPECT_EQ(GetParam().get(Tamo::System::getInstance()), nullptr);
-    EXPECT_NE(stderrText.text().find("Impl/SystemImpl.cpp:"), std::string::npos) << stderrText.text();
-    EXPECT_NE(stderrText.text().find(NOT_INITIALIZED), std::string::npos) << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), NOT_INITIALIZED, "Impl/SystemImpl.cpp"));
 }
 
 TEST_P(AccessorBeforeInitialize, AfterInitializeGivesAManagerWithoutAReport)
@@ -201,9 +201,7 @@ TEST_F(SystemLifecycle, ASecondInitializeIsReportedAndChangesNothing)
     fake::log().clear();
     rig::StderrCapture stderrText;
     system->initialize(true, 800, 600, "again");
-    EXPECT_NE(stderrText.text().find("precondition failed: !graphicMgr_ && \"System は初期化済みです。\" (System is already initialized)"),
-              std::string::npos)
-        << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), "!graphicMgr_ && \"System は初期化済みです。\" (System is already initialized)"));
     EXPECT_TRUE(fake::log().calls().empty());
     EXPECT_EQ(system->getTaskMgr(), tasks);
 }

@@ -1,6 +1,7 @@
 // The task manager's groups, its ownership of tasks and the insertions it refuses.
 #include "tasks/Probe.h"
 
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <gtest/gtest.h>
@@ -126,9 +127,7 @@ TEST_P(RefusedInsertion, ReportsAndChangesNothingOwned)
     f.run();
     rig::StderrCapture stderrText;
     GetParam().insert(f, a);
-    EXPECT_NE(stderrText.text().find("Impl/TaskMgrImpl.cpp:"), std::string::npos) << stderrText.text();
-    EXPECT_NE(stderrText.text().find(std::string("precondition failed: ") + GetParam().report), std::string::npos)
-        << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), GetParam().report, "Impl/TaskMgrImpl.cpp"));
     EXPECT_EQ(f.mgr.getTaskCount(0), GetParam().groupSizeAfter);
     EXPECT_EQ(f.run(2), GetParam().framesAfter);
 }

@@ -3,6 +3,8 @@
 #include "Impl/PngImage.h"
 
 #include <GL/gl.h>
+#include <cstddef>
+#include <cstdint>
 
 namespace Tamo {
 
@@ -31,6 +33,18 @@ GLuint createTextureObject(const PngImage& image)
     return name;
 }
 
+bool hasOnlyOpaqueTexels(const PngImage& image)
+{
+    const std::size_t texels = static_cast<std::size_t>(image.getWidth()) * image.getHeight();
+    const std::uint8_t* alpha = image.getPixels() + 3;
+    for (std::size_t i = 0; i < texels; ++i, alpha += 4) {
+        if (*alpha != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }
 
 Texture::~Texture() { deleteGLTexture(); }
@@ -54,6 +68,7 @@ void Texture::deleteGLTexture()
 bool Texture::loadFile()
 {
     glName_ = 0;
+    isOpaque_ = false;
     PngImage image;
     if (!image.read(fileName_.c_str(), maxTextureSide())) {
         return false;
@@ -61,6 +76,7 @@ bool Texture::loadFile()
     glName_ = createTextureObject(image);
     width_ = image.getWidth();
     height_ = image.getHeight();
+    isOpaque_ = hasOnlyOpaqueTexels(image);
     return true;
 }
 

@@ -26,6 +26,8 @@ public:
     unsigned getGLName() const { return glName_; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
+    // True when every texel of the image last loaded has alpha 255; false after a failed load.
+    bool isOpaque() const { return isOpaque_; }
 
 private:
     bool loadFile();
@@ -34,6 +36,7 @@ private:
     unsigned glName_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool isOpaque_ = false;
 };
 
 }

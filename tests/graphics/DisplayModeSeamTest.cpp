@@ -2,8 +2,11 @@
 #include "SeamFixture.h"
 
 #include "Impl/Messages.h"
+#include "rig/StderrCapture.h"
 
 #include <GL/gl.h>
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -102,15 +105,47 @@ TEST_F(GraphicSeam, DestructionWritesTheToggledChoiceBack)
     EXPECT_EQ(Tamo::settings.getValue("System", "isFullScreen", ""), "1");
 }
 
-TEST_F(GraphicSeam, DoubleBufferingAndSwapControlAreRequestedOnceBeforeTheFirstMode)
+TEST_F(GraphicSeam, DoubleBufferingSwapControlAndNoDepthAreRequestedOnceBeforeTheFirstMode)
 {
+    unsetenv("TAMO_GL_DEPTH_SIZE");
     Tamo::GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.toggleFullScreen();
     EXPECT_EQ(callsSince(0, "SDL_GL_SetAttribute("), (std::vector<std::string>{
                                                          call("SDL_GL_SetAttribute", int(SDL_GL_DOUBLEBUFFER), 1),
                                                          call("SDL_GL_SetAttribute", int(SDL_GL_SWAP_CONTROL), 1),
+                                                         call("SDL_GL_SetAttribute", int(SDL_GL_DEPTH_SIZE), 0),
                                                      }));
     EXPECT_LT(fake::log().indexOf("SDL_GL_SetAttribute("), fake::log().indexOf("SDL_SetVideoMode("));
+}
+
+struct DepthCase {
+    const char* value;
+    int expectedBits;
+    bool isReported;
+};
+
+TEST_F(GraphicSeam, TheEnvironmentAsksForADepthBufferAndAnInvalidValueIsIgnoredWithOneLine)
+{
+    const DepthCase cases[] = {
+        {"24", 24, false}, {"16", 16, false}, {"0", 0, false},  {"32", 32, false}, {"33", 0, true},
+        {"-1", 0, true},   {"", 0, true},     {"24x", 0, true}, {"bits", 0, true}, {"100", 0, true},
+    };
+    for (const DepthCase& c : cases) {
+        SCOPED_TRACE(std::string("TAMO_GL_DEPTH_SIZE=") + c.value);
+        reset();
+        setenv("TAMO_GL_DEPTH_SIZE", c.value, 1);
+        rig::StderrCapture stderrCapture;
+        open(false, 640, 480);
+        EXPECT_EQ(callsSince(0, "SDL_GL_SetAttribute(").at(2),
+                  call("SDL_GL_SetAttribute", int(SDL_GL_DEPTH_SIZE), c.expectedBits));
+        const std::string report = stderrCapture.text();
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), c.isReported ? 1 : 0) << report;
+        if (c.isReported) {
+            EXPECT_NE(report.find("TAMO_GL_DEPTH_SIZE"), std::string::npos) << report;
+        }
+        TearDown();
+    }
+    unsetenv("TAMO_GL_DEPTH_SIZE");
 }
 
 TEST_F(GraphicSeam, TogglingTwiceReturnsToTheSameModeAndOffsets)

@@ -36,6 +36,7 @@ protected:
     void SetUp() override
     {
         Tamo::settings.removeAllSections();
+        GraphicMgrImpl::prepareVideo();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
 

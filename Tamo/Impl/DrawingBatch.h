@@ -1,0 +1,61 @@
+#ifndef TAMO_IMPL_DRAWINGBATCH_H
+#define TAMO_IMPL_DRAWINGBATCH_H
+
+#include <Tamo/Polygon.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Tamo {
+
+class Texture;
+
+// Polygons gathered while drawing is held, drawn later from one interleaved client array with
+// one draw call per run of consecutive polygons that share a texture, a blend state and a
+// primitive. Every polygon gives the very pixels of its own immediate triangle strip, in the
+// same order; the storage is kept from one batch to the next, so a steady frame allocates
+// nothing.
+class DrawingBatch {
+public:
+    // Appends the polygon, moved by `offset`, textured with `texture` when it is not null.
+    void add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
+    // Draws what was added and empties the batch. Afterwards the GL state is the one that
+    // immediate drawing leaves: client arrays off, texturing off and no texture bound,
+    // blending on, the current colour that of the last vertex.
+    void draw();
+    bool isEmpty() const { return runs_.empty(); }
+    // True when a polygon waiting to be drawn samples the texture object `glName`.
+    bool samples(unsigned glName) const;
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        std::uint8_t rgba[4];
+    };
+
+    enum class Primitive { QUADS, TRIANGLES };
+
+    struct Run {
+        bool isTextured;
+        unsigned glName;
+        bool isBlended;
+        Primitive primitive;
+        int first;
+        int count;
+    };
+
+    static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset, const Texture* texture);
+    Run& runFor(const Texture* texture, bool isBlended, Primitive primitive);
+    void addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture, bool isBlended);
+    void addTriangles(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture,
+                      bool isBlended);
+    void applyTexture(const Run& run, const Run* previous);
+    void restoreImmediateState(bool isBlendToRestore, bool hasTextures);
+
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
+};
+
+}
+
+#endif

@@ -2,7 +2,10 @@
 
 #include "Impl/Texture.h"
 
+// glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL.
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 namespace Tamo {
 
@@ -18,24 +21,6 @@ bool hasOpaqueColours(const Polygon& polygon)
     return true;
 }
 
-// Corners in the order setRectangle gives them, one colour, and an upright texture rectangle:
-// every value is then the same plane over the whole rectangle, so a quad gives the strip's
-// pixels, fractional positions included, with four vertices instead of six.
-bool isUniformRectangle(const Polygon& polygon)
-{
-    if (polygon.getVertexCount() != 4) {
-        return false;
-    }
-    const Polygon::Vertex& a = polygon.getVertex(0);
-    const Polygon::Vertex& b = polygon.getVertex(1);
-    const Polygon::Vertex& c = polygon.getVertex(2);
-    const Polygon::Vertex& d = polygon.getVertex(3);
-    return a.position.y == b.position.y && c.position.y == d.position.y && a.position.x == c.position.x
-        && b.position.x == d.position.x && a.color == b.color && a.color == c.color && a.color == d.color
-        && a.texturePosition[1] == b.texturePosition[1] && c.texturePosition[1] == d.texturePosition[1]
-        && a.texturePosition[0] == c.texturePosition[0] && b.texturePosition[0] == d.texturePosition[0];
-}
-
 }
 
 void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
@@ -44,11 +29,13 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     // skip the blend. Its texels are exactly the image's because textures are sampled
     // GL_NEAREST with clamped edges: no filter ever mixes in a border texel or a neighbour.
     const bool isBlended = !hasOpaqueColours(polygon) || (texture != nullptr && !texture->isOpaque());
-    if (isUniformRectangle(polygon)) {
-        addQuad(polygon, offset, texture, isBlended);
-    } else {
-        addTriangles(polygon, offset, texture, isBlended);
+    Run& run = runFor(texture, isBlended);
+    stripFirsts_.push_back(static_cast<int>(vertices_.size()));
+    stripCounts_.push_back(polygon.getVertexCount());
+    for (int i = 0; i < polygon.getVertexCount(); ++i) {
+        vertices_.push_back(vertexOf(polygon.getVertex(i), offset, texture));
     }
+    ++run.stripCount;
 }
 
 DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset,
@@ -66,43 +53,17 @@ DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vecto
     return result;
 }
 
-void DrawingBatch::addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture,
-                           bool isBlended)
-{
-    Run& run = runFor(texture, isBlended, Primitive::QUADS);
-    for (int corner : {0, 1, 3, 2}) {
-        vertices_.push_back(vertexOf(polygon.getVertex(corner), offset, texture));
-    }
-    run.count += 4;
-}
-
-// Each triangle keeps the strip's own vertex order (i, i + 1, i + 2), so the rasteriser sets
-// up the very triangles of the strip; the winding-corrected order that a strip uses for odd
-// triangles moves pixels on llvmpipe.
-void DrawingBatch::addTriangles(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture,
-                                bool isBlended)
-{
-    Run& run = runFor(texture, isBlended, Primitive::TRIANGLES);
-    for (int first = 0; first + 2 < polygon.getVertexCount(); ++first) {
-        for (int i = first; i < first + 3; ++i) {
-            vertices_.push_back(vertexOf(polygon.getVertex(i), offset, texture));
-        }
-        run.count += 3;
-    }
-}
-
-DrawingBatch::Run& DrawingBatch::runFor(const Texture* texture, bool isBlended, Primitive primitive)
+DrawingBatch::Run& DrawingBatch::runFor(const Texture* texture, bool isBlended)
 {
     const bool isTextured = texture != nullptr;
     const unsigned glName = isTextured ? texture->getGLName() : 0;
     if (!runs_.empty()) {
         Run& last = runs_.back();
-        if (last.isTextured == isTextured && last.glName == glName && last.isBlended == isBlended
-            && last.primitive == primitive) {
+        if (last.isTextured == isTextured && last.glName == glName && last.isBlended == isBlended) {
             return last;
         }
     }
-    runs_.push_back({isTextured, glName, isBlended, primitive, static_cast<int>(vertices_.size()), 0});
+    runs_.push_back({isTextured, glName, isBlended, static_cast<int>(stripFirsts_.size()), 0});
     return runs_.back();
 }
 
@@ -141,12 +102,15 @@ void DrawingBatch::draw()
             wantsBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
             isBlending = wantsBlending;
         }
-        glDrawArrays(run.primitive == Primitive::QUADS ? GL_QUADS : GL_TRIANGLES, run.first, run.count);
+        glMultiDrawArrays(GL_TRIANGLE_STRIP, &stripFirsts_[run.firstStrip], &stripCounts_[run.firstStrip],
+                          run.stripCount);
         hasTextures = hasTextures || run.isTextured;
         previous = &run;
     }
     restoreImmediateState(isBlendOn && !isBlending, hasTextures);
     vertices_.clear();
+    stripFirsts_.clear();
+    stripCounts_.clear();
     runs_.clear();
 }
 

@@ -11,10 +11,11 @@ namespace Tamo {
 class Texture;
 
 // Polygons gathered while drawing is held, drawn later from one interleaved client array with
-// one draw call per run of consecutive polygons that share a texture, a blend state and a
-// primitive. Every polygon gives the very pixels of its own immediate triangle strip, in the
-// same order; the storage is kept from one batch to the next, so a steady frame allocates
-// nothing.
+// one draw call per run of consecutive polygons that share a texture and a blend state. Each
+// polygon stays a triangle strip of its own (glMultiDrawArrays), so the rasteriser sets up
+// the very triangles of immediate drawing, in the same order, and gives the same pixels: a
+// list of triangles or quads cut from the strips moves pixels that lie on a texel's edge. The
+// storage is kept from one batch to the next, so a steady frame allocates nothing.
 class DrawingBatch {
 public:
     // Appends the polygon, moved by `offset`, textured with `texture` when it is not null.
@@ -33,26 +34,23 @@ private:
         std::uint8_t rgba[4];
     };
 
-    enum class Primitive { QUADS, TRIANGLES };
-
     struct Run {
         bool isTextured;
         unsigned glName;
         bool isBlended;
-        Primitive primitive;
-        int first;
-        int count;
+        int firstStrip;
+        int stripCount;
     };
 
     static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset, const Texture* texture);
-    Run& runFor(const Texture* texture, bool isBlended, Primitive primitive);
-    void addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture, bool isBlended);
-    void addTriangles(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture,
-                      bool isBlended);
+    Run& runFor(const Texture* texture, bool isBlended);
     void applyTexture(const Run& run, const Run* previous);
     void restoreImmediateState(bool isBlendToRestore, bool hasTextures);
 
     std::vector<Vertex> vertices_;
+    // Where each polygon's strip starts in vertices_ and how many vertices it has.
+    std::vector<int> stripFirsts_;
+    std::vector<int> stripCounts_;
     std::vector<Run> runs_;
 };
 

@@ -75,6 +75,12 @@ void glColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* point
     log().record(call("glColorPointer", size, type, stride, pointer));
 }
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) { log().record(call("glDrawArrays", mode, first, count)); }
+void glMultiDrawArrays(GLenum mode, const GLint* firsts, const GLsizei* counts, GLsizei drawCount)
+{
+    for (GLsizei i = 0; i < drawCount; ++i) {
+        log().record(call("glMultiDrawArrays", mode, firsts[i], counts[i]));
+    }
+}
 
 void glGetIntegerv(GLenum name, GLint* values)
 {

@@ -11,6 +11,8 @@ packages=(
   # The tests' window captures and searches (xwd, xwininfo), and the core fonts that the
   # private X server needs for SDL's message box to draw its text.
   x11-apps x11-utils xfonts-base
+  # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
+  libsfml-dev fonts-dejavu-core
 )
 
 missing=()

@@ -75,11 +75,14 @@ void glColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* point
     log().record(call("glColorPointer", size, type, stride, pointer));
 }
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) { log().record(call("glDrawArrays", mode, first, count)); }
-void glMultiDrawArrays(GLenum mode, const GLint* firsts, const GLsizei* counts, GLsizei drawCount)
+// One line per call, with the number of strips and of vertices it draws.
+void glMultiDrawArrays(GLenum mode, const GLint*, const GLsizei* counts, GLsizei drawCount)
 {
+    int vertices = 0;
     for (GLsizei i = 0; i < drawCount; ++i) {
-        log().record(call("glMultiDrawArrays", mode, firsts[i], counts[i]));
+        vertices += counts[i];
     }
+    log().record(call("glMultiDrawArrays", mode, drawCount, vertices));
 }
 
 void glGetIntegerv(GLenum name, GLint* values)

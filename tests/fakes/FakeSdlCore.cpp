@@ -2,6 +2,8 @@
 
 #include "fakes/FakeLog.h"
 
+#include <cstdlib>
+
 namespace fake {
 
 SdlCore& sdlCore() { return knobs<SdlCore>(); }
@@ -17,6 +19,8 @@ extern "C" {
 int SDL_Init(Uint32 flags)
 {
     log().record(call("SDL_Init", flags));
+    const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
+    sdlCore().scalingAtInit = scaling != nullptr ? scaling : "unset";
     return sdlCore().initResult;
 }
 

@@ -26,6 +26,16 @@ protected:
         return graphics;
     }
 
+    // Drawing held, with one opaque textured polygon waiting.
+    Tamo::GraphicMgrImpl& openHoldingOnePolygon()
+    {
+        Tamo::GraphicMgrImpl& graphics = openWithTextures();
+        graphics.holdDrawing(true);
+        graphics.setTexture(OPAQUE_TEXTURE);
+        graphics.drawPolygon(rectangle(OPAQUE));
+        return graphics;
+    }
+
     static Tamo::Polygon rectangle(Tamo::Color color)
     {
         Tamo::Polygon polygon = graphics::rectangle(1, 2, 3, 4);
@@ -88,10 +98,7 @@ TEST_F(HeldSeam, OneDrawCallPerRunOfConsecutivePolygonsSharingATextureAndABlendS
 
 TEST_F(HeldSeam, OpaqueRunsAreDrawnWithoutBlendingAndBlendingIsOnAgainAfterwards)
 {
-    Tamo::GraphicMgrImpl& graphics = openWithTextures();
-    graphics.holdDrawing(true);
-    graphics.setTexture(OPAQUE_TEXTURE);
-    graphics.drawPolygon(rectangle(OPAQUE));
+    Tamo::GraphicMgrImpl& graphics = openHoldingOnePolygon();
     graphics.drawPolygon(rectangle(TRANSLUCENT));
     fake::log().clear();
     const int start = 0;
@@ -125,10 +132,7 @@ TEST_F(HeldSeam, WhatIsHeldIsDrawnBeforeAnythingThatMustFollowIt)
     for (const FlushCase& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        Tamo::GraphicMgrImpl& graphics = openWithTextures();
-        graphics.holdDrawing(true);
-        graphics.setTexture(OPAQUE_TEXTURE);
-        graphics.drawPolygon(rectangle(OPAQUE));
+        Tamo::GraphicMgrImpl& graphics = openHoldingOnePolygon();
         fake::log().clear();
         c.act(graphics);
         ASSERT_NE(fake::log().indexOf("glMultiDrawArrays("), -1);
@@ -139,10 +143,7 @@ TEST_F(HeldSeam, WhatIsHeldIsDrawnBeforeAnythingThatMustFollowIt)
 
 TEST_F(HeldSeam, ReleasingATextureThatNothingHeldSamplesKeepsTheBatch)
 {
-    Tamo::GraphicMgrImpl& graphics = openWithTextures();
-    graphics.holdDrawing(true);
-    graphics.setTexture(OPAQUE_TEXTURE);
-    graphics.drawPolygon(rectangle(OPAQUE));
+    Tamo::GraphicMgrImpl& graphics = openHoldingOnePolygon();
     const int start = logSize();
     graphics.releaseTexture(OTHER_TEXTURE);
     EXPECT_EQ(drawCalls(start), 0);

@@ -22,9 +22,8 @@ public:
     void add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     // Draws what was added and empties the batch. Afterwards the GL state is the one that
     // immediate drawing leaves: client arrays off, texturing off and no texture bound,
-    // blending on, the current colour that of the last vertex.
+    // blending as it was, the current colour that of the last vertex.
     void draw();
-    bool isEmpty() const { return runs_.empty(); }
     // True when a polygon waiting to be drawn samples the texture object `glName`.
     bool samples(unsigned glName) const;
 

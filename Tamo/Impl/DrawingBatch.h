@@ -13,8 +13,9 @@ class Texture;
 // Polygons gathered while drawing is held, drawn later from one interleaved client array with
 // one draw call per run of consecutive polygons that share a texture and a blend state. Each
 // polygon stays a triangle strip of its own (glMultiDrawArrays), so the rasteriser sets up
-// the very triangles of immediate drawing, in the same order, and gives the same pixels: a
-// list of triangles or quads cut from the strips moves pixels that lie on a texel's edge. The
+// the very triangles of immediate drawing, in the same order, and gives the same pixels. Lists
+// of triangles or quads cut from the strips are not exact: llvmpipe sends them through its
+// rectangle path, which samples a pixel centre on a texel's edge from the other texel. The
 // storage is kept from one batch to the next, so a steady frame allocates nothing.
 class DrawingBatch {
 public:

@@ -195,6 +195,7 @@ bool SystemImpl::volumeConfig()
 {
     const float volume = adjustVolume(audioMgr_->getMasterVolume(), *inputMgr_);
     audioMgr_->setMasterVolume(volume);
+    graphicMgr_->flushHeldDrawing();
     drawVolumeScreen(*graphicMgr_, volume);
     return !(inputMgr_->isTriggered(K_ENTER) || inputMgr_->isTriggered(K_F2));
 }
@@ -210,6 +211,7 @@ bool SystemImpl::keyConfig()
     } else {
         assignTriggeredInput(*inputMgr_, state);
     }
+    graphicMgr_->flushHeldDrawing();
     drawKeyScreen(*graphicMgr_, *inputMgr_, state);
     const bool isClosing = inputMgr_->isTriggered(K_F1)
         || (inputMgr_->isTriggered(K_ENTER) && state.row_ == KeyConfigState::APPLY_ROW_);

@@ -28,6 +28,7 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
     if (graphicMgr_) {
         return;
     }
+    GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         throw EnvironmentError(Messages::SDL_INIT_FAILED, Messages::SDL_INIT_FAILED_EXPLANATION, SDL_GetError());
     }

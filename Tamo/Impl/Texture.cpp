@@ -3,6 +3,8 @@
 #include "Impl/PngImage.h"
 
 #include <GL/gl.h>
+#include <cstddef>
+#include <cstdint>
 
 namespace Tamo {
 
@@ -29,6 +31,18 @@ GLuint createTextureObject(const PngImage& image)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.getPixels());
     return name;
+}
+
+bool hasOnlyOpaqueTexels(const PngImage& image)
+{
+    const std::size_t texels = static_cast<std::size_t>(image.getWidth()) * image.getHeight();
+    const std::uint8_t* alpha = image.getPixels() + 3;
+    for (std::size_t i = 0; i < texels; ++i, alpha += 4) {
+        if (*alpha != 255) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }
@@ -64,6 +78,7 @@ void Texture::deleteGLTexture()
 bool Texture::loadSource()
 {
     glName_ = 0;
+    isOpaque_ = false;
     PngImage image;
     const int sideMax = maxTextureSide();
     const bool isRead = bytes_ != nullptr ? image.readMemory(bytes_, size_, sideMax)
@@ -75,6 +90,7 @@ bool Texture::loadSource()
     glName_ = createTextureObject(image);
     width_ = image.getWidth();
     height_ = image.getHeight();
+    isOpaque_ = hasOnlyOpaqueTexels(image);
     return true;
 }
 

@@ -34,6 +34,8 @@ public:
     int getHeight() const { return height_; }
     // Why the last load failed, in words for the game's programmer.
     const std::string& getLoadError() const { return loadError_; }
+    // True when every texel of the image last loaded has alpha 255; false after a failed load.
+    bool isOpaque() const { return isOpaque_; }
 
 private:
     bool loadSource();
@@ -46,6 +48,7 @@ private:
     unsigned glName_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool isOpaque_ = false;
 };
 
 }

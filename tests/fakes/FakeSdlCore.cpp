@@ -2,6 +2,7 @@
 
 #include "fakes/FakeLog.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -20,6 +21,8 @@ extern "C" {
 int SDL_Init(Uint32 flags)
 {
     log().record(call("SDL_Init", flags));
+    const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
+    sdlCore().scalingAtInit = scaling != nullptr ? scaling : "unset";
     return sdlCore().initResult;
 }
 

@@ -11,6 +11,8 @@ namespace fake {
 // SDL start-up, the event queue and the clock.
 struct SdlCore {
     int initResult = 0;
+    // SDL12COMPAT_OPENGL_SCALING as SDL_Init found it ("unset" when it was not set).
+    std::string scalingAtInit;
     std::deque<SDL_Event> events;
     // The tick clock: SDL_Delay advances it; each SDL_GetTicks adds ticksPerRead.
     Uint32 ticks = 0;

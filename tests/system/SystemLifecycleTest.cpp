@@ -14,6 +14,7 @@
 
 #include <Tamo/TaskMgr.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,6 +64,23 @@ TEST_F(SystemLifecycle, InitializeStartsSdlSetsTheCaptionAndHidesTheCursorBefore
     EXPECT_EQ(log.calls()[2], "SDL_ShowCursor(0)");
     EXPECT_LT(log.indexOf("SDL_ShowCursor("), log.indexOf("SDL_SetVideoMode("));
     EXPECT_LT(log.indexOf("SDL_SetVideoMode("), log.indexOf("Mix_OpenAudio("));
+}
+
+// sdl12-compat reads it when video starts; a value the user set stays.
+TEST_F(SystemLifecycle, SdlStartsWithOpenGlScalingOffUnlessTheUserSetIt)
+{
+    for (const char* userValue : {static_cast<const char*>(nullptr), "1", "0"}) {
+        SCOPED_TRACE(userValue != nullptr ? userValue : "unset");
+        if (userValue != nullptr) {
+            setenv("SDL12COMPAT_OPENGL_SCALING", userValue, 1);
+        } else {
+            unsetenv("SDL12COMPAT_OPENGL_SCALING");
+        }
+        initializedSystem();
+        EXPECT_EQ(fake::sdlCore().scalingAtInit, userValue != nullptr ? userValue : "0");
+        Tamo::System::getInstance()->deleteInstance();
+    }
+    unsetenv("SDL12COMPAT_OPENGL_SCALING");
 }
 
 TEST_F(SystemLifecycle, TheManagersEndTasksFirstThenInputAudioAndGraphics)

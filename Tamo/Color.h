@@ -5,7 +5,7 @@
 
 namespace Tamo {
 
-// A colour packed as 0xAARRGGBB, passed by value.
+/// A colour packed as 0xAARRGGBB, passed by value; alpha 0xFF is opaque.
 class Color {
 public:
     constexpr Color(std::uint32_t argb = 0xFFFFFFFFu) : argb_(argb) {}

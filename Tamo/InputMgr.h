@@ -5,8 +5,8 @@
 
 namespace Tamo {
 
-// Input identifiers: one fixed numbering of the keyboard, the two pads and the two virtual
-// controllers. The numbers are stored in "system.ini", so they never change.
+/// Input identifiers: one fixed numbering of the keyboard, the two pads and the two virtual
+/// controllers. The numbers are stored in "system.ini", so they never change.
 constexpr int INPUT_NONE = 0;
 constexpr int K_0 = 1;
 constexpr int K_1 = 2;
@@ -182,7 +182,9 @@ constexpr int VC2_BTN14 = 171;
 constexpr int VC2_BTN15 = 172;
 constexpr int VC2_BTN16 = 173;
 
-// Keyboard, pad and virtual-controller state, sampled once per frame.
+/// Keyboard, pad and virtual-controller state, sampled once per frame before the updates.
+/// Tamo itself acts on ESC (quit), F1 (key screen), F2 (volume screen) and F11 (full screen)
+/// in every game. Pads and virtual controllers are numbered 1 and 2, buttons 1 to 16.
 class TAMO_API InputMgr {
 public:
     static constexpr int INPUT_COUNT_ = 174;
@@ -193,19 +195,28 @@ public:
 
     virtual ~InputMgr() = default;
 
+    /// The identifier of pad `padNo`'s left direction, for isPressed and the like.
     virtual int getJoystickLeft(int padNo) = 0;
     virtual int getJoystickRight(int padNo) = 0;
     virtual int getJoystickUp(int padNo) = 0;
     virtual int getJoystickDown(int padNo) = 0;
     virtual int getJoystickButton(int padNo, int buttonNo) = 0;
+    /// The identifier of virtual controller `padNo`'s left direction.
     virtual int getVirtualLeft(int padNo) = 0;
     virtual int getVirtualRight(int padNo) = 0;
     virtual int getVirtualUp(int padNo) = 0;
     virtual int getVirtualDown(int padNo) = 0;
     virtual int getVirtualButton(int padNo, int buttonNo) = 0;
+    /// Held in this frame.
     virtual bool isPressed(int id) = 0;
+    /// Held in this frame but not in the one before.
     virtual bool isTriggered(int id) = 0;
+    /// Held in the frame before but not in this one.
     virtual bool isReleased(int id) = 0;
+    /// Names a virtual input (VC1_LEFT to VC2_BTN16) on the F1 key screen, which shows the
+    /// first 16 characters of `label` and greys out unnamed inputs, and gives its default
+    /// assignments: keys or pad inputs (below VC1_LEFT), 0 for none. Assignments stored in
+    /// "system.ini" or made by the player win over the defaults.
     virtual void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3, int assign4) = 0;
 };
 

@@ -55,11 +55,26 @@ bool showMessageBox(const std::string& text)
     return isShown;
 }
 
+// The Japanese line, and for an environment failure a second line in English that ends with
+// what SDL or SDL_mixer said.
+std::string textOf(const std::exception& error)
+{
+    std::string text = utf8FromCp932(error.what());
+    const auto* environmentError = dynamic_cast<const EnvironmentError*>(&error);
+    if (environmentError != nullptr) {
+        text += "\n" + environmentError->getExplanation();
+        if (!environmentError->getPlatformError().empty()) {
+            text += ": " + environmentError->getPlatformError();
+        }
+    }
+    return text;
+}
+
 }
 
 void showError(const std::exception& error)
 {
-    const std::string text = utf8FromCp932(error.what());
+    const std::string text = textOf(error);
     if (!showMessageBox(text)) {
         std::fprintf(stderr, "%s: %s\n", CAPTION_, text.c_str());
         std::fflush(stderr);

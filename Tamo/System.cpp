@@ -22,4 +22,18 @@ void System::deleteInstance()
     pSystem_ = nullptr;
 }
 
+EnvironmentError::EnvironmentError(const char* message, const std::string& explanation,
+                                   const std::string& platformError)
+    : std::runtime_error(message), explanation_(explanation), platformError_(platformError)
+{
+}
+
+// Defined here, so that the class's type information lives in the library and a game's
+// handler catches what the library throws.
+EnvironmentError::~EnvironmentError() = default;
+
+const std::string& EnvironmentError::getExplanation() const noexcept { return explanation_; }
+
+const std::string& EnvironmentError::getPlatformError() const noexcept { return platformError_; }
+
 }

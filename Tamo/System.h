@@ -4,6 +4,8 @@
 #include <Tamo/Export.h>
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace Tamo {
 
@@ -12,16 +14,26 @@ class GraphicMgr;
 class InputMgr;
 class TaskMgr;
 
-// The library's one entry object: get it, initialize it, register tasks, run, delete it.
+/// The library's one entry object: get it, initialize it, register tasks, run, delete it.
+/// The manager accessors give null, with a precondition report, before initialize.
 class TAMO_API System {
 public:
     System() = default;
     virtual ~System() = default;
+    /// Starts SDL, the window or full screen of width x height logical pixels, the mixer and
+    /// the pads. The player's stored full-screen choice wins over `isFullScreen`. Throws
+    /// EnvironmentError when SDL, the video mode or the mixer fails.
     virtual void initialize(bool isFullScreen, int width, int height, const char* caption) = 0;
+    /// Runs frames of 16 ms until quit, ESC or the window is closed. Tamo keeps the keys ESC
+    /// (quit), F1 (key screen), F2 (volume screen) and F11 (full screen) in every game.
     virtual void run() = 0;
+    /// Ends run after the current frame.
     virtual void quit() = 0;
+    /// Frames completed since the System was made.
     virtual int getFrameCount() = 0;
+    /// Waits `milliseconds` (nothing when 0 or less).
     virtual void wait(int milliseconds) = 0;
+    /// Empties the window's event queue; false when a quit came (quit, ESC, the window closed).
     virtual bool pollEvents() = 0;
     virtual GraphicMgr* getGraphicMgr() = 0;
     virtual AudioMgr* getAudioMgr() = 0;
@@ -31,14 +43,36 @@ public:
     System(const System&) = delete;
     System& operator=(const System&) = delete;
 
+    /// Creates the System at the first call.
     static System* getInstance();
+    /// Deletes the System and its managers and tasks, which saves the player's settings.
     void deleteInstance();
 
 private:
     static System* pSystem_;
 };
 
-// Shows the message of an exception thrown by the library in a modal box captioned "TAMOLIB".
+/// What System::initialize throws when SDL, the video mode or the mixer cannot be started.
+/// what() is the Japanese message as CP932 bytes, which games may compare; the English
+/// explanation and the error that SDL or SDL_mixer gave at the throw say more to a programmer.
+class TAMO_API EnvironmentError : public std::runtime_error {
+public:
+    EnvironmentError(const char* message, const std::string& explanation, const std::string& platformError);
+    ~EnvironmentError() override;
+
+    /// For example "the video mode cannot be set".
+    const std::string& getExplanation() const noexcept;
+    /// SDL_GetError() or Mix_GetError() as it was at the throw; may be empty.
+    const std::string& getPlatformError() const noexcept;
+
+private:
+    std::string explanation_;
+    std::string platformError_;
+};
+
+/// Shows the message of an exception in a modal box captioned "TAMOLIB", or on standard
+/// error when there is no display. For an EnvironmentError the English explanation and the
+/// platform's error follow on a second line.
 TAMO_API void showError(const std::exception& error);
 
 }

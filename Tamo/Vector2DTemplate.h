@@ -3,6 +3,7 @@
 
 namespace Tamo {
 
+/// A position or offset in pixels (x to the right, y down), passed by value.
 template <typename T>
 class Vector2DTemplate {
 public:
@@ -10,7 +11,7 @@ public:
     T y;
 
     constexpr Vector2DTemplate() : x(0), y(0) {}
-    constexpr Vector2DTemplate(T x, T y) : x(x), y(y) {}
+    constexpr Vector2DTemplate(T initialX, T initialY) : x(initialX), y(initialY) {}
 
     constexpr Vector2DTemplate operator+(Vector2DTemplate other) const { return {x + other.x, y + other.y}; }
     constexpr Vector2DTemplate operator-(Vector2DTemplate other) const { return {x - other.x, y - other.y}; }
@@ -23,6 +24,9 @@ public:
         return *this;
     }
 };
+
+using Vector2f = Vector2DTemplate<float>;
+using Vector2i = Vector2DTemplate<int>;
 
 }
 

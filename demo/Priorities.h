@@ -9,11 +9,13 @@ constexpr int INPUT_PRIORITY = 0;
 constexpr int MOVE_PRIORITY = 10;
 constexpr int JUDGE_PRIORITY = 20;
 
-// Render order, back to front.
+// Render order, back to front. Drawing is held from before the first layer to after the last.
+constexpr int HOLD_LAYER = -10;
 constexpr int BACKGROUND_LAYER = 0;
 constexpr int ITEM_LAYER = 10;
 constexpr int SHIP_LAYER = 20;
 constexpr int TEXT_LAYER = 30;
+constexpr int RELEASE_LAYER = 40;
 
 }
 

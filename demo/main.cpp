@@ -1,6 +1,8 @@
 // Star Catcher, the demo game: catch the falling stars, shoot or dodge the rocks.
 // Run it in a directory that holds tamolibfont.png and the generated sprites and sounds.
+#include "DrawingHold.h"
 #include "Game.h"
+#include "Priorities.h"
 #include "Starfield.h"
 #include "StatusBar.h"
 #include "TitleScene.h"
@@ -48,6 +50,8 @@ void nameControls()
 
 void startTasks()
 {
+    tasks().insert(BACKGROUND_GROUP, new DrawingHold(HOLD_LAYER, true), nullptr);
+    tasks().insert(BACKGROUND_GROUP, new DrawingHold(RELEASE_LAYER, false), nullptr);
     tasks().insert(BACKGROUND_GROUP, new Starfield(), nullptr);
     tasks().insert(BACKGROUND_GROUP, new StatusBar(), nullptr);
     tasks().insert(SCENE_GROUP, new TitleScene(), nullptr);

@@ -8,9 +8,17 @@ packages=(
   libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool libgl1-mesa-dri
+  # The tests read frames back from the X window (Xlib).
+  libx11-dev
   # The tests' window captures and searches (xwd, xwininfo), and the core fonts that the
   # private X server needs for SDL's message box to draw its text.
   x11-apps x11-utils xfonts-base
+  # Test-only: the Debian packages that cpack makes (dpkg-shlibdeps and dpkg-parsechangelog
+  # of dpkg-dev, file for cpack's look at the binaries, lintian to judge them), and the API
+  # reference of the docs target.
+  dpkg-dev file lintian doxygen
+  # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
+  libsfml-dev fonts-dejavu-core
 )
 
 missing=()

@@ -1,5 +1,8 @@
 #include "Impl/AudioMgrImpl.h"
 
+#include <Tamo/System.h>
+
+#include "Impl/ClampToUnit.h"
 #include "Impl/IntegerPart.h"
 #include "Impl/Messages.h"
 #include "Impl/MusicMgrImpl.h"
@@ -11,7 +14,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
-#include <stdexcept>
 
 namespace Tamo {
 
@@ -22,28 +24,17 @@ namespace {
 // would sink by one at every run.
 std::string percentText(float volume) { return formatString("%d", integerPart(std::round(volume * 100.0))); }
 
-float clampedVolume(float volume)
-{
-    if (volume > 1.0f) {
-        volume = 1.0f;
-    }
-    if (volume < 0.0f) {
-        volume = 0.0f;
-    }
-    return volume;
-}
-
 }
 
 AudioMgrImpl::AudioMgrImpl() : masterVolume_(0.8f)
 {
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024) < 0) {
-        throw std::runtime_error(Messages::MIXER_INIT_FAILED);
+        throw EnvironmentError(Messages::MIXER_INIT_FAILED, Messages::MIXER_INIT_FAILED_EXPLANATION, Mix_GetError());
     }
     soundMgr_ = std::make_unique<SoundMgrImpl>(this);
     musicMgr_ = std::make_unique<MusicMgrImpl>(this);
     const std::string stored = settings.getValue("Audio", "volume", percentText(masterVolume_));
-    masterVolume_ = clampedVolume(static_cast<float>(parseInt(stored) / 100.0));
+    masterVolume_ = clampToUnit(static_cast<float>(parseInt(stored) / 100.0));
 }
 
 AudioMgrImpl::~AudioMgrImpl()

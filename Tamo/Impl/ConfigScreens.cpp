@@ -1,6 +1,8 @@
 // The two screens that every game gets: F2's volume screen and F1's key-assignment screen.
 // Each call draws one whole frame of its screen and says whether the screen stays open.
+#include "Impl/ClampToUnit.h"
 #include "Impl/KeyConfigState.h"
+#include "Impl/ScreenLayout.h"
 #include "Impl/SystemImpl.h"
 
 #include "Settings/FormatString.h"
@@ -11,15 +13,14 @@ namespace Tamo {
 
 namespace {
 
+using namespace ScreenLayout;
+
 constexpr Color WHITE(0xFFFFFFFF);
 constexpr Color GREY(0xFF888888);
 constexpr Color BLUE(0xFF0000FF);
 constexpr Color RED(0xFFFF0000);
 
 constexpr float VOLUME_STEP = 0.01f;
-constexpr int ROW_HEIGHT = 16;
-constexpr int CELL_WIDTH = 96;
-constexpr int FIRST_CELL_X = 192;
 
 void drawRectangle(GraphicMgrImpl& graphics, int x, int y, int width, int height, Color color)
 {
@@ -38,27 +39,24 @@ float adjustVolume(float volume, InputMgrImpl& input)
     if (input.isPressed(K_RIGHT)) {
         volume += VOLUME_STEP;
     }
-    if (volume > 1.0f) {
-        volume = 1.0f;
-    }
-    if (volume < 0.0f) {
-        volume = 0.0f;
-    }
-    return volume;
+    return clampToUnit(volume);
 }
 
 // The products are taken in double precision, so that a volume that the single-precision
 // steps leave just below a hundredth shows one less (0.01f shows 0).
 void drawVolumeScreen(GraphicMgrImpl& graphics, float volume)
 {
-    graphics.drawString(32, 16, "<< Volume Configuration >>", WHITE);
-    graphics.drawString(32, 48, "Volume", WHITE);
-    graphics.drawString(256, 48, formatString("%d", static_cast<int>(volume * 100.0)).c_str(), WHITE);
+    graphics.drawString(TEXT_X, TITLE_Y, "<< Volume Configuration >>", WHITE);
+    graphics.drawString(TEXT_X, VOLUME_Y, "Volume", WHITE);
+    const std::string number = formatString("%d", static_cast<int>(volume * 100.0));
+    graphics.drawString(VOLUME_NUMBER_X, VOLUME_Y, number.c_str(), WHITE);
     graphics.unsetTexture();
-    drawRectangle(graphics, 88, 48, 160, 16, BLUE);
-    drawRectangle(graphics, 90, 50, static_cast<int>(volume * 155.0) + 1, 12, WHITE);
-    graphics.drawString(32, 80, "Adjust : LEFT( <- ) / RIGHT( -> )", WHITE);
-    graphics.drawString(32, 96, "Apply  : ENTER", WHITE);
+    drawRectangle(graphics, VOLUME_BAR_X, VOLUME_Y, VOLUME_BAR_WIDTH, LINE_HEIGHT, BLUE);
+    drawRectangle(graphics, VOLUME_BAR_X + VOLUME_FILL_INSET, VOLUME_Y + VOLUME_FILL_INSET,
+        static_cast<int>(volume * static_cast<double>(VOLUME_FILL_FULL_WIDTH)) + 1, LINE_HEIGHT - 2 * VOLUME_FILL_INSET,
+        WHITE);
+    graphics.drawString(TEXT_X, VOLUME_HELP_Y, "Adjust : LEFT( <- ) / RIGHT( -> )", WHITE);
+    graphics.drawString(TEXT_X, VOLUME_HELP_Y + LINE_HEIGHT, "Apply  : ENTER", WHITE);
 }
 
 int virtualInputOf(InputMgrImpl& input, const KeyConfigState& state, int row)
@@ -69,17 +67,6 @@ int virtualInputOf(InputMgrImpl& input, const KeyConfigState& state, int row)
 bool isLabelled(InputMgrImpl& input, const KeyConfigState& state, int row)
 {
     return input.getLabel(virtualInputOf(input, state, row))[0] != '\0';
-}
-
-// One empty line separates the four directions from the sixteen buttons.
-int rowY(int row)
-{
-    return row < 4 ? 48 + ROW_HEIGHT * row : 64 + ROW_HEIGHT * row;
-}
-
-int cellX(int column)
-{
-    return FIRST_CELL_X + CELL_WIDTH * column;
 }
 
 void moveLeft(KeyConfigState& state)
@@ -158,11 +145,12 @@ void assignTriggeredInput(InputMgrImpl& input, KeyConfigState& state)
 void drawMarkers(GraphicMgrImpl& graphics, const KeyConfigState& state)
 {
     const bool isSelectorSelected = state.row_ == KeyConfigState::SELECTOR_ROW_;
-    drawRectangle(graphics, 400 + 24 * (state.controller_ - 1), 16, 24, 16, isSelectorSelected ? RED : BLUE);
+    drawRectangle(graphics, SELECTOR_X + SELECTOR_WIDTH * (state.controller_ - 1), TITLE_Y, SELECTOR_WIDTH,
+        LINE_HEIGHT, isSelectorSelected ? RED : BLUE);
     if (state.row_ == KeyConfigState::APPLY_ROW_) {
-        drawRectangle(graphics, 32, 400, 40, 16, BLUE);
+        drawRectangle(graphics, TEXT_X, APPLY_Y, APPLY_WIDTH, LINE_HEIGHT, BLUE);
     } else if (!isSelectorSelected) {
-        drawRectangle(graphics, cellX(state.column_), rowY(state.row_), CELL_WIDTH, ROW_HEIGHT,
+        drawRectangle(graphics, cellX(state.column_), rowY(state.row_), CELL_WIDTH, LINE_HEIGHT,
             state.isWaiting_ ? RED : BLUE);
     }
 }
@@ -175,12 +163,12 @@ void drawInputRow(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfig
     const int y = rowY(row);
     // Drawn every frame: formatted in place, as a label can outgrow a short string's buffer.
     char text[FORMAT_STRING_MAX_ + 1];
-    if (row < 4) {
+    if (row < DIRECTION_ROWS) {
         std::snprintf(text, sizeof text, "    %s", label);
     } else {
-        std::snprintf(text, sizeof text, "%2d: %s", row - 3, label);
+        std::snprintf(text, sizeof text, "%2d: %s", row - DIRECTION_ROWS + 1, label);
     }
-    graphics.drawString(32, y, text, color);
+    graphics.drawString(TEXT_X, y, text, color);
     for (int slot = 0; slot <= KeyConfigState::LAST_COLUMN_; ++slot) {
         graphics.drawString(cellX(slot), y, input.getInputName(input.getAssign(virtualInput, slot)), color);
     }
@@ -190,14 +178,15 @@ void drawKeyScreen(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfi
 {
     graphics.unsetTexture();
     drawMarkers(graphics, state);
-    graphics.drawString(32, 16, "<< Key Configuration >>", WHITE);
-    graphics.drawString(248, 16, "Virtual Controller  1  2", WHITE);
+    graphics.drawString(TEXT_X, TITLE_Y, "<< Key Configuration >>", WHITE);
+    graphics.drawString(SELECTOR_TEXT_X, TITLE_Y, "Virtual Controller  1  2", WHITE);
     for (int row = 0; row <= KeyConfigState::LAST_INPUT_ROW_; ++row) {
         drawInputRow(graphics, input, state, row);
     }
-    graphics.drawString(32, 400, "Apply", WHITE);
-    graphics.drawString(32, 432, "Hit ENTER to select. -> Push a key or a button to assign.", WHITE);
-    graphics.drawString(32, 448, "                     -> Push ESC to cancel the assignment.", WHITE);
+    graphics.drawString(TEXT_X, APPLY_Y, "Apply", WHITE);
+    graphics.drawString(TEXT_X, KEY_HELP_Y, "Hit ENTER to select. -> Push a key or a button to assign.", WHITE);
+    graphics.drawString(TEXT_X, KEY_HELP_Y + LINE_HEIGHT, "                     -> Push ESC to cancel the assignment.",
+        WHITE);
 }
 
 }
@@ -206,6 +195,7 @@ bool SystemImpl::volumeConfig()
 {
     const float volume = adjustVolume(audioMgr_->getMasterVolume(), *inputMgr_);
     audioMgr_->setMasterVolume(volume);
+    graphicMgr_->flushHeldDrawing();
     drawVolumeScreen(*graphicMgr_, volume);
     return !(inputMgr_->isTriggered(K_ENTER) || inputMgr_->isTriggered(K_F2));
 }
@@ -221,6 +211,7 @@ bool SystemImpl::keyConfig()
     } else {
         assignTriggeredInput(*inputMgr_, state);
     }
+    graphicMgr_->flushHeldDrawing();
     drawKeyScreen(*graphicMgr_, *inputMgr_, state);
     const bool isClosing = inputMgr_->isTriggered(K_F1)
         || (inputMgr_->isTriggered(K_ENTER) && state.row_ == KeyConfigState::APPLY_ROW_);

@@ -1,5 +1,9 @@
 #include "Impl/GraphicMgrImpl.h"
 
+#include <Tamo/System.h>
+
+#include "Impl/BuiltInFont.h"
+#include "Impl/LoadReport.h"
 #include "Impl/Messages.h"
 #include "Impl/Precondition.h"
 #include "Settings/ParseInt.h"
@@ -7,7 +11,8 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
-#include <stdexcept>
+#include <cstdlib>
+#include <cstring>
 
 namespace Tamo {
 
@@ -29,10 +34,40 @@ constexpr int CELL_WIDTH = 8;
 constexpr int CELL_HEIGHT = 16;
 constexpr int CELLS_PER_ROW = 16;
 constexpr Color BORDER_COLOR(0xFF000000u);
+constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
+
+constexpr int DEPTH_BITS_MAX = 32;
 
 Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
 
+// Tamo draws without depth testing, so by default the window gets no depth buffer: it would
+// cost memory and a clear in every frame. A game that draws depth-tested GL of its own asks
+// for one with TAMO_GL_DEPTH_SIZE=<bits>.
+int requestedDepthBits()
+{
+    const char* text = std::getenv("TAMO_GL_DEPTH_SIZE");
+    if (text == nullptr) {
+        return 0;
+    }
+    const std::size_t length = std::strlen(text);
+    if (length > 0 && length <= 2 && std::strspn(text, "0123456789") == length) {
+        const int bits = std::atoi(text);
+        if (bits <= DEPTH_BITS_MAX) {
+            return bits;
+        }
+    }
+    reportLoadNotice(std::string("TAMO_GL_DEPTH_SIZE=\"") + text
+                     + "\" is not a number of bits from 0 to 32 and is ignored: no depth buffer");
+    return 0;
 }
+
+}
+
+// sdl12-compat would draw the GL window into a buffer of its own, copied and scaled to the
+// window at every swap, and would answer mode checks with modes the display does not have.
+// Tamo centres its screen unscaled itself, so it asks for a plain window and a real
+// full-screen mode, as with SDL 1.2. A value the user set stays.
+void GraphicMgrImpl::prepareVideo() { setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0); }
 
 GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height)
     : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height),
@@ -41,8 +76,9 @@ GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height)
     isFullScreen_ = parseInt(settings.getValue("System", "isFullScreen", isFullScreen ? "1" : "0")) == 1;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, requestedDepthBits());
     setVideoMode();
-    loadTexture(FONT_TEXTURE_ID_, "tamolibfont.png");
+    loadFont();
 }
 
 // The textures go while their GL context still exists, so that their objects are really
@@ -57,6 +93,7 @@ GraphicMgrImpl::~GraphicMgrImpl()
 
 void GraphicMgrImpl::toggleFullScreen()
 {
+    flushHeldDrawing();
     isFullScreen_ = !isFullScreen_;
     setVideoMode();
     reloadTextures();
@@ -73,7 +110,7 @@ void GraphicMgrImpl::setVideoMode()
         offsetY_ = 0;
     }
     if (SDL_SetVideoMode(modeWidth_, modeHeight_, BITS_PER_PIXEL, videoFlags(isFullScreen_)) == nullptr) {
-        throw std::runtime_error(Messages::SCREEN_INIT_FAILED);
+        throw EnvironmentError(Messages::SCREEN_INIT_FAILED, Messages::SCREEN_INIT_FAILED_EXPLANATION, SDL_GetError());
     }
 }
 
@@ -92,22 +129,48 @@ void GraphicMgrImpl::selectFullScreenMode()
     }
 }
 
+// The file in the current directory wins, so that a game can ship a font of its own; without
+// it, text is drawn with the copy built into the library rather than as solid bars.
+void GraphicMgrImpl::loadFont()
+{
+    std::shared_ptr<Texture> pFont = std::make_shared<Texture>();
+    if (!pFont->load(FONT_FILE_NAME)) {
+        const std::string reason = pFont->getLoadError();
+        const ImageBytes builtIn = builtInFontImage();
+        if (pFont->loadMemory(builtIn.data, builtIn.size)) {
+            reportLoadNotice(std::string("using the built-in font, as ") + FONT_FILE_NAME
+                             + " cannot be loaded from the current directory: " + reason);
+        } else {
+            reportLoadFailure("font", FONT_FILE_NAME, reason);
+            pFont.reset();
+        }
+    }
+    textures_.emplace(FONT_TEXTURE_ID_, pFont);
+}
+
+// Loading leaves the new texture bound, as immediate drawing would find it afterwards.
 bool GraphicMgrImpl::loadTexture(int id, const char* fileName)
 {
+    flushHeldDrawing();
     std::shared_ptr<Texture> pTexture = std::make_shared<Texture>();
     if (!pTexture->load(fileName)) {
+        reportLoadFailure("texture", fileName, pTexture->getLoadError());
         pTexture.reset();
     }
-    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。");
+    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。",
+                      "id is already registered");
     return pTexture != nullptr;
 }
 
 void GraphicMgrImpl::releaseTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", "id is not registered");
     if (i == textures_.end()) {
         return;
+    }
+    if (i->second != nullptr && heldDrawing_.samples(i->second->getGLName())) {
+        flushHeldDrawing();
     }
     // Drawing must never reach a destroyed texture.
     if (i->second.get() == currentTexture_) {
@@ -119,7 +182,7 @@ void GraphicMgrImpl::releaseTexture(int id)
 Texture* GraphicMgrImpl::findTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", "id is not registered");
     return i != textures_.end() ? i->second.get() : nullptr;
 }
 
@@ -169,8 +232,11 @@ void GraphicMgrImpl::beginFrame()
     begin2D();
 }
 
+// Releasing the hold draws what is held: a frame never shows half a batch, and the hold ends
+// with the frame.
 void GraphicMgrImpl::endFrame()
 {
+    holdDrawing(false);
     end2D();
     SDL_GL_SwapBuffers();
 }
@@ -211,12 +277,21 @@ void GraphicMgrImpl::drawPolygon(Polygon polygon)
     if (polygon.getVertexCount() < 3) {
         return;
     }
-    polygon.translate(Vector2DTemplate<float>(static_cast<float>(offsetX_), static_cast<float>(offsetY_)));
+    if (isDrawingHeld_) {
+        heldDrawing_.add(polygon, offset(), currentTexture_);
+        return;
+    }
+    polygon.translate(offset());
     if (currentTexture_ != nullptr) {
         drawTextured(polygon, *currentTexture_);
     } else {
         drawPlain(polygon);
     }
+}
+
+Vector2DTemplate<float> GraphicMgrImpl::offset() const
+{
+    return Vector2DTemplate<float>(static_cast<float>(offsetX_), static_cast<float>(offsetY_));
 }
 
 void GraphicMgrImpl::drawTextured(const Polygon& polygon, const Texture& texture)
@@ -258,6 +333,7 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
         return;
     }
     Polygon cell;
+    cell.setColor(color);  // the cells below change positions and texture positions only
     for (int i = 0; text[i] != '\0'; ++i) {
         // Bytes from 0x80 up are negative and pick cells outside the image, as the font
         // covers codes 0 to 127 only; truncating division keeps them apart from those.
@@ -265,12 +341,23 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
         cell.setRectangle(x + CELL_WIDTH * i, y, CELL_WIDTH, CELL_HEIGHT);
         cell.setRectangleTexture((c % CELLS_PER_ROW) * CELL_WIDTH, (c / CELLS_PER_ROW) * CELL_HEIGHT, CELL_WIDTH,
                                  CELL_HEIGHT);
-        cell.setColor(color);
-        drawPolygon(cell);
+        if (isDrawingHeld_) {
+            heldDrawing_.add(cell, offset(), currentTexture_);  // spares drawPolygon's copy of the cell
+        } else {
+            drawPolygon(cell);
+        }
     }
 }
 
-void GraphicMgrImpl::holdDrawing(bool isHeld) { isDrawingHeld_ = isHeld; }
+void GraphicMgrImpl::holdDrawing(bool isHeld)
+{
+    if (!isHeld) {
+        flushHeldDrawing();
+    }
+    isDrawingHeld_ = isHeld;
+}
+
+void GraphicMgrImpl::flushHeldDrawing() { heldDrawing_.draw(); }
 
 bool GraphicMgrImpl::isDrawingHeld() { return isDrawingHeld_; }
 
@@ -280,6 +367,7 @@ int GraphicMgrImpl::getScreenHeight() { return height_; }
 
 void GraphicMgrImpl::drawBorders()
 {
+    flushHeldDrawing();
     if (offsetX_ == 0 && offsetY_ == 0) {
         return;
     }

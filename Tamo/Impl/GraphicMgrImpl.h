@@ -3,6 +3,7 @@
 
 #include <Tamo/GraphicMgr.h>
 
+#include "Impl/DrawingBatch.h"
 #include "Impl/Texture.h"
 
 #include <map>
@@ -13,6 +14,9 @@ namespace Tamo {
 class GraphicMgrImpl : public GraphicMgr {
 public:
     static constexpr int FONT_TEXTURE_ID_ = 32768;
+
+    // Called before SDL_Init, which reads what it sets.
+    static void prepareVideo();
 
     GraphicMgrImpl(bool isFullScreen, int width, int height);
     ~GraphicMgrImpl() override;
@@ -37,10 +41,13 @@ public:
     void drawBorders();
     void endFrame();
     void toggleFullScreen();
+    // Draws what is held at once, before anything that must come after it reaches GL.
+    void flushHeldDrawing();
 
 private:
     using Textures = std::map<int, std::shared_ptr<Texture>>;
 
+    void loadFont();
     void setVideoMode();
     void selectFullScreenMode();
     void reloadTextures();
@@ -48,6 +55,7 @@ private:
     void end2D();
     void drawTextured(const Polygon& polygon, const Texture& texture);
     void drawPlain(const Polygon& polygon);
+    Vector2DTemplate<float> offset() const;
     // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
     Texture* findTexture(int id);
 
@@ -61,6 +69,7 @@ private:
     int offsetX_;
     int offsetY_;
     bool isDrawingHeld_;
+    DrawingBatch heldDrawing_;
 };
 
 }

@@ -44,12 +44,12 @@ InputMgrImpl::~InputMgrImpl()
 
 void InputMgrImpl::checkPadNo(int padNo)
 {
-    TAMO_PRECONDITION(padNo >= 1 && padNo <= J_COUNT_ && "コントローラ番号が不正です。");
+    TAMO_PRECONDITION(padNo >= 1 && padNo <= J_COUNT_ && "コントローラ番号が不正です。", "pad number must be 1 or 2");
 }
 
 void InputMgrImpl::checkVirtualPadNo(int padNo)
 {
-    TAMO_PRECONDITION(padNo >= 1 && padNo <= VC_COUNT_ && "コントローラ番号が不正です。");
+    TAMO_PRECONDITION(padNo >= 1 && padNo <= VC_COUNT_ && "コントローラ番号が不正です。", "virtual controller number must be 1 or 2");
 }
 
 int InputMgrImpl::getJoystickLeft(int padNo)
@@ -79,7 +79,7 @@ int InputMgrImpl::getJoystickDown(int padNo)
 int InputMgrImpl::getJoystickButton(int padNo, int buttonNo)
 {
     checkPadNo(padNo);
-    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && "ボタン番号が不正です。");
+    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && "ボタン番号が不正です。", "button number must be 1 to 16");
     return 77 + 20 * padNo + buttonNo;
 }
 
@@ -110,7 +110,7 @@ int InputMgrImpl::getVirtualDown(int padNo)
 int InputMgrImpl::getVirtualButton(int padNo, int buttonNo)
 {
     checkVirtualPadNo(padNo);
-    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && "ボタン番号が不正です。");
+    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && "ボタン番号が不正です。", "button number must be 1 to 16");
     return 117 + 20 * padNo + buttonNo;
 }
 
@@ -133,10 +133,12 @@ bool InputMgrImpl::isReleased(int id)
 void InputMgrImpl::setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
                                     int assign4)
 {
-    TAMO_PRECONDITION(vcButtonID >= VC1_LEFT && "vcButtonID が不正です。");
+    TAMO_PRECONDITION(vcButtonID >= VC1_LEFT && "vcButtonID が不正です。",
+                      "vcButtonID must be a virtual input, VC1_LEFT or above");
     const int assign[SLOT_COUNT_] = {assign1, assign2, assign3, assign4};
     for (int i = 0; i < SLOT_COUNT_; ++i) {
-        TAMO_PRECONDITION(assign[i] < VC1_LEFT && "assign1 - assign4 が不正です。");
+        TAMO_PRECONDITION(assign[i] < VC1_LEFT && "assign1 - assign4 が不正です。",
+                          "assign1 to assign4 must be keys or pad inputs, below VC1_LEFT");
     }
     if (!isVirtualInput(vcButtonID)) {
         return;

@@ -1,5 +1,6 @@
 #include "Impl/LoadReport.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +41,19 @@ void reportLoadNotice(const std::string& text)
         return;
     }
     std::fprintf(stderr, "Tamo: %s\n", text.c_str());
+}
+
+std::string openFailureOr(const char* fileName, const std::string& loaderError)
+{
+    if (fileName == nullptr) {
+        return "no file name";
+    }
+    std::FILE* file = std::fopen(fileName, "rb");
+    if (file == nullptr) {
+        return std::strerror(errno);
+    }
+    std::fclose(file);
+    return loaderError;
 }
 
 }

@@ -1,5 +1,7 @@
 #include "Impl/Music.h"
 
+#include "Impl/LoadReport.h"
+
 namespace Tamo {
 
 Music::Music() : music_(nullptr), isLoop_(false), state_(STOPPED) {}
@@ -10,6 +12,9 @@ bool Music::load(const char* file, bool isLoop)
 {
     isLoop_ = isLoop;
     music_ = Mix_LoadMUS(file);
+    if (music_ == nullptr) {
+        reportLoadFailure("music", file, openFailureOr(file, Mix_GetError()));
+    }
     return music_ != nullptr;
 }
 

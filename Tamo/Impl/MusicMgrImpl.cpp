@@ -24,14 +24,15 @@ bool MusicMgrImpl::loadMusic(int id, const char* file, bool isLoop)
         pMusic.reset();
     }
     // A failed load is registered too, so that the game's later calls on the id stay quiet.
-    TAMO_PRECONDITION(musics_.insert(Musics::value_type(id, pMusic)).second && "指定されたIDは登録済みです。");
+    TAMO_PRECONDITION(musics_.insert(Musics::value_type(id, pMusic)).second && "指定されたIDは登録済みです。",
+                      "id is already registered");
     return pMusic != nullptr;
 }
 
 void MusicMgrImpl::releaseMusic(int id)
 {
     const auto i = musics_.find(id);
-    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。", "id is not registered");
     if (i == musics_.end()) {
         return;
     }
@@ -46,7 +47,7 @@ void MusicMgrImpl::playMusic(int id)
 {
     stopMusic();
     const auto i = musics_.find(id);
-    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。", "id is not registered");
     if (i == musics_.end()) {
         return;
     }

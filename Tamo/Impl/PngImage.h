@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 struct png_struct_def;
@@ -24,20 +26,29 @@ public:
     PngImage(const PngImage&) = delete;
     PngImage& operator=(const PngImage&) = delete;
 
-    // True when the file is a complete, valid PNG of at most sideMax pixels each way.
+    // True when the file is a complete, valid PNG of at most sideMax pixels each way;
+    // otherwise getError says why.
     bool read(const char* fileName, int sideMax);
+    // The same for the bytes of a PNG file held in memory.
+    bool readMemory(const std::uint8_t* bytes, std::size_t size, int sideMax);
+    // Why the last read failed: the system's reason a file did not open, libpng's message,
+    // or the size that is too large.
+    const std::string& getError() const { return error_; }
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     const std::uint8_t* getPixels() const { return pixels_.data(); }
 
 private:
+    // Decodes from the stream and closes it; a null stream failed to open, as errno says.
+    bool readStream(std::FILE* stream, int sideMax);
     // Holds libpng's setjmp; it owns nothing with a destructor, since a longjmp out of
     // libpng passes over its frame's locals.
     bool decode(png_struct_def* png, png_info_def* info, int sideMax);
 
     std::vector<std::uint8_t> pixels_;
     std::vector<std::uint8_t*> rows_;
+    std::string error_;
     int width_ = 0;
     int height_ = 0;
 };

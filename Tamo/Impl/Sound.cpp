@@ -1,6 +1,7 @@
 #include "Impl/Sound.h"
 
 #include "Impl/IntegerPart.h"
+#include "Impl/LoadReport.h"
 
 namespace Tamo {
 
@@ -13,6 +14,9 @@ bool Sound::load(const char* file)
 {
     // The 1 hands the stream to the mixer, which closes it whether or not it decodes.
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromFile(file, "rb"), 1);
+    if (chunk_ == nullptr) {
+        reportLoadFailure("sound", file, openFailureOr(file, Mix_GetError()));
+    }
     return chunk_ != nullptr;
 }
 

@@ -17,14 +17,15 @@ bool SoundMgrImpl::loadSound(int id, const char* file)
         pSound.reset();
     }
     // A failed load is registered too, so that the game's later calls on the id stay quiet.
-    TAMO_PRECONDITION(sounds_.insert(Sounds::value_type(id, pSound)).second && "指定されたIDは登録済みです。");
+    TAMO_PRECONDITION(sounds_.insert(Sounds::value_type(id, pSound)).second && "指定されたIDは登録済みです。",
+                      "id is already registered");
     return pSound != nullptr;
 }
 
 void SoundMgrImpl::releaseSound(int id)
 {
     const auto i = sounds_.find(id);
-    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。", "id is not registered");
     if (i != sounds_.end()) {
         sounds_.erase(i);
     }
@@ -33,7 +34,7 @@ void SoundMgrImpl::releaseSound(int id)
 void SoundMgrImpl::playSound(int id, float volume)
 {
     const auto i = sounds_.find(id);
-    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。");
+    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。", "id is not registered");
     if (i == sounds_.end() || i->second == nullptr) {
         return;
     }

@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <cstring>
-#include <stdexcept>
 
 namespace Tamo {
 
@@ -25,12 +24,13 @@ SystemImpl::~SystemImpl() = default;
 // that failed before creating any manager may be tried again.
 void SystemImpl::initialize(bool isFullScreen, int width, int height, const char* caption)
 {
-    TAMO_PRECONDITION(!graphicMgr_ && "System は初期化済みです。");
+    TAMO_PRECONDITION(!graphicMgr_ && "System は初期化済みです。", "System is already initialized");
     if (graphicMgr_) {
         return;
     }
+    GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
-        throw std::runtime_error(Messages::SDL_INIT_FAILED);
+        throw EnvironmentError(Messages::SDL_INIT_FAILED, Messages::SDL_INIT_FAILED_EXPLANATION, SDL_GetError());
     }
     SDL_WM_SetCaption(caption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
@@ -43,7 +43,7 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
 
 bool SystemImpl::checkInitialized() const
 {
-    TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。");
+    TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。", "System is not initialized");
     return isInitialized_;
 }
 

@@ -37,6 +37,8 @@ public:
     // One whole frame after the event poll: input, function keys, drawing of a screen or of
     // the tasks, presentation and the frame count. The pacing is run's.
     void runFrame();
+    // Whether the next frame is a configuration screen's rather than the tasks'.
+    bool isConfigScreenOpen() const { return isVolumeConfigOpen_ || isKeyConfigOpen_; }
 
 private:
     bool checkInitialized() const;

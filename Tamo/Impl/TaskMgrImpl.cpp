@@ -26,7 +26,7 @@ void dispatch(int pass, Task& task)
         task.render();
         break;
     default:
-        TAMO_PRECONDITION(0 && "そんな実行関数はない！");
+        TAMO_PRECONDITION(0 && "そんな実行関数はない！", "no such task pass");
         break;
     }
 }
@@ -63,7 +63,7 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
     const TaskPtr owner(task);
     tasks_.push_back(owner);
     areTasksInserted_ = true;
-    TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。");
+    TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。", "group number must be below 65536");
     if (group >= GROUP_COUNT_MAX_) {
         // Owned all the same, as the caller handed it over: it goes at the end of the frame.
         impl.markErased();
@@ -79,11 +79,11 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
 // A second owner of the same task would destroy it twice.
 bool TaskMgrImpl::isInsertable(Task* task)
 {
-    TAMO_PRECONDITION(task != nullptr && "タスクが指定されていません。");
+    TAMO_PRECONDITION(task != nullptr && "タスクが指定されていません。", "task is null");
     if (task == nullptr) {
         return false;
     }
-    TAMO_PRECONDITION(!TaskImpl::of(*task).isInserted_ && "指定されたタスクは登録済みです。");
+    TAMO_PRECONDITION(!TaskImpl::of(*task).isInserted_ && "指定されたタスクは登録済みです。", "task is already inserted");
     return !TaskImpl::of(*task).isInserted_;
 }
 
@@ -96,7 +96,7 @@ void TaskMgrImpl::linkToParent(Task& task, Task* parent)
         return;
     }
     TaskImpl& parentImpl = TaskImpl::of(*parent);
-    TAMO_PRECONDITION(parentImpl.isInserted_ && "親のタスクが登録されていません。");
+    TAMO_PRECONDITION(parentImpl.isInserted_ && "親のタスクが登録されていません。", "parent task is not inserted");
     if (!parentImpl.isInserted_) {
         return;
     }

@@ -3,6 +3,8 @@
 #include "Impl/PngImage.h"
 
 #include <GL/gl.h>
+#include <cstddef>
+#include <cstdint>
 
 namespace Tamo {
 
@@ -31,6 +33,18 @@ GLuint createTextureObject(const PngImage& image)
     return name;
 }
 
+bool hasOnlyOpaqueTexels(const PngImage& image)
+{
+    const std::size_t texels = static_cast<std::size_t>(image.getWidth()) * image.getHeight();
+    const std::uint8_t* alpha = image.getPixels() + 3;
+    for (std::size_t i = 0; i < texels; ++i, alpha += 4) {
+        if (*alpha != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }
 
 Texture::~Texture() { deleteGLTexture(); }
@@ -38,10 +52,20 @@ Texture::~Texture() { deleteGLTexture(); }
 bool Texture::load(const char* fileName)
 {
     fileName_ = fileName != nullptr ? fileName : "";
-    return loadFile();
+    bytes_ = nullptr;
+    size_ = 0;
+    return loadSource();
 }
 
-bool Texture::reload() { return loadFile(); }
+bool Texture::loadMemory(const std::uint8_t* bytes, std::size_t size)
+{
+    fileName_.clear();
+    bytes_ = bytes;
+    size_ = size;
+    return loadSource();
+}
+
+bool Texture::reload() { return loadSource(); }
 
 void Texture::deleteGLTexture()
 {
@@ -51,16 +75,22 @@ void Texture::deleteGLTexture()
     }
 }
 
-bool Texture::loadFile()
+bool Texture::loadSource()
 {
     glName_ = 0;
+    isOpaque_ = false;
     PngImage image;
-    if (!image.read(fileName_.c_str(), maxTextureSide())) {
+    const int sideMax = maxTextureSide();
+    const bool isRead = bytes_ != nullptr ? image.readMemory(bytes_, size_, sideMax)
+                                          : image.read(fileName_.c_str(), sideMax);
+    if (!isRead) {
+        loadError_ = image.getError();
         return false;
     }
     glName_ = createTextureObject(image);
     width_ = image.getWidth();
     height_ = image.getHeight();
+    isOpaque_ = hasOnlyOpaqueTexels(image);
     return true;
 }
 

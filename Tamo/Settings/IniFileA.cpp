@@ -13,21 +13,6 @@ namespace {
 
 const std::string NAME_BLANKS = " \t";
 
-// Byte-wise comparison with only 'A'..'Z' folded, as strcasecmp does in the "C" locale;
-// the second byte of a double-byte character is folded too.
-int compareNames(const std::string& a, const std::string& b)
-{
-    auto fold = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 0x20 : c; };
-    const std::size_t length = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < length; ++i) {
-        const int difference = fold(a[i]) - fold(b[i]);
-        if (difference != 0) {
-            return difference;
-        }
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-}
-
 std::string trimmedName(std::string name)
 {
     trim(name, NAME_BLANKS);
@@ -71,6 +56,49 @@ bool renameWithin(Set& set, std::string& name, std::string newName)
     return true;
 }
 
+// The look-ups and changes by name, the same for a document's sections and a section's keys.
+template <typename Set>
+auto findIn(const Set& set, std::string name)
+{
+    const auto found = set.find(trimmedName(std::move(name)));
+    return found == set.end() ? nullptr : found->get();
+}
+
+template <typename Set, typename Owner>
+auto addTo(Set& set, Owner* owner, std::string name)
+{
+    name = trimmedName(std::move(name));
+    const auto found = set.find(name);
+    if (found != set.end()) {
+        return found->get();
+    }
+    using Entry = typename Set::value_type::element_type;
+    return set.insert(std::make_unique<Entry>(owner, std::move(name))).first->get();
+}
+
+template <typename Set>
+void removeFrom(Set& set, std::string name)
+{
+    const auto found = set.find(trimmedName(std::move(name)));
+    if (found != set.end()) {
+        set.erase(found);
+    }
+}
+
+}
+
+// The second byte of a double-byte character is folded too.
+int CIniFileA::compareNames(const std::string& a, const std::string& b)
+{
+    auto fold = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 0x20 : c; };
+    const std::size_t length = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        const int difference = fold(a[i]) - fold(b[i]);
+        if (difference != 0) {
+            return difference;
+        }
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 void trimLeft(std::string& text, const std::string& chars)
@@ -102,21 +130,6 @@ bool CIniFileA::CIniSectionA::CIniKeyA::rename(std::string newName)
     return renameWithin(section_->keys_, name_, std::move(newName));
 }
 
-bool CIniFileA::CIniSectionA::ci_less_a::operator()(const std::unique_ptr<CIniKeyA>& a, const std::unique_ptr<CIniKeyA>& b) const
-{
-    return compareNames(a->name_, b->name_) < 0;
-}
-
-bool CIniFileA::CIniSectionA::ci_less_a::operator()(const std::unique_ptr<CIniKeyA>& a, const std::string& b) const
-{
-    return compareNames(a->name_, b) < 0;
-}
-
-bool CIniFileA::CIniSectionA::ci_less_a::operator()(const std::string& a, const std::unique_ptr<CIniKeyA>& b) const
-{
-    return compareNames(a, b->name_) < 0;
-}
-
 // Sections
 
 CIniFileA::CIniSectionA::CIniSectionA(CIniFileA* file, std::string name)
@@ -131,26 +144,17 @@ bool CIniFileA::CIniSectionA::rename(std::string newName)
 
 CIniFileA::CIniSectionA::CIniKeyA* CIniFileA::CIniSectionA::findKey(std::string name) const
 {
-    const auto found = keys_.find(trimmedName(std::move(name)));
-    return found == keys_.end() ? nullptr : found->get();
+    return findIn(keys_, std::move(name));
 }
 
 CIniFileA::CIniSectionA::CIniKeyA* CIniFileA::CIniSectionA::addKey(std::string name)
 {
-    name = trimmedName(std::move(name));
-    const auto found = keys_.find(name);
-    if (found != keys_.end()) {
-        return found->get();
-    }
-    return keys_.insert(std::make_unique<CIniKeyA>(this, std::move(name))).first->get();
+    return addTo(keys_, this, std::move(name));
 }
 
 void CIniFileA::CIniSectionA::removeKey(std::string name)
 {
-    const auto found = keys_.find(trimmedName(std::move(name)));
-    if (found != keys_.end()) {
-        keys_.erase(found);
-    }
+    removeFrom(keys_, std::move(name));
 }
 
 void CIniFileA::CIniSectionA::removeKey(CIniKeyA* key)
@@ -169,21 +173,6 @@ std::string CIniFileA::CIniSectionA::getValue(const std::string& key) const
 void CIniFileA::CIniSectionA::setValue(const std::string& key, const std::string& value)
 {
     addKey(key)->setValue(value);
-}
-
-bool CIniFileA::ci_less_a::operator()(const std::unique_ptr<CIniSectionA>& a, const std::unique_ptr<CIniSectionA>& b) const
-{
-    return compareNames(a->name_, b->name_) < 0;
-}
-
-bool CIniFileA::ci_less_a::operator()(const std::unique_ptr<CIniSectionA>& a, const std::string& b) const
-{
-    return compareNames(a->name_, b) < 0;
-}
-
-bool CIniFileA::ci_less_a::operator()(const std::string& a, const std::unique_ptr<CIniSectionA>& b) const
-{
-    return compareNames(a, b->name_) < 0;
 }
 
 // Document
@@ -268,26 +257,17 @@ bool CIniFileA::save(const std::string& fileName) const
 
 CIniFileA::CIniSectionA* CIniFileA::findSection(std::string name) const
 {
-    const auto found = sections_.find(trimmedName(std::move(name)));
-    return found == sections_.end() ? nullptr : found->get();
+    return findIn(sections_, std::move(name));
 }
 
 CIniFileA::CIniSectionA* CIniFileA::addSection(std::string name)
 {
-    name = trimmedName(std::move(name));
-    const auto found = sections_.find(name);
-    if (found != sections_.end()) {
-        return found->get();
-    }
-    return sections_.insert(std::make_unique<CIniSectionA>(this, std::move(name))).first->get();
+    return addTo(sections_, this, std::move(name));
 }
 
 void CIniFileA::removeSection(std::string name)
 {
-    const auto found = sections_.find(trimmedName(std::move(name)));
-    if (found != sections_.end()) {
-        sections_.erase(found);
-    }
+    removeFrom(sections_, std::move(name));
 }
 
 void CIniFileA::removeSection(CIniSectionA* section)

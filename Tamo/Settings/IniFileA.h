@@ -16,6 +16,20 @@ void trim(std::string& text, const std::string& chars);
 // case-insensitively (ASCII only), saved in ascending name order with CR LF line ends.
 class CIniFileA {
 public:
+    // Orders owned sections or keys by name; transparent, so that a look-up by name needs
+    // no probe object.
+    template <typename Entry>
+    struct NameOrder {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const
+        {
+            return compareNames(nameOf(a), nameOf(b)) < 0;
+        }
+        static const std::string& nameOf(const std::string& name) { return name; }
+        static const std::string& nameOf(const std::unique_ptr<Entry>& entry) { return entry->name_; }
+    };
+
     class CIniSectionA {
     public:
         class CIniKeyA {
@@ -36,13 +50,7 @@ public:
             std::string value_;
         };
 
-        // Orders keys by name; transparent, so that a look-up by name needs no probe key.
-        struct ci_less_a {
-            using is_transparent = void;
-            bool operator()(const std::unique_ptr<CIniKeyA>& a, const std::unique_ptr<CIniKeyA>& b) const;
-            bool operator()(const std::unique_ptr<CIniKeyA>& a, const std::string& b) const;
-            bool operator()(const std::string& a, const std::unique_ptr<CIniKeyA>& b) const;
-        };
+        using ci_less_a = NameOrder<CIniKeyA>;
         using KeySet = std::set<std::unique_ptr<CIniKeyA>, ci_less_a>;
 
         CIniSectionA(CIniFileA* file, std::string name);
@@ -67,12 +75,7 @@ public:
         KeySet keys_;
     };
 
-    struct ci_less_a {
-        using is_transparent = void;
-        bool operator()(const std::unique_ptr<CIniSectionA>& a, const std::unique_ptr<CIniSectionA>& b) const;
-        bool operator()(const std::unique_ptr<CIniSectionA>& a, const std::string& b) const;
-        bool operator()(const std::string& a, const std::unique_ptr<CIniSectionA>& b) const;
-    };
+    using ci_less_a = NameOrder<CIniSectionA>;
     using SectionSet = std::set<std::unique_ptr<CIniSectionA>, ci_less_a>;
 
     // Wraps a document so that `input >> CIniMergeA{&document}` adds to it instead of replacing it.
@@ -102,6 +105,9 @@ public:
     bool renameKey(const std::string& section, const std::string& key, const std::string& newName);
 
 private:
+    // Byte-wise comparison with only 'A'..'Z' folded, as strcasecmp does in the "C" locale.
+    static int compareNames(const std::string& a, const std::string& b);
+
     SectionSet sections_;
     std::string fileName_;
 };

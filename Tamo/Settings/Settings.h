@@ -5,9 +5,9 @@
 
 namespace Tamo {
 
-// The player's settings, "system.ini" in the current directory: read when the library is
-// loaded, written back when it is unloaded. The managers read their values when they are
-// created and write them when they are destroyed.
+// The player's settings, "system.ini" in the directory that is current when the library is
+// loaded: read then, and written back to that same file when the library is unloaded. The
+// managers read their values when they are created and write them when they are destroyed.
 extern CIniFileA settings;
 
 }

@@ -1,77 +1,35 @@
-// Textured 32 x 32 sprites per 16 ms frame on this GL, three ways: through drawPolygon, through
-// the very GL calls that drawPolygon issues, and as one vertex-array call (the ceiling of the
-// GL). Also characters per frame through drawString, and the heap allocations of both.
-// Run under a private X server, see CMakeLists.txt beside this file.
+// Textured 32 x 32 sprites and drawString characters per 16 ms frame on this GL: drawPolygon
+// immediate and held, one vertex-array call (the floor of the GL), and SFML's vertex array and
+// sf::Text beside them when SFML was found; the ratios; the heap allocations of a steady held
+// frame. Run under a private X server, see CMakeLists.txt beside this file.
+#include "BenchScene.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "common/AllocationCount.h"
+
+#ifdef TAMO_BENCH_SFML
+#include "SfmlPeer.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <GL/gl.h>
 #include <SDL.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
+#include <memory>
+#include <optional>
 
 namespace {
 
 using Tamo::GraphicMgrImpl;
+using namespace bench;
 
-constexpr int SCREEN_WIDTH = 640;
-constexpr int SCREEN_HEIGHT = 480;
-constexpr int SPRITE_SIZE = 32;
-constexpr int SPRITES_PER_BATCH = 5000;
-constexpr int BATCHES = 21;
-constexpr double FRAME_MS = 16.0;
+constexpr int FIRST_SHEET_ID = 1;
 
-struct Sprite {
-    float x, y;
-    int u, v;
-};
-
-std::vector<Sprite> makeSprites()
+void drawThroughLibrary(GraphicMgrImpl& graphics, int sheetId, const std::vector<Sprite>& sprites)
 {
-    std::vector<Sprite> sprites;
-    for (int i = 0; i < SPRITES_PER_BATCH; ++i) {
-        sprites.push_back({static_cast<float>((i * 37) % (SCREEN_WIDTH - SPRITE_SIZE)),
-                           static_cast<float>((i * 53) % (SCREEN_HEIGHT - SPRITE_SIZE)), (i % 4) * SPRITE_SIZE,
-                           (i / 4 % 4) * SPRITE_SIZE});
-    }
-    return sprites;
-}
-
-double batchMs(const std::function<void()>& batch)
-{
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
-    const auto start = std::chrono::steady_clock::now();
-    batch();
-    glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median milliseconds of one batch of each way, the GL's work included. The ways take turns,
-// so that a change in the machine's load falls on all of them alike.
-std::vector<double> medianBatchMs(const std::vector<std::function<void()>>& ways)
-{
-    std::vector<std::vector<double>> times(ways.size());
-    for (int round = 0; round < BATCHES; ++round) {
-        for (std::size_t i = 0; i < ways.size(); ++i) {
-            times[i].push_back(batchMs(ways[i]));
-        }
-    }
-    std::vector<double> medians;
-    for (auto& wayTimes : times) {
-        std::sort(wayTimes.begin(), wayTimes.end());
-        medians.push_back(wayTimes[wayTimes.size() / 2]);
-    }
-    return medians;
-}
-
-void drawThroughLibrary(GraphicMgrImpl& graphics, const std::vector<Sprite>& sprites)
-{
-    graphics.setTexture(GraphicMgrImpl::FONT_TEXTURE_ID_);
+    graphics.setTexture(sheetId);
     Tamo::Polygon polygon;
     for (const Sprite& s : sprites) {
         polygon.setRectangle(s.x, s.y, SPRITE_SIZE, SPRITE_SIZE);
@@ -80,25 +38,11 @@ void drawThroughLibrary(GraphicMgrImpl& graphics, const std::vector<Sprite>& spr
     }
 }
 
-void drawDirectly(GLuint texture, float textureSize, const std::vector<Sprite>& sprites)
+void drawHeld(GraphicMgrImpl& graphics, const std::function<void()>& draw)
 {
-    for (const Sprite& s : sprites) {
-        const float xs[4] = {s.x, s.x + SPRITE_SIZE, s.x, s.x + SPRITE_SIZE};
-        const float ys[4] = {s.y, s.y, s.y + SPRITE_SIZE, s.y + SPRITE_SIZE};
-        const int us[4] = {s.u, s.u + SPRITE_SIZE, s.u, s.u + SPRITE_SIZE};
-        const int vs[4] = {s.v, s.v, s.v + SPRITE_SIZE, s.v + SPRITE_SIZE};
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glBegin(GL_TRIANGLE_STRIP);
-        for (int i = 0; i < 4; ++i) {
-            glColor4ub(255, 255, 255, 255);
-            glTexCoord2f(us[i] / textureSize, vs[i] / textureSize);
-            glVertex2f(xs[i], ys[i]);
-        }
-        glEnd();
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glDisable(GL_TEXTURE_2D);
-    }
+    graphics.holdDrawing(true);
+    draw();
+    graphics.holdDrawing(false);
 }
 
 struct VertexArrays {
@@ -107,15 +51,16 @@ struct VertexArrays {
     std::vector<unsigned char> colors;
 };
 
-VertexArrays makeArrays(const std::vector<Sprite>& sprites, float textureSize)
+VertexArrays makeArrays(const std::vector<Sprite>& sprites)
 {
     VertexArrays arrays;
+    const float sheetSize = SHEET_SIZE;
     for (const Sprite& s : sprites) {
         const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // one quad each
         for (const auto& c : corners) {
             arrays.positions.insert(arrays.positions.end(), {s.x + c[0] * SPRITE_SIZE, s.y + c[1] * SPRITE_SIZE});
-            arrays.texCoords.insert(arrays.texCoords.end(), {(s.u + c[0] * SPRITE_SIZE) / textureSize,
-                                                             (s.v + c[1] * SPRITE_SIZE) / textureSize});
+            arrays.texCoords.insert(arrays.texCoords.end(),
+                                    {(s.u + c[0] * SPRITE_SIZE) / sheetSize, (s.v + c[1] * SPRITE_SIZE) / sheetSize});
             arrays.colors.insert(arrays.colors.end(), {255, 255, 255, 255});
         }
     }
@@ -140,77 +85,181 @@ void drawOneArray(GLuint texture, const VertexArrays& arrays)
     glDisable(GL_TEXTURE_2D);
 }
 
-// One line across the screen, drawn over and over.
-constexpr char LINE[] = "The quick brown fox jumps over the lazy dog 0123456789 !?";
-constexpr int LINES_PER_BATCH = 200;
-
 void drawLines(GraphicMgrImpl& graphics)
 {
-    for (int i = 0; i < LINES_PER_BATCH; ++i) {
+    for (int i = 0; i < LINES; ++i) {
         graphics.drawString(0, (i * 16) % SCREEN_HEIGHT, LINE, Tamo::Color(0xFFFFFF00));
     }
 }
 
-double perFrame(double count, double batchMs) { return count * FRAME_MS / batchMs; }
+// The peer runs first in a process of its own, so that its GL context never meets Tamo's.
+std::optional<PeerFigures> measurePeer()
+{
+#ifdef TAMO_BENCH_SFML
+    int channel[2];
+    if (pipe(channel) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        PeerFigures figures{};
+        const bool isMeasured = measureSfml(figures);
+        const ssize_t written = isMeasured ? write(channel[1], &figures, sizeof figures) : 0;
+        _exit(written == static_cast<ssize_t>(sizeof figures) ? 0 : 1);
+    }
+    close(channel[1]);
+    PeerFigures figures{};
+    const ssize_t got = child > 0 ? read(channel[0], &figures, sizeof figures) : 0;
+    close(channel[0]);
+    if (child > 0) {
+        waitpid(child, nullptr, 0);
+    }
+    if (got == static_cast<ssize_t>(sizeof figures)) {
+        return figures;
+    }
+#endif
+    return std::nullopt;
+}
+
+struct SpriteFigures {
+    double immediateMs, heldMs, floorMs;
+};
+
+void printSpriteRow(const char* name, const double values[2][2])
+{
+    std::printf("  %-26s", name);
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        for (int count = 0; count < 2; ++count) {
+            std::printf(" %9.0f", values[sheet][count]);
+        }
+        std::printf("   ");
+    }
+    std::printf("\n");
+}
+
+void printRatioRow(const char* name, const double numerator[2][2], const double denominator[2][2])
+{
+    std::printf("  %-26s", name);
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        for (int count = 0; count < 2; ++count) {
+            std::printf(" %8.2fx", numerator[sheet][count] / denominator[sheet][count]);
+        }
+        std::printf("   ");
+    }
+    std::printf("\n");
+}
+
+const char* verdict(bool isMet) { return isMet ? "met" : "NOT met"; }
 
 }
 
 int main()
 {
+    if (!writeSheets()) {
+        std::fprintf(stderr, "cannot write the sprite sheets\n");
+        return 1;
+    }
+    const std::optional<PeerFigures> peer = measurePeer();
+
+    GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return 1;
     }
     auto graphics = std::make_unique<GraphicMgrImpl>(false, SCREEN_WIDTH, SCREEN_HEIGHT);
-    GLint boundAfterLoad = 0;  // a loaded texture is left bound: the font, loaded last
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundAfterLoad);
-    const auto font = static_cast<GLuint>(boundAfterLoad);
-    const float fontSize = static_cast<float>(graphics->getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_));
-    const std::vector<Sprite> sprites = makeSprites();
-    const VertexArrays arrays = makeArrays(sprites, fontSize);
+    GLuint sheetNames[2];
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        if (!graphics->loadTexture(FIRST_SHEET_ID + sheet, SHEETS[sheet])) {
+            std::fprintf(stderr, "cannot load %s\n", SHEETS[sheet]);
+            return 1;
+        }
+        GLint bound = 0;  // a loaded texture is left bound
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        sheetNames[sheet] = static_cast<GLuint>(bound);
+    }
+    std::vector<std::vector<Sprite>> sprites;
+    std::vector<VertexArrays> arrays;
+    for (int count : SPRITE_COUNTS) {
+        sprites.push_back(makeSprites(count));
+        arrays.push_back(makeArrays(sprites.back()));
+    }
     graphics->beginFrame();
 
-    // Warm-up: the GL compiles its code for each new state on first use.
-    drawThroughLibrary(*graphics, sprites);
-    drawDirectly(font, fontSize, sprites);
-    drawOneArray(font, arrays);
-    drawLines(*graphics);
-    glFinish();
+    std::vector<std::function<void()>> ways;
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        for (int count = 0; count < 2; ++count) {
+            const int id = FIRST_SHEET_ID + sheet;
+            const std::vector<Sprite>& drawn = sprites[count];
+            ways.push_back([&, id] { drawThroughLibrary(*graphics, id, drawn); });
+            ways.push_back([&, id] { drawHeld(*graphics, [&] { drawThroughLibrary(*graphics, id, drawn); }); });
+            ways.push_back([&, sheet, count] { drawOneArray(sheetNames[sheet], arrays[count]); });
+        }
+    }
+    ways.push_back([&] { drawLines(*graphics); });
+    ways.push_back([&] { drawHeld(*graphics, [&] { drawLines(*graphics); }); });
+    const std::vector<double> medians = medianBatchMs(ways);
 
+    // A steady held frame: the second of two alike, once the vertex store has grown to it.
+    const auto heldFrame = [&] {
+        drawThroughLibrary(*graphics, FIRST_SHEET_ID, sprites[1]);
+        drawLines(*graphics);
+    };
+    drawHeld(*graphics, heldFrame);
     const long allocationsBefore = bench::allocationCount();
-    drawThroughLibrary(*graphics, sprites);
-    const long polygonAllocations = bench::allocationCount() - allocationsBefore;
-    drawLines(*graphics);
-    const long stringAllocations = bench::allocationCount() - allocationsBefore - polygonAllocations;
-
-    const std::vector<double> medians = medianBatchMs({
-        [&] { drawThroughLibrary(*graphics, sprites); },
-        [&] { drawDirectly(font, fontSize, sprites); },
-        [&] { drawOneArray(font, arrays); },
-        [&] { drawLines(*graphics); },
-    });
-    const double libraryMs = medians[0];
-    const double directMs = medians[1];
-    const double arrayMs = medians[2];
-    const double stringMs = medians[3];
-
+    drawHeld(*graphics, heldFrame);
+    const long heldFrameAllocations = bench::allocationCount() - allocationsBefore;
     graphics->endFrame();
+
+    double immediate[2][2], held[2][2], floor[2][2], sfml[2][2];
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        for (int count = 0; count < 2; ++count) {
+            const std::size_t way = (sheet * 2 + count) * 3;
+            const double n = SPRITE_COUNTS[count];
+            immediate[sheet][count] = perFrame(n, medians[way]);
+            held[sheet][count] = perFrame(n, medians[way + 1]);
+            floor[sheet][count] = perFrame(n, medians[way + 2]);
+            sfml[sheet][count] = peer ? perFrame(n, peer->spriteMs[sheet][count]) : 0.0;
+        }
+    }
+    const double characters = lineCharacters();
+    const double textImmediate = perFrame(characters, medians[12]);
+    const double textHeld = perFrame(characters, medians[13]);
+
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    std::printf("%d textured %dx%d sprites per batch, median of %d batches\n", SPRITES_PER_BATCH, SPRITE_SIZE,
-                SPRITE_SIZE, BATCHES);
-    std::printf("  drawPolygon        %8.2f ms  %9.0f sprites per 16 ms frame\n", libraryMs,
-                perFrame(SPRITES_PER_BATCH, libraryMs));
-    std::printf("  direct GL calls    %8.2f ms  %9.0f sprites per 16 ms frame\n", directMs,
-                perFrame(SPRITES_PER_BATCH, directMs));
-    std::printf("  one vertex array   %8.2f ms  %9.0f sprites per 16 ms frame\n", arrayMs,
-                perFrame(SPRITES_PER_BATCH, arrayMs));
-    std::printf("  drawPolygon / direct calls: %.3f   drawPolygon / vertex array: %.2f\n", libraryMs / directMs,
-                libraryMs / arrayMs);
-    const double characters = double(LINES_PER_BATCH) * (sizeof LINE - 1);
-    std::printf("drawString: %.0f characters per 16 ms frame (%.2f ms for %.0f)\n", perFrame(characters, stringMs),
-                stringMs, characters);
-    std::printf("heap allocations: drawPolygon %ld in %d calls, drawString %ld in %.0f characters\n",
-                polygonAllocations, SPRITES_PER_BATCH, stringAllocations, characters);
+    std::printf("Textured %dx%d sprites per 16 ms frame, the drawing alone (first draw call to glFinish), "
+                "median of the batches\n",
+                SPRITE_SIZE, SPRITE_SIZE);
+    std::printf("  %-26s %-33s %s\n", "", SHEET_NAMES[0], SHEET_NAMES[1]);
+    std::printf("  %-26s %9d %9d    %9d %9d\n", "sprites per batch", SPRITE_COUNTS[0], SPRITE_COUNTS[1],
+                SPRITE_COUNTS[0], SPRITE_COUNTS[1]);
+    printSpriteRow("drawPolygon immediate", immediate);
+    printSpriteRow("drawPolygon held", held);
+    printSpriteRow("one vertex array (floor)", floor);
+    if (peer) {
+        printSpriteRow("SFML sf::VertexArray", sfml);
+        printRatioRow("held / SFML", held, sfml);
+    }
+    printRatioRow("held / immediate", held, immediate);
+    printRatioRow("held / floor", held, floor);
+
+    std::printf("drawString characters per 16 ms frame (%d lines of %zu characters)\n", LINES, sizeof LINE - 1);
+    std::printf("  drawString immediate %9.0f\n  drawString held      %9.0f   held / immediate %.2fx\n", textImmediate,
+                textHeld, textHeld / textImmediate);
+    if (peer) {
+        const double cached = perFrame(characters, peer->cachedTextMs);
+        const double rebuilt = perFrame(characters, peer->rebuiltTextMs);
+        std::printf("  sf::Text built once  %9.0f   held / it %.2fx\n", cached, textHeld / cached);
+        std::printf("  sf::Text setString   %9.0f   held / it %.2fx\n", rebuilt, textHeld / rebuilt);
+        std::printf("Targets: held transparent sprites >= 1.0x SFML: %s; held opaque tiles >= 1.2x SFML: %s; "
+                    "held text >= 1.5x cached sf::Text: %s\n",
+                    verdict(held[0][0] >= sfml[0][0] && held[0][1] >= sfml[0][1]),
+                    verdict(held[1][0] >= 1.2 * sfml[1][0] && held[1][1] >= 1.2 * sfml[1][1]),
+                    verdict(textHeld >= 1.5 * cached));
+    } else {
+        std::printf("(SFML was not found when this was built: no peer figures)\n");
+    }
+    std::printf("Heap allocations in a steady held frame (%d sprites and %d lines): %ld\n", SPRITE_COUNTS[1], LINES,
+                heldFrameAllocations);
     graphics.reset();
     SDL_Quit();
     return 0;

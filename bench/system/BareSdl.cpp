@@ -1,16 +1,27 @@
 // The floor of the frame loop: SDL 1.2 alone running the same loop (events, a clear and a
 // swap, the fixed 1 ms delay and the wait for the rest of 16 ms) in a window of the same size.
+// With "lean" it makes the window as Tamo does: no depth buffer, no sdl12-compat scaling.
 #include "FrameRecorder.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
 
-int main()
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv)
 {
+    const bool isLean = argc > 1 && std::strcmp(argv[1], "lean") == 0;
+    if (isLean) {
+        setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         return 1;
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (isLean) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    }
     if (SDL_SetVideoMode(640, 480, 0, SDL_OPENGL) == nullptr) {
         return 1;
     }
@@ -30,6 +41,6 @@ int main()
             SDL_Delay(1);
         }
     }
-    recorder.print("bare SDL 1.2");
+    recorder.print(isLean ? "bare SDL 1.2, lean window" : "bare SDL 1.2, SDL's defaults");
     SDL_Quit();
 }

@@ -28,7 +28,7 @@ private:
 
 }
 
-int main()
+int main(int argc, char** argv)
 {
     bench::FrameRecorder recorder(600);
     try {
@@ -41,5 +41,5 @@ int main()
         Tamo::showError(error);
         return 1;
     }
-    recorder.print("Tamo");
+    recorder.print(argc > 1 ? argv[1] : "Tamo");
 }

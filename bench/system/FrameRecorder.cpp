@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace bench {
@@ -14,6 +15,24 @@ double milliseconds(clockid_t clock)
     timespec now;
     clock_gettime(clock, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// A "VmRSS:" or "VmHWM:" line of /proc/self/status, in MiB.
+double residentMiB(const char* field)
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
+        return 0;
+    }
+    char line[256];
+    long kiB = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, field, std::strlen(field)) == 0) {
+            std::sscanf(line + std::strlen(field), "%ld", &kiB);
+        }
+    }
+    std::fclose(status);
+    return kiB / 1024.0;
 }
 
 }
@@ -49,11 +68,12 @@ void FrameRecorder::print(const char* name) const
         const double deviation = wallTimes_[i] - wallTimes_[i - 1] - mean;
         squares += deviation * deviation;
     }
-    std::printf("%-12s %6zu frames  period mean %6.3f ms  stddev %6.3f ms  max %7.3f ms  "
-                "CPU/frame main thread %6.3f ms  process %6.3f ms\n",
+    std::printf("%-34s %4zu frames  period mean %6.3f ms  stddev %6.3f ms  max %7.3f ms  "
+                "CPU/frame main thread %6.3f ms  process %6.3f ms  resident %6.1f MiB (peak %6.1f)\n",
                 name, periods, mean, std::sqrt(squares / periods), max,
                 (threadCpuTimes_.back() - threadCpuTimes_[first]) / periods,
-                (processCpuTimes_.back() - processCpuTimes_[first]) / periods);
+                (processCpuTimes_.back() - processCpuTimes_[first]) / periods, residentMiB("VmRSS:"),
+                residentMiB("VmHWM:"));
 }
 
 }

@@ -5,7 +5,8 @@
 
 namespace bench {
 
-// Marks one point of every frame and prints the frame periods and CPU time per frame.
+// Marks one point of every frame and prints the frame periods, the CPU time per frame and the
+// resident memory.
 // The first frames are left out: they carry the start-up of the GL driver.
 class FrameRecorder {
 public:

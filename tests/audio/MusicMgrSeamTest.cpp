@@ -1,8 +1,8 @@
 // Music against the recording fakes: the exact mixer calls, the commands on the current
 // piece, the registry and its reports.
-#include "audio/Reports.h"
 #include "audio/SeamFixture.h"
 #include "fakes/FakeMixer.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/MusicMgr.h>
@@ -15,8 +15,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const DUPLICATE = "musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\"";
-const char* const UNREGISTERED = "i != musics_.end() && \"指定されたIDは登録されていません。\"";
+const char* const DUPLICATE = "musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
+const char* const UNREGISTERED = "i != musics_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const char* const SOURCE = "Impl/MusicMgrImpl.cpp";
 
 const int THEME = 1;
@@ -182,7 +182,7 @@ TEST_F(MusicSeam, PlayingAnUnregisteredIdIsReportedAfterStoppingTheCurrentPiece)
     forgetCalls();
     rig::StderrCapture capture;
     music().playMusic(99);
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
     EXPECT_EQ(mixerCalls(), Calls{"Mix_HaltMusic()"});
     EXPECT_FALSE(music().isMusicPlaying());
 }
@@ -195,6 +195,21 @@ TEST_F(MusicSeam, ReleasingTheCurrentPieceStopsItBeforeFreeingItAndLeavesNoneCur
     music().resumeMusic();
     music().stopMusic();
     EXPECT_EQ(mixerCalls(), (Calls{"Mix_HaltMusic()", "Mix_FreeMusic(\"theme.ogg\")"}));
+    EXPECT_FALSE(music().isMusicPlaying());
+}
+
+// A stopped piece is no longer current, so that its release leaves nothing behind that
+// a later command would reach.
+TEST_F(MusicSeam, ReleasingAStoppedPieceLeavesNothingForLaterCommands)
+{
+    music().playMusic(THEME);
+    music().stopMusic();
+    forgetCalls();
+    music().releaseMusic(THEME);
+    music().pauseMusic();
+    music().resumeMusic();
+    music().stopMusic();
+    EXPECT_EQ(mixerCalls(), Calls{"Mix_FreeMusic(\"theme.ogg\")"});
     EXPECT_FALSE(music().isMusicPlaying());
 }
 
@@ -212,7 +227,7 @@ TEST_F(MusicSeam, ReleasingAnUnregisteredIdIsReportedAndFreesNothing)
 {
     rig::StderrCapture capture;
     music().releaseMusic(99);
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
     EXPECT_EQ(mixerCalls(), Calls{});
 }
 
@@ -220,7 +235,7 @@ TEST_F(MusicSeam, ADuplicateIdIsReportedKeepsTheFirstPieceAndFreesTheNewOne)
 {
     rig::StderrCapture capture;
     EXPECT_TRUE(music().loadMusic(THEME, "other.ogg", false));
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
     EXPECT_TRUE(fake::log().contains("Mix_FreeMusic(\"other.ogg\")"));
     music().playMusic(THEME);
     EXPECT_EQ(mixerCalls().back(), "Mix_PlayMusic(\"theme.ogg\", -1)");
@@ -230,7 +245,7 @@ TEST_F(MusicSeam, AFailedLoadRegistersTheIdSoThatLoadingItAgainIsADuplicate)
 {
     rig::StderrCapture capture;
     EXPECT_TRUE(music().loadMusic(BROKEN, "other.ogg", false));
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
 }
 
 }

@@ -1,8 +1,9 @@
 // Sound effects against the recording fakes: the exact mixer calls, the registry and its
 // reports.
-#include "audio/Reports.h"
 #include "audio/SeamFixture.h"
 #include "fakes/FakeMixer.h"
+#include "rig/Environment.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/SoundMgr.h>
@@ -11,8 +12,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\"";
-const char* const UNREGISTERED = "i != sounds_.end() && \"指定されたIDは登録されていません。\"";
+const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
+const char* const UNREGISTERED = "i != sounds_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const char* const SOURCE = "Impl/SoundMgrImpl.cpp";
 
 class SoundSeam : public audio::AudioSeam {
@@ -94,7 +95,7 @@ TEST_P(FailedLoads, RegisterTheIdSoThatLoadingItAgainIsADuplicate)
     failToLoad();
     rig::StderrCapture capture;
     EXPECT_TRUE(sounds().loadSound(1, "other.wav"));
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
 }
 
 TEST_P(FailedLoads, RegisterTheIdSoThatReleasingItIsQuiet)
@@ -113,7 +114,7 @@ TEST_F(SoundSeam, ADuplicateIdIsReportedKeepsTheFirstSoundAndFreesTheNewOne)
     sounds().loadSound(1, "first.wav");
     rig::StderrCapture capture;
     EXPECT_TRUE(sounds().loadSound(1, "second.wav"));
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
     EXPECT_TRUE(fake::log().contains("Mix_FreeChunk(\"second.wav\")"));
     forgetCalls();
     sounds().playSound(1, 1.0f);
@@ -124,9 +125,10 @@ TEST_F(SoundSeam, ADuplicateIdWhoseFileFailsReturnsFalse)
 {
     sounds().loadSound(1, "first.wav");
     fake::mixer().missingFiles.insert("missing.wav");
+    const rig::ScopedVariable quiet("TAMO_QUIET", "1");  // the load line has its own table
     rig::StderrCapture capture;
     EXPECT_FALSE(sounds().loadSound(1, "missing.wav"));
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
 }
 
 TEST_F(SoundSeam, ReleasingFreesTheChunkAndUnregistersTheId)
@@ -137,7 +139,7 @@ TEST_F(SoundSeam, ReleasingFreesTheChunkAndUnregistersTheId)
     EXPECT_EQ(mixerCalls(), Calls{"Mix_FreeChunk(\"shot.wav\")"});
     rig::StderrCapture capture;
     sounds().playSound(1, 1.0f);
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
 }
 
 TEST_F(SoundSeam, ReleasingAnUnregisteredIdIsReportedAndFreesNothing)
@@ -146,7 +148,7 @@ TEST_F(SoundSeam, ReleasingAnUnregisteredIdIsReportedAndFreesNothing)
     forgetCalls();
     rig::StderrCapture capture;
     sounds().releaseSound(2);
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
     EXPECT_EQ(mixerCalls(), Calls{});
 }
 
@@ -156,7 +158,7 @@ TEST_F(SoundSeam, PlayingAnUnregisteredIdIsReportedAndPlaysNothing)
     forgetCalls();
     rig::StderrCapture capture;
     sounds().playSound(2, 1.0f);
-    EXPECT_TRUE(audio::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
     EXPECT_EQ(mixerCalls(), Calls{});
 }
 

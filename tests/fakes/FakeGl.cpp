@@ -26,8 +26,21 @@ void glPopMatrix(void) { log().record(call("glPopMatrix")); }
 void glLoadIdentity(void) { log().record(call("glLoadIdentity")); }
 void glPushAttrib(GLbitfield mask) { log().record(call("glPushAttrib", mask)); }
 void glPopAttrib(void) { log().record(call("glPopAttrib")); }
-void glEnable(GLenum capability) { log().record(call("glEnable", capability)); }
-void glDisable(GLenum capability) { log().record(call("glDisable", capability)); }
+void glEnable(GLenum capability)
+{
+    log().record(call("glEnable", capability));
+    fake::gl().enabled.insert(capability);
+}
+void glDisable(GLenum capability)
+{
+    log().record(call("glDisable", capability));
+    fake::gl().enabled.erase(capability);
+}
+GLboolean glIsEnabled(GLenum capability)
+{
+    log().record(call("glIsEnabled", capability));
+    return fake::gl().enabled.count(capability) != 0 ? GL_TRUE : GL_FALSE;
+}
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) { log().record(call("glViewport", x, y, width, height)); }
 void glBlendFunc(GLenum source, GLenum destination) { log().record(call("glBlendFunc", source, destination)); }
 void glTexEnvf(GLenum target, GLenum name, GLfloat value) { log().record(call("glTexEnvf", target, name, value)); }
@@ -45,6 +58,32 @@ void glColor4ub(GLubyte red, GLubyte green, GLubyte blue, GLubyte alpha)
 }
 void glTexCoord2f(GLfloat s, GLfloat t) { log().record(call("glTexCoord2f", s, t)); }
 void glVertex2f(GLfloat x, GLfloat y) { log().record(call("glVertex2f", x, y)); }
+void glColor4ubv(const GLubyte* rgba) { log().record(call("glColor4ubv", int(rgba[0]), int(rgba[1]), int(rgba[2]), int(rgba[3]))); }
+
+void glEnableClientState(GLenum array) { log().record(call("glEnableClientState", array)); }
+void glDisableClientState(GLenum array) { log().record(call("glDisableClientState", array)); }
+void glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    log().record(call("glVertexPointer", size, type, stride, pointer));
+}
+void glTexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    log().record(call("glTexCoordPointer", size, type, stride, pointer));
+}
+void glColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    log().record(call("glColorPointer", size, type, stride, pointer));
+}
+void glDrawArrays(GLenum mode, GLint first, GLsizei count) { log().record(call("glDrawArrays", mode, first, count)); }
+// One line per call, with the number of strips and of vertices it draws.
+void glMultiDrawArrays(GLenum mode, const GLint*, const GLsizei* counts, GLsizei drawCount)
+{
+    int vertices = 0;
+    for (GLsizei i = 0; i < drawCount; ++i) {
+        vertices += counts[i];
+    }
+    log().record(call("glMultiDrawArrays", mode, drawCount, vertices));
+}
 
 void glGetIntegerv(GLenum name, GLint* values)
 {

@@ -8,12 +8,27 @@ namespace fake {
 void Log::record(const std::string& call) { calls_.push_back(call); }
 void Log::clear() { calls_.clear(); }
 
-std::vector<std::string> Log::callsOf(const std::string& prefix) const
+bool Log::startsWith(const std::string& call, const std::string& prefix)
 {
+    return call.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Positions outside the log are taken as its nearest end.
+int Log::clamped(int position) const { return std::clamp(position, 0, size()); }
+
+std::vector<std::string> Log::callsOf(const std::string& prefix, int from, int to) const
+{
+    const int begin = clamped(from);
+    const int end = std::max(begin, to == END ? size() : clamped(to));
     std::vector<std::string> found;
-    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(found),
-                 [&](const std::string& c) { return c.compare(0, prefix.size(), prefix) == 0; });
+    std::copy_if(calls_.begin() + begin, calls_.begin() + end, std::back_inserter(found),
+                 [&](const std::string& c) { return startsWith(c, prefix); });
     return found;
+}
+
+std::vector<std::string> Log::callsFrom(int from) const
+{
+    return std::vector<std::string>(calls_.begin() + clamped(from), calls_.end());
 }
 
 bool Log::contains(const std::string& call) const
@@ -21,11 +36,21 @@ bool Log::contains(const std::string& call) const
     return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
 }
 
-int Log::indexOf(const std::string& prefix) const
+int Log::indexOf(const std::string& prefix, int from) const
 {
-    for (std::size_t i = 0; i < calls_.size(); ++i) {
-        if (calls_[i].compare(0, prefix.size(), prefix) == 0) {
-            return static_cast<int>(i);
+    for (int i = clamped(from); i < size(); ++i) {
+        if (startsWith(calls_[i], prefix)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int Log::lastIndexOf(const std::string& prefix, int from) const
+{
+    for (int i = size() - 1; i >= clamped(from); --i) {
+        if (startsWith(calls_[i], prefix)) {
+            return i;
         }
     }
     return -1;

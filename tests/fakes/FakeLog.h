@@ -15,13 +15,25 @@ public:
     void record(const std::string& call);
     void clear();
     const std::vector<std::string>& calls() const { return calls_; }
-    // The recorded calls whose text starts with `prefix`, e.g. "glTexCoord2f(".
-    std::vector<std::string> callsOf(const std::string& prefix) const;
+    int size() const { return static_cast<int>(calls_.size()); }
+    // The recorded calls at positions `from` to `to` (excluded) whose text starts with
+    // `prefix`, e.g. "glTexCoord2f(".
+    std::vector<std::string> callsOf(const std::string& prefix, int from = 0, int to = END) const;
+    // Every call recorded from position `from` on.
+    std::vector<std::string> callsFrom(int from) const;
     bool contains(const std::string& call) const;
-    // Position of the first call starting with `prefix`, or -1.
-    int indexOf(const std::string& prefix) const;
+    // Position of the first call from position `from` on starting with `prefix`, or -1.
+    int indexOf(const std::string& prefix, int from = 0) const;
+    // Position of the last call from position `from` on starting with `prefix`, or -1.
+    int lastIndexOf(const std::string& prefix, int from = 0) const;
+
+    // A `to` past every recorded call.
+    static constexpr int END = -1;
 
 private:
+    static bool startsWith(const std::string& call, const std::string& prefix);
+    int clamped(int position) const;
+
     std::vector<std::string> calls_;
 };
 

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@ namespace {
 struct FakeReader {
     std::jmp_buf jump;
     png_error_ptr onError = nullptr;
+    void* errorPointer = nullptr;
     std::FILE* file = nullptr;
     unsigned width = 0;
     unsigned height = 0;
@@ -39,6 +41,28 @@ void fail(png_structrp png, const char* message)
     std::abort();
 }
 
+std::uint32_t bigEndian(const unsigned char* bytes)
+{
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+// A real PNG file, such as the font image, gives the size in its header; its pixels read as
+// white like any other. Anything else is read again from the start as a line of text.
+bool readRealHeader(FakeReader& r)
+{
+    static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char header[24];
+    const bool isPng = std::fread(header, 1, sizeof header, r.file) == sizeof header
+        && std::memcmp(header, SIGNATURE, sizeof SIGNATURE) == 0 && std::memcmp(header + 12, "IHDR", 4) == 0;
+    if (isPng) {
+        r.width = bigEndian(header + 16);
+        r.height = bigEndian(header + 20);
+    } else {
+        std::rewind(r.file);
+    }
+    return isPng;
+}
+
 // libpng's info structure is opaque; the library only passes it back.
 alignas(8) unsigned char infoStruct[64];
 
@@ -49,13 +73,16 @@ using fake::log;
 
 extern "C" {
 
-png_structp png_create_read_struct(png_const_charp, png_voidp, png_error_ptr onError, png_error_ptr)
+png_structp png_create_read_struct(png_const_charp, png_voidp errorPointer, png_error_ptr onError, png_error_ptr)
 {
     log().record(call("png_create_read_struct"));
     auto* fakeReader = new FakeReader;
     fakeReader->onError = onError;
+    fakeReader->errorPointer = errorPointer;
     return reinterpret_cast<png_structp>(fakeReader);
 }
+
+png_voidp png_get_error_ptr(png_const_structrp png) { return reader(png)->errorPointer; }
 
 png_infop png_create_info_struct(png_const_structrp) { return reinterpret_cast<png_infop>(infoStruct); }
 
@@ -79,6 +106,9 @@ void png_read_info(png_structrp png, png_inforp)
 {
     log().record(call("png_read_info"));
     FakeReader* r = reader(png);
+    if (readRealHeader(*r)) {
+        return;
+    }
     char flag[16] = {};
     const int fields = std::fscanf(r->file, "%u %u %15s", &r->width, &r->height, flag);
     if (fields < 2) {

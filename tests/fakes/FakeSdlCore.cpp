@@ -2,6 +2,10 @@
 
 #include "fakes/FakeLog.h"
 
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
 namespace fake {
 
 SdlCore& sdlCore() { return knobs<SdlCore>(); }
@@ -17,8 +21,12 @@ extern "C" {
 int SDL_Init(Uint32 flags)
 {
     log().record(call("SDL_Init", flags));
+    const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
+    sdlCore().scalingAtInit = scaling != nullptr ? scaling : "unset";
     return sdlCore().initResult;
 }
+
+char* SDL_GetError(void) { return sdlCore().error.data(); }
 
 void SDL_QuitSubSystem(Uint32 flags) { log().record(call("SDL_QuitSubSystem", flags)); }
 
@@ -58,6 +66,10 @@ Uint32 SDL_GetTicks(void)
 
 void SDL_Delay(Uint32 ms)
 {
+    if (++sdlCore().delayCount > sdlCore().delayLimit) {
+        ADD_FAILURE() << "more than " << sdlCore().delayLimit << " sleeps: the loop does not end";
+        throw std::runtime_error("a loop that does not end");
+    }
     log().record(call("SDL_Delay", ms));
     sdlCore().ticks += ms;
     if (sdlCore().onDelay) {

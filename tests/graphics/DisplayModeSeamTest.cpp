@@ -1,9 +1,13 @@
 // The display mode, the full-screen setting and the per-frame GL state, as exact calls.
 #include "SeamFixture.h"
+#include "rig/Environment.h"
 
 #include "Impl/Messages.h"
+#include "rig/StderrCapture.h"
 
 #include <GL/gl.h>
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -26,35 +30,57 @@ struct ModeCase {
     int offsetY;
 };
 
-TEST_F(GraphicSeam, TheModeTableGivesTheSmallestUsableModeAndCentresTheScreenOnIt)
-{
-    const ModeCase cases[] = {
-        {"window", false, 800, 500, {}, call("SDL_SetVideoMode", 800, 500, 16, WINDOW), 0, 0},
-        {"exact fit", true, 640, 480, {}, call("SDL_SetVideoMode", 640, 480, 16, FULL_SCREEN), 0, 0},
-        {"800 x 500", true, 800, 500, {}, call("SDL_SetVideoMode", 800, 600, 16, FULL_SCREEN), 0, 50},
-        {"1000 x 700", true, 1000, 700, {}, call("SDL_SetVideoMode", 1024, 768, 16, FULL_SCREEN), 12, 34},
-        {"odd margin", true, 641, 480, {}, call("SDL_SetVideoMode", 800, 600, 16, FULL_SCREEN), 79, 60},
-        {"refused entry skipped", true, 1200, 900, {{1280, 960}},
-         call("SDL_SetVideoMode", 1280, 1024, 16, FULL_SCREEN), 40, 62},
-        {"larger than every entry", true, 1700, 1000, {}, call("SDL_SetVideoMode", 0, 0, 16, FULL_SCREEN), 0, 0},
-        {"every entry refused", true, 640, 480,
-         {{640, 480}, {800, 600}, {1024, 768}, {1152, 864}, {1280, 960}, {1280, 1024}, {1600, 1200}},
-         call("SDL_SetVideoMode", 0, 0, 16, FULL_SCREEN), 0, 0},
-    };
-    for (const ModeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        reset();
-        fake::sdlVideo().refusedModes.insert(c.refused.begin(), c.refused.end());
-        Tamo::GraphicMgrImpl& graphics = open(c.isFullScreen, c.width, c.height);
-        EXPECT_EQ(callsSince(0, "SDL_SetVideoMode("), std::vector<std::string>{c.expectedMode});
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
 
-        graphics.unsetTexture();
-        const int start = logSize();
-        graphics.drawPolygon(graphics::rectangle(0, 0, 1, 1));
-        EXPECT_EQ(callsSince(start, "glVertex2f(").at(0), vertex(c.offsetX, c.offsetY));
-        TearDown();
-    }
+const ModeCase MODE_CASES[] = {
+    {"Window", false, 800, 500, {}, call("SDL_SetVideoMode", 800, 500, 16, WINDOW), 0, 0},
+    {"ExactFit", true, 640, 480, {}, call("SDL_SetVideoMode", 640, 480, 16, FULL_SCREEN), 0, 0},
+    {"Screen800x500", true, 800, 500, {}, call("SDL_SetVideoMode", 800, 600, 16, FULL_SCREEN), 0, 50},
+    {"Screen1000x700", true, 1000, 700, {}, call("SDL_SetVideoMode", 1024, 768, 16, FULL_SCREEN), 12, 34},
+    {"OddMargin", true, 641, 480, {}, call("SDL_SetVideoMode", 800, 600, 16, FULL_SCREEN), 79, 60},
+    {"OddVerticalMargin", true, 1000, 701, {}, call("SDL_SetVideoMode", 1024, 768, 16, FULL_SCREEN), 12, 33},
+    {"RefusedEntrySkipped", true, 1200, 900, {{1280, 960}}, call("SDL_SetVideoMode", 1280, 1024, 16, FULL_SCREEN),
+     40, 62},
+    {"LargerThanEveryEntry", true, 1700, 1000, {}, call("SDL_SetVideoMode", 0, 0, 16, FULL_SCREEN), 0, 0},
+    {"EveryEntryRefused", true, 640, 480,
+     {{640, 480}, {800, 600}, {1024, 768}, {1152, 864}, {1280, 960}, {1280, 1024}, {1600, 1200}},
+     call("SDL_SetVideoMode", 0, 0, 16, FULL_SCREEN), 0, 0},
+};
+
+class ModeTable : public GraphicSeam, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ModeTable, GivesTheSmallestUsableModeAndCentresTheScreenOnIt)
+{
+    const ModeCase& c = GetParam();
+    fake::sdlVideo().refusedModes.insert(c.refused.begin(), c.refused.end());
+    Tamo::GraphicMgrImpl& graphics = open(c.isFullScreen, c.width, c.height);
+    EXPECT_EQ(callsSince(0, "SDL_SetVideoMode("), std::vector<std::string>{c.expectedMode});
+
+    graphics.unsetTexture();
+    const int start = logSize();
+    graphics.drawPolygon(graphics::rectangle(0, 0, 1, 1));
+    EXPECT_EQ(callsSince(start, "glVertex2f(").at(0), vertex(c.offsetX, c.offsetY));
 }
+
+INSTANTIATE_TEST_SUITE_P(Graphics, ModeTable, testing::ValuesIn(MODE_CASES),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+// The logical size, not the mode's: a full-screen 800 x 500 screen sits in an 800 x 600 mode.
+class ScreenSize : public GraphicSeam, public testing::WithParamInterface<bool> {};
+
+TEST_P(ScreenSize, IsTheLogicalSizeBeforeAndAfterAToggle)
+{
+    Tamo::GraphicMgr& graphics = open(GetParam(), 800, 500);
+    EXPECT_EQ(graphics.getScreenWidth(), 800);
+    EXPECT_EQ(graphics.getScreenHeight(), 500);
+    graphics_->toggleFullScreen();
+    EXPECT_EQ(graphics.getScreenWidth(), 800);
+    EXPECT_EQ(graphics.getScreenHeight(), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, ScreenSize, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "FromFullScreen" : "FromAWindow");
+});
 
 TEST_F(GraphicSeam, TheModeCheckAsksForSixteenBitFullScreenGlModes)
 {
@@ -67,32 +93,44 @@ TEST_F(GraphicSeam, TheModeCheckAsksForSixteenBitFullScreenGlModes)
 }
 
 struct SettingCase {
+    const char* name;
     const char* stored;  // null: the key is absent
     bool argument;
     bool expectedFullScreen;
 };
 
-TEST_F(GraphicSeam, TheStoredSettingDecidesTheModeAndTheArgumentOnlyWhenItIsAbsent)
+void PrintTo(const SettingCase& c, std::ostream* out) { *out << c.name; }
+
+const SettingCase SETTING_CASES[] = {
+    {"OneOverWindow", "1", false, true},
+    {"OneOverFullScreen", "1", true, true},
+    {"OneAmongBlanksAndLetters", " 1x", false, true},
+    {"Zero", "0", true, false},
+    {"Empty", "", true, false},
+    {"Two", "2", true, false},
+    {"Yes", "yes", true, false},
+    {"MinusOne", "-1", true, false},
+    {"AbsentWithFullScreen", nullptr, true, true},
+    {"AbsentWithWindow", nullptr, false, false},
+};
+
+class SettingTable : public GraphicSeam, public testing::WithParamInterface<SettingCase> {};
+
+TEST_P(SettingTable, TheStoredSettingDecidesTheModeAndTheArgumentOnlyWhenItIsAbsent)
 {
-    const SettingCase cases[] = {
-        {"1", false, true}, {"1", true, true},     {" 1x", false, true},  {"0", true, false},
-        {"", true, false},  {"2", true, false},    {"yes", true, false},  {"-1", true, false},
-        {nullptr, true, true}, {nullptr, false, false},
-    };
-    for (const SettingCase& c : cases) {
-        SCOPED_TRACE(c.stored != nullptr ? c.stored : "absent");
-        SCOPED_TRACE(c.argument);
-        reset();
-        if (c.stored != nullptr) {
-            Tamo::settings.setValue("System", "isFullScreen", c.stored);
-        }
-        open(c.argument, 640, 480);
-        EXPECT_EQ(callsSince(0, "SDL_SetVideoMode(").at(0),
-                  call("SDL_SetVideoMode", 640, 480, 16, c.expectedFullScreen ? FULL_SCREEN : WINDOW));
-        TearDown();
-        EXPECT_EQ(Tamo::settings.getValue("System", "isFullScreen", "absent"), c.expectedFullScreen ? "1" : "0");
+    const SettingCase& c = GetParam();
+    if (c.stored != nullptr) {
+        Tamo::settings.setValue("System", "isFullScreen", c.stored);
     }
+    open(c.argument, 640, 480);
+    EXPECT_EQ(callsSince(0, "SDL_SetVideoMode(").at(0),
+              call("SDL_SetVideoMode", 640, 480, 16, c.expectedFullScreen ? FULL_SCREEN : WINDOW));
+    TearDown();
+    EXPECT_EQ(Tamo::settings.getValue("System", "isFullScreen", "absent"), c.expectedFullScreen ? "1" : "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Graphics, SettingTable, testing::ValuesIn(SETTING_CASES),
+                         [](const testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicSeam, DestructionWritesTheToggledChoiceBack)
 {
@@ -102,16 +140,52 @@ TEST_F(GraphicSeam, DestructionWritesTheToggledChoiceBack)
     EXPECT_EQ(Tamo::settings.getValue("System", "isFullScreen", ""), "1");
 }
 
-TEST_F(GraphicSeam, DoubleBufferingAndSwapControlAreRequestedOnceBeforeTheFirstMode)
+TEST_F(GraphicSeam, DoubleBufferingSwapControlAndNoDepthAreRequestedOnceBeforeTheFirstMode)
 {
+    unsetenv("TAMO_GL_DEPTH_SIZE");
     Tamo::GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.toggleFullScreen();
     EXPECT_EQ(callsSince(0, "SDL_GL_SetAttribute("), (std::vector<std::string>{
                                                          call("SDL_GL_SetAttribute", int(SDL_GL_DOUBLEBUFFER), 1),
                                                          call("SDL_GL_SetAttribute", int(SDL_GL_SWAP_CONTROL), 1),
+                                                         call("SDL_GL_SetAttribute", int(SDL_GL_DEPTH_SIZE), 0),
                                                      }));
     EXPECT_LT(fake::log().indexOf("SDL_GL_SetAttribute("), fake::log().indexOf("SDL_SetVideoMode("));
 }
+
+struct DepthCase {
+    const char* name;
+    const char* value;
+    int expectedBits;
+    bool isReported;
+};
+
+const DepthCase DEPTH_CASES[] = {
+    {"TwentyFour", "24", 24, false}, {"Sixteen", "16", 16, false},    {"Zero", "0", 0, false},
+    {"ThirtyTwo", "32", 32, false},  {"ThirtyThree", "33", 0, true},  {"Negative", "-1", 0, true},
+    {"Empty", "", 0, true},          {"TrailingText", "24x", 0, true}, {"Word", "bits", 0, true},
+    {"Hundred", "100", 0, true},
+};
+
+class DepthTable : public GraphicSeam, public testing::WithParamInterface<DepthCase> {};
+
+TEST_P(DepthTable, TheEnvironmentAsksForADepthBufferAndAnInvalidValueIsIgnoredWithOneLine)
+{
+    const DepthCase& c = GetParam();
+    rig::ScopedVariable depth("TAMO_GL_DEPTH_SIZE", c.value);
+    rig::StderrCapture stderrCapture;
+    open(false, 640, 480);
+    EXPECT_EQ(callsSince(0, "SDL_GL_SetAttribute(").at(2),
+              call("SDL_GL_SetAttribute", int(SDL_GL_DEPTH_SIZE), c.expectedBits));
+    const std::string report = stderrCapture.text();
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), c.isReported ? 1 : 0) << report;
+    if (c.isReported) {
+        EXPECT_NE(report.find("TAMO_GL_DEPTH_SIZE"), std::string::npos) << report;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, DepthTable, testing::ValuesIn(DEPTH_CASES),
+                         [](const testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicSeam, TogglingTwiceReturnsToTheSameModeAndOffsets)
 {

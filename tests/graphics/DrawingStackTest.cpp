@@ -12,8 +12,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -36,6 +40,7 @@ protected:
     void SetUp() override
     {
         Tamo::settings.removeAllSections();
+        GraphicMgrImpl::prepareVideo();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
 
@@ -230,6 +235,351 @@ TEST_F(DrawingStack, TogglingFullScreenKeepsTheTexturesAndTheirNumber)
     });
     EXPECT_EQ(frame.at(0, 0), rgbOf(picture.at(0, 0)));
     EXPECT_EQ(frame.at(2, 1), rgbOf(picture.at(2, 1)));
+}
+
+// Held drawing: every scene drawn immediately and under a hold must give the same frame,
+// byte for byte. The scenes cover each way the batch may draw a polygon: quads for uniform
+// upright rectangles, triangles for everything else, blending off for opaque runs.
+
+using Tamo::Color;
+using Tamo::Polygon;
+using Vector = Tamo::Vector2DTemplate<float>;
+
+constexpr int TRANSLUCENT_TEXTURE = 1;
+constexpr int OPAQUE_TEXTURE = 2;
+constexpr int RELEASED_TEXTURE = 3;
+
+Polygon rectangleAt(float x, float y, int w, int h, Color color)
+{
+    Polygon polygon;
+    polygon.setRectangle(x, y, w, h);
+    polygon.setColor(color);
+    return polygon;
+}
+
+Polygon spriteAt(float x, float y, int w, int h, Color color)
+{
+    Polygon polygon = rectangleAt(x, y, w, h, color);
+    polygon.setRectangleTexture(3, 2, 24, 26);
+    return polygon;
+}
+
+const Color TINTS[] = {Color(0xFFFFFFFF), Color(0xFF40C0FF), Color(0x80FFFFFF), Color(0xC0FF8020),
+                       Color(0xFF000000), Color(0x20FFFF00), Color(0xFFFF0000)};
+
+Color tint(int i) { return TINTS[i % (sizeof TINTS / sizeof TINTS[0])]; }
+
+void overlappingPlainRectangles(GraphicMgrImpl& g)
+{
+    g.unsetTexture();
+    for (int i = 0; i < 40; ++i) {
+        g.drawPolygon(rectangleAt(i * 7.37f, i * 5.13f - 3.5f, 40 + i % 7, 30 - i % 5, tint(i)));
+    }
+}
+
+void translucentSprites(GraphicMgrImpl& g)
+{
+    g.setTexture(TRANSLUCENT_TEXTURE);
+    for (int i = 0; i < 60; ++i) {
+        const float x = (i * 13.71f) - 20.0f;
+        const float y = (i * 29.3f) - 240.0f * (i * 29 / 240);
+        const int w = i % 3 == 0 ? -32 : 32 + (i % 4) * 6;  // mirrored, and scaled up
+        g.drawPolygon(spriteAt(x, y, w, 32 - (i % 5) * 3, tint(i)));
+    }
+}
+
+void opaqueTiles(GraphicMgrImpl& g)
+{
+    g.setTexture(OPAQUE_TEXTURE);
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 12; ++column) {
+            const Color color = row == 4 ? tint(column) : Color(0xFFFFFFFF);
+            g.drawPolygon(spriteAt(column * 28.25f - 9.5f, row * 27.75f - 0.5f, 28, 28, color));
+        }
+    }
+}
+
+void rotatedAndScaledPolygons(GraphicMgrImpl& g)
+{
+    const int counts[] = {3, 4, 5, 6, 7, 8, 12, 16, 31, 64, 127, 128};
+    int i = 0;
+    for (int n : counts) {
+        const Vector centre(30.3f + (i % 6) * 52.1f, 45.7f + (i / 6) * 95.2f);
+        Polygon polygon;
+        polygon.setRegularPolygon(n, centre, 24.0f + i);
+        polygon.setRectangleTexture(2, 3, 20, 17);  // the first four corners pick texels
+        polygon.rotate(centre, 0.37f * i);
+        polygon.scale(centre, 1.0f + 0.1f * (i % 3), 0.8f + 0.05f * i);
+        polygon.setColor(tint(i));
+        if (i % 3 == 0) {
+            g.unsetTexture();
+        } else {
+            g.setTexture(i % 3 == 1 ? TRANSLUCENT_TEXTURE : OPAQUE_TEXTURE);
+        }
+        g.drawPolygon(polygon);
+        ++i;
+    }
+    // Rotated sprites, the rectangles that may not be drawn as quads.
+    g.setTexture(OPAQUE_TEXTURE);
+    for (int j = 0; j < 10; ++j) {
+        Polygon sprite = spriteAt(20.0f + j * 29.5f, 200.25f, 32, 24, tint(j));
+        sprite.rotate(Vector(36.0f + j * 29.5f, 212.25f), 0.1f + 0.3f * j);
+        g.drawPolygon(sprite);
+    }
+}
+
+void text(GraphicMgrImpl& g)
+{
+    g.drawString(3, 2, "The quick brown fox jumps over the lazy dog 0123456789", Color(0xFFFFFFFF));
+    g.drawString(-4, 20, "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ overlapping", Color(0x80FF8000));
+    g.drawString(0, 26, "\x01\x7f\x80\xa5\xff bytes outside the font", Color(0xFF00FFFF));
+    for (int i = 0; i < 12; ++i) {
+        g.drawString(i * 3, 50 + i * 15, "Held text, line after line", tint(i));
+    }
+}
+
+void textureChanges(GraphicMgrImpl& g)
+{
+    for (int i = 0; i < 30; ++i) {
+        switch (i % 4) {
+        case 0: g.setTexture(TRANSLUCENT_TEXTURE); break;
+        case 1: g.setTexture(OPAQUE_TEXTURE); break;
+        case 2: g.unsetTexture(); break;
+        default: g.drawString(i * 9, i * 7, "text between", tint(i)); break;
+        }
+        g.drawPolygon(spriteAt(i * 9.5f, i * 7.25f, 36, 30, tint(i + 1)));
+    }
+}
+
+void degeneratePolygons(GraphicMgrImpl& g)
+{
+    g.unsetTexture();
+    Polygon empty;
+    g.drawPolygon(empty);
+    g.drawPolygon(rectangleAt(10.5f, 10.5f, 50, 50, Color(0xFF00FF00)));
+    Polygon line;
+    line.setRegularPolygon(2, Vector(100.0f, 100.0f), 40.0f);
+    g.drawPolygon(line);
+    g.drawPolygon(rectangleAt(30.25f, 30.75f, 50, 50, Color(0x80FF0000)));
+}
+
+// A texture released while polygons that sample it are held: they must be drawn first.
+void releaseOfAHeldTexture(GraphicMgrImpl& g)
+{
+    g.setTexture(RELEASED_TEXTURE);
+    g.drawPolygon(spriteAt(10.0f, 10.0f, 64, 64, Color(0xFFFFFFFF)));
+    g.releaseTexture(RELEASED_TEXTURE);
+    g.setTexture(OPAQUE_TEXTURE);
+    g.drawPolygon(spriteAt(40.0f, 40.0f, 64, 64, Color(0x80FFFFFF)));
+}
+
+struct HeldScene {
+    const char* name;
+    bool isFullScreen;
+    void (*draw)(GraphicMgrImpl&);
+};
+
+const HeldScene HELD_SCENES[] = {
+    {"OverlappingPlainRectangles", false, overlappingPlainRectangles},
+    {"TranslucentSprites", false, translucentSprites},
+    {"OpaqueTiles", false, opaqueTiles},
+    {"RotatedAndScaledPolygons", false, rotatedAndScaledPolygons},
+    {"Text", false, text},
+    {"TextureChanges", false, textureChanges},
+    {"DegeneratePolygons", false, degeneratePolygons},
+    {"ReleaseOfAHeldTexture", false, releaseOfAHeldTexture},
+    {"FullScreenWithMargins", true, [](GraphicMgrImpl& g) {
+         translucentSprites(g);
+         opaqueTiles(g);
+     }},
+};
+
+// How the hold ends: released by the game, or left to the end of the frame.
+enum class HoldEnd { RELEASED, FORGOTTEN };
+
+class HeldScenes : public DrawingStack {
+protected:
+    // Textures 1 (texels of every alpha), 2 (opaque) and 3 (opaque, released by a scene).
+    void openForScene(bool isFullScreen)
+    {
+        ASSERT_TRUE(graphics::writePng("translucent.png", graphics::pictureFor(RGBA_8, 32, 32), RGBA_8));
+        ASSERT_TRUE(graphics::writePng("opaque.png", graphics::pictureFor(RGB_8, 32, 32), RGB_8));
+        open(isFullScreen, 320, 240);
+        ASSERT_TRUE(graphics_->loadTexture(TRANSLUCENT_TEXTURE, "translucent.png"));
+        ASSERT_TRUE(graphics_->loadTexture(OPAQUE_TEXTURE, "opaque.png"));
+    }
+
+    rig::Frame drawScene(const HeldScene& scene, bool isHeld, HoldEnd end)
+    {
+        graphics_->loadTexture(RELEASED_TEXTURE, "opaque.png");
+        return drawFrame(Color(0xFF203040), [&](GraphicMgrImpl& g) {
+            g.holdDrawing(isHeld);
+            scene.draw(g);
+            if (end == HoldEnd::RELEASED) {
+                g.holdDrawing(false);
+            }
+        });
+    }
+};
+
+class HeldDrawingStack : public HeldScenes, public testing::WithParamInterface<std::tuple<HeldScene, HoldEnd>> {};
+
+// The number of pixels that differ, and the first of them.
+std::string differences(const rig::Frame& expected, const rig::Frame& actual)
+{
+    if (expected.width() != actual.width() || expected.height() != actual.height()) {
+        return "the frames differ in size";
+    }
+    int count = 0;
+    std::ostringstream first;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (expected.at(x, y) != actual.at(x, y)) {
+                if (count++ == 0) {
+                    first << " first at " << x << ", " << y << ": " << actual.at(x, y) << " instead of "
+                          << expected.at(x, y);
+                }
+            }
+        }
+    }
+    return count == 0 ? "" : std::to_string(count) + " pixels differ;" + first.str();
+}
+
+TEST_P(HeldDrawingStack, GivesTheFrameOfImmediateDrawingByteForByte)
+{
+    const auto& [scene, end] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openForScene(scene.isFullScreen));
+    const rig::Frame immediate = drawScene(scene, false, end);
+    const rig::Frame held = drawScene(scene, true, end);
+    EXPECT_FALSE(graphics_->isDrawingHeld()) << "the hold ends with the frame";
+    const std::string found = differences(immediate, held);
+    if (!found.empty()) {
+        immediate.savePpm((std::string(scene.name) + "-immediate.ppm").c_str());
+        held.savePpm((std::string(scene.name) + "-held.ppm").c_str());
+    }
+    EXPECT_EQ(found, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, HeldDrawingStack,
+                         testing::Combine(testing::ValuesIn(HELD_SCENES),
+                                          testing::Values(HoldEnd::RELEASED, HoldEnd::FORGOTTEN)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + (std::get<1>(info.param) == HoldEnd::RELEASED ? "Released" : "LeftToTheFrame");
+                         });
+
+// What a game that mixes its own GL can see after the hold is released.
+struct GlState {
+    GLboolean isBlendOn, isTexturingOn, isVertexArrayOn, isTexCoordArrayOn, isColorArrayOn;
+    GLint blendSource, blendDestination, boundTexture, matrixMode;
+    GLfloat modelView[16], projection[16], colour[4];
+
+    static GlState read()
+    {
+        GlState state{};
+        state.isBlendOn = glIsEnabled(GL_BLEND);
+        state.isTexturingOn = glIsEnabled(GL_TEXTURE_2D);
+        state.isVertexArrayOn = glIsEnabled(GL_VERTEX_ARRAY);
+        state.isTexCoordArrayOn = glIsEnabled(GL_TEXTURE_COORD_ARRAY);
+        state.isColorArrayOn = glIsEnabled(GL_COLOR_ARRAY);
+        glGetIntegerv(GL_BLEND_SRC, &state.blendSource);
+        glGetIntegerv(GL_BLEND_DST, &state.blendDestination);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.boundTexture);
+        glGetIntegerv(GL_MATRIX_MODE, &state.matrixMode);
+        glGetFloatv(GL_MODELVIEW_MATRIX, state.modelView);
+        glGetFloatv(GL_PROJECTION_MATRIX, state.projection);
+        glGetFloatv(GL_CURRENT_COLOR, state.colour);
+        return state;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const GlState& s)
+{
+    out << "blend " << int(s.isBlendOn) << " (" << s.blendSource << ", " << s.blendDestination << "), texturing "
+        << int(s.isTexturingOn) << ", arrays " << int(s.isVertexArrayOn) << int(s.isTexCoordArrayOn)
+        << int(s.isColorArrayOn) << ", texture " << s.boundTexture << ", matrix mode " << s.matrixMode
+        << ", colour " << s.colour[0] << " " << s.colour[1] << " " << s.colour[2] << " " << s.colour[3];
+    for (int i = 0; i < 16; ++i) {
+        out << (i == 0 ? ", model-view " : " ") << s.modelView[i];
+    }
+    for (int i = 0; i < 16; ++i) {
+        out << (i == 0 ? ", projection " : " ") << s.projection[i];
+    }
+    return out;
+}
+
+bool operator==(const GlState& a, const GlState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct StateCase {
+    const char* name;
+    bool isBlendOffBeforeTheHold;
+    void (*draw)(GraphicMgrImpl&);
+};
+
+class HeldDrawingState : public HeldScenes, public testing::WithParamInterface<StateCase> {
+protected:
+    GlState stateAfter(const StateCase& c, bool isHeld)
+    {
+        GlState state{};
+        graphics_->beginFrame();
+        if (c.isBlendOffBeforeTheHold) {
+            glDisable(GL_BLEND);
+        }
+        graphics_->holdDrawing(isHeld);
+        c.draw(*graphics_);
+        graphics_->holdDrawing(false);
+        state = GlState::read();
+        glEnable(GL_BLEND);
+        graphics_->endFrame();
+        return state;
+    }
+};
+
+TEST_P(HeldDrawingState, AfterTheReleaseIsTheStateImmediateDrawingLeaves)
+{
+    const StateCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openForScene(false));
+    graphics_->loadTexture(RELEASED_TEXTURE, "opaque.png");
+    const GlState immediate = stateAfter(c, false);
+    const GlState held = stateAfter(c, true);
+    EXPECT_EQ(held, immediate);
+    EXPECT_FALSE(held.isVertexArrayOn || held.isTexCoordArrayOn || held.isColorArrayOn);
+}
+
+const StateCase STATE_CASES[] = {
+    {"NothingDrawn", false, [](GraphicMgrImpl&) {}},
+    {"OpaqueTilesLast", false, opaqueTiles},
+    {"PlainLast", false, [](GraphicMgrImpl& g) {
+         opaqueTiles(g);
+         overlappingPlainRectangles(g);
+     }},
+    {"TextLast", false, text},
+    {"BlendingOffBeforeTheHold", true, [](GraphicMgrImpl& g) {
+         translucentSprites(g);
+         opaqueTiles(g);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldDrawingState, testing::ValuesIn(STATE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawingStack, HoldingTwiceOrReleasingWhenNotHeldChangesNothing)
+{
+    open(false, 320, 240);
+    graphics_->beginFrame();
+    graphics_->holdDrawing(false);
+    EXPECT_FALSE(graphics_->isDrawingHeld());
+    graphics_->holdDrawing(true);
+    graphics_->unsetTexture();
+    graphics_->drawPolygon(rectangle(0, 0, 10, 10, Color(0xFFFF0000)));
+    graphics_->holdDrawing(true);
+    EXPECT_TRUE(graphics_->isDrawingHeld());
+    const rig::Frame nothingYet = rig::Frame::readBack();
+    EXPECT_EQ(nothingYet.at(5, 5), BLACK) << "a second hold drew what was held";
+    graphics_->holdDrawing(false);
+    EXPECT_FALSE(graphics_->isDrawingHeld());
+    EXPECT_EQ(rig::Frame::readBack().at(5, 5), RED);
+    graphics_->endFrame();
 }
 
 }

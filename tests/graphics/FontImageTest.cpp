@@ -1,7 +1,10 @@
 // The committed font image holds what drawString expects of it.
+#include "Impl/BuiltInFont.h"
 #include "Impl/PngImage.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +57,24 @@ TEST_F(FontImage, PrintableCodesHaveGlyphsAndTheSpaceAndControlCodesAreEmpty)
         const bool isVisible = code > 32 && code < 127;
         EXPECT_EQ(opaquePixelsOfCell(code) > 0, isVisible) << "code " << code;
     }
+}
+
+}
+
+namespace {
+
+// The copy built into the library is the committed image, byte for byte once decoded.
+TEST(BuiltInFont, DecodesToThePixelsOfTheFontFile)
+{
+    Tamo::PngImage file;
+    ASSERT_TRUE(file.read("tamolibfont.png", 4096));
+    const Tamo::ImageBytes builtIn = Tamo::builtInFontImage();
+    Tamo::PngImage copy;
+    ASSERT_TRUE(copy.readMemory(builtIn.data, builtIn.size, 4096)) << copy.getError();
+    ASSERT_EQ(copy.getWidth(), file.getWidth());
+    ASSERT_EQ(copy.getHeight(), file.getHeight());
+    const std::size_t size = static_cast<std::size_t>(file.getWidth()) * file.getHeight() * 4;
+    EXPECT_TRUE(std::equal(copy.getPixels(), copy.getPixels() + size, file.getPixels()));
 }
 
 }

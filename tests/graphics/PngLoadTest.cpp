@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
 #include <ostream>
 
 namespace graphics {
@@ -203,6 +204,51 @@ TEST_F(PngLoad, AMissingBadOrOversizedFileFailsWithoutATextureObject)
         EXPECT_EQ(texture.getGLName(), 0u);
         EXPECT_EQ(texture.getWidth(), 0);
     }
+}
+
+}
+
+namespace {
+
+// What the load line says about a file that libpng read: its own message, or the size.
+TEST_F(PngLoad, AFailedLoadSaysWhyInTheWordsOfTheSystemOrLibpng)
+{
+    const PngFormat rgba{"RGBA", PNG_COLOR_TYPE_RGBA, 8, false, false};
+    ASSERT_TRUE(graphics::writePng("valid.png", graphics::pictureFor(rgba, 40, 30), rgba));
+    std::vector<std::uint8_t> huge = graphics::readBytes("valid.png");
+    graphics::setHeaderSize(huge, 100000, 100000);
+    graphics::writeBytes("huge.png", huge);
+    const std::string text = "hello, this is no image\n";
+    graphics::writeBytes("text.png", std::vector<std::uint8_t>(text.begin(), text.end()));
+    const std::pair<const char*, std::string> cases[] = {
+        {"no-such-file.png", "No such file or directory"},
+        {"text.png", "libpng: Not a PNG file"},
+        {".", "libpng: Read Error"},
+        {"huge.png", "too large: 100000 x 100000 pixels"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        Tamo::Texture texture;
+        EXPECT_FALSE(texture.load(file));
+        EXPECT_EQ(texture.getLoadError().compare(0, reason.size(), reason), 0) << texture.getLoadError();
+    }
+}
+
+TEST_F(PngLoad, AnImageInMemoryLoadsAndReloadsFromTheSameBytes)
+{
+    const PngFormat palette{"palette", PNG_COLOR_TYPE_PALETTE, 4, false, true};
+    const graphics::Picture picture = graphics::pictureFor(palette, 9, 5);
+    ASSERT_TRUE(graphics::writePng("memory.png", picture, palette));
+    const std::vector<std::uint8_t> bytes = graphics::readBytes("memory.png");
+    std::remove("memory.png");
+    Tamo::Texture texture;
+    ASSERT_TRUE(texture.loadMemory(bytes.data(), bytes.size()));
+    EXPECT_EQ(readTexture(texture), picture.pixels);
+    const GLuint first = texture.getGLName();
+    ASSERT_TRUE(texture.reload());
+    EXPECT_NE(texture.getGLName(), first);
+    EXPECT_EQ(texture.getWidth(), 9);
+    EXPECT_EQ(readTexture(texture), picture.pixels);
 }
 
 }

@@ -1,4 +1,5 @@
 // Polygon as a game uses it: a value of up to 128 vertices filled by its operations.
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/Polygon.h>
@@ -178,10 +179,9 @@ TEST(Polygon, MoreCornersThanTheCapacityAreReportedAndGiveTheLargestShapeThatFit
         rig::StderrCapture capture;
         Polygon polygon;
         polygon.setRegularPolygon(n, {50, 50}, 10);
-        EXPECT_NE(capture.text().find("precondition failed: n <= VERTEX_COUNT_MAX_ && \"頂点の数が "
-                                      "Tamo::Polygon::VERTEX_COUNT_MAX_ 以上に設定されました。\""),
-                  std::string::npos)
-            << capture.text();
+        EXPECT_TRUE(rig::hasReport(capture.text(), "n <= VERTEX_COUNT_MAX_ && \"頂点の数が "
+                                                   "Tamo::Polygon::VERTEX_COUNT_MAX_ 以上に設定されました。\" "
+                                                   "(more vertices than Polygon::VERTEX_COUNT_MAX_)"));
         Polygon expected;
         expected.setRegularPolygon(Polygon::VERTEX_COUNT_MAX_, {50, 50}, 10);
         EXPECT_EQ(std::memcmp(&polygon, &expected, sizeof(Polygon)), 0);

@@ -23,16 +23,10 @@ class GraphicSeam : public testing::Test {
 protected:
     void SetUp() override
     {
-        reset();
-        capture_ = std::make_unique<rig::StderrCapture>();
-    }
-
-    // A clean start for each case of a table.
-    static void reset()
-    {
         fake::resetAll();
         Tamo::settings.removeAllSections();
         fake::writePngFile("tamolibfont.png", 128, 128);
+        capture_ = std::make_unique<rig::StderrCapture>();
     }
 
     void TearDown() override { graphics_.reset(); }
@@ -43,26 +37,14 @@ protected:
         return *graphics_;
     }
 
-    // The calls recorded since `start` that begin with `prefix`.
     static std::vector<std::string> callsSince(int start, const std::string& prefix)
     {
-        std::vector<std::string> found;
-        const auto& calls = fake::log().calls();
-        for (std::size_t i = static_cast<std::size_t>(start); i < calls.size(); ++i) {
-            if (calls[i].compare(0, prefix.size(), prefix) == 0) {
-                found.push_back(calls[i]);
-            }
-        }
-        return found;
+        return fake::log().callsOf(prefix, start);
     }
 
-    // Every call recorded since `start`.
-    static std::vector<std::string> callsFrom(int start)
-    {
-        return std::vector<std::string>(fake::log().calls().begin() + start, fake::log().calls().end());
-    }
+    static std::vector<std::string> callsFrom(int start) { return fake::log().callsFrom(start); }
 
-    static int logSize() { return static_cast<int>(fake::log().calls().size()); }
+    static int logSize() { return fake::log().size(); }
 
     std::string reports() const { return capture_->text(); }
 

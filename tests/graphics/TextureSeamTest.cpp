@@ -1,6 +1,9 @@
 // The texture registry, the PNG loader's GL state and the drawing calls, as exact calls.
 #include "SeamFixture.h"
 
+#include "rig/Environment.h"
+#include "rig/Reports.h"
+
 #include <GL/gl.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -17,19 +20,9 @@ using graphics::rectangle;
 using graphics::vertex;
 using Tamo::GraphicMgrImpl;
 
-const std::string UNREGISTERED_REPORT =
-    "precondition failed: i != textures_.end() && \"指定されたIDは登録されていません。\"";
+const std::string UNREGISTERED_REPORT = "i != textures_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const std::string DUPLICATE_REPORT =
-    "precondition failed: textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\"";
-
-int countOf(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
+    "textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
 
 TEST_F(GraphicSeam, ALoadMakesOneBoundClampedNearestTextureOfTheImagesOwnSize)
 {
@@ -66,29 +59,33 @@ struct BadFileCase {
     int maxTextureSize;
 };
 
-TEST_F(GraphicSeam, AHeaderThatCannotBeATextureFailsBeforeAnyPixelMemoryOrTextureObject)
+void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
+
+const BadFileCase BAD_FILE_CASES[] = {
+    {"HugeHeader", 100000, 100000, 16384},
+    {"WiderThanTheGlAllows", 513, 16, 512},
+    {"TallerThanTheGlAllows", 16, 513, 512},
+    {"OverTheByteLimit", 8192, 4096, 16384},
+};
+
+class BadFileTable : public GraphicSeam, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadFileTable, AHeaderThatCannotBeATextureFailsBeforeAnyPixelMemoryOrTextureObject)
 {
-    const BadFileCase cases[] = {
-        {"huge header", 100000, 100000, 16384},
-        {"wider than the GL allows", 513, 16, 512},
-        {"taller than the GL allows", 16, 513, 512},
-        {"over the byte limit", 8192, 4096, 16384},
-    };
-    for (const BadFileCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        reset();
-        fake::gl().maxTextureSize = c.maxTextureSize;
-        fake::writePngFile("bad.png", c.width, c.height);
-        GraphicMgrImpl& graphics = open(false, 640, 480);
-        const int start = logSize();
-        EXPECT_FALSE(graphics.loadTexture(1, "bad.png"));
-        EXPECT_TRUE(callsSince(start, "png_read_update_info(").empty());
-        EXPECT_TRUE(callsSince(start, "png_read_image(").empty());
-        EXPECT_TRUE(callsSince(start, "glGenTextures(").empty());
-        EXPECT_EQ(callsSince(start, "png_destroy_read_struct(").size(), 1u);
-        TearDown();
-    }
+    const BadFileCase& c = GetParam();
+    fake::gl().maxTextureSize = c.maxTextureSize;
+    fake::writePngFile("bad.png", c.width, c.height);
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    const int start = logSize();
+    EXPECT_FALSE(graphics.loadTexture(1, "bad.png"));
+    EXPECT_TRUE(callsSince(start, "png_read_update_info(").empty());
+    EXPECT_TRUE(callsSince(start, "png_read_image(").empty());
+    EXPECT_TRUE(callsSince(start, "glGenTextures(").empty());
+    EXPECT_EQ(callsSince(start, "png_destroy_read_struct(").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Graphics, BadFileTable, testing::ValuesIn(BAD_FILE_CASES),
+                         [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicSeam, TheLargestAllowedImageLoads)
 {
@@ -115,7 +112,10 @@ TEST_F(GraphicSeam, AFileThatFailsWhileReadingLeavesAnEmptyEntryAndNoTextureObje
 TEST_F(GraphicSeam, AMissingFileRegistersAnEmptyEntryOfSize256ThatDrawsPlainAndReleasesNormally)
 {
     GraphicMgrImpl& graphics = open(false, 640, 480);
-    EXPECT_FALSE(graphics.loadTexture(7, "missing.png"));
+    {
+        const rig::ScopedVariable quiet("TAMO_QUIET", "1");  // the load line has its own table
+        EXPECT_FALSE(graphics.loadTexture(7, "missing.png"));
+    }
     EXPECT_EQ(graphics.getTextureWidth(7), 256);
     EXPECT_EQ(graphics.getTextureHeight(7), 256);
     graphics.setTexture(7);
@@ -126,23 +126,28 @@ TEST_F(GraphicSeam, AMissingFileRegistersAnEmptyEntryOfSize256ThatDrawsPlainAndR
     EXPECT_EQ(reports(), "");
 }
 
-TEST_F(GraphicSeam, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADuplicate)
+class FontPresence : public GraphicSeam, public testing::WithParamInterface<bool> {};
+
+// Without the file the built-in font, 128 pixels wide, takes the identifier.
+TEST_P(FontPresence, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADuplicate)
 {
-    for (bool hasFont : {true, false}) {
-        SCOPED_TRACE(hasFont);
-        reset();
-        if (!hasFont) {
-            std::remove("tamolibfont.png");
-        }
-        fake::writePngFile("other.png", 8, 8);
-        GraphicMgrImpl& graphics = open(false, 640, 480);
-        const std::string before = reports();
-        EXPECT_TRUE(graphics.loadTexture(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png"));
-        EXPECT_EQ(countOf(reports(), DUPLICATE_REPORT), countOf(before, DUPLICATE_REPORT) + 1);
-        EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), hasFont ? 128 : 256);
-        TearDown();
+    const bool hasFont = GetParam();
+    if (hasFont) {
+        fake::writePngFile("tamolibfont.png", 64, 32);
+    } else {
+        std::remove("tamolibfont.png");
     }
+    fake::writePngFile("other.png", 8, 8);
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    const std::string before = reports();
+    EXPECT_TRUE(graphics.loadTexture(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png"));
+    EXPECT_EQ(rig::countReports(reports(), DUPLICATE_REPORT), rig::countReports(before, DUPLICATE_REPORT) + 1);
+    EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), hasFont ? 64 : 128);
 }
+
+INSTANTIATE_TEST_SUITE_P(Graphics, FontPresence, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "WithTheFontFile" : "WithoutTheFontFile");
+});
 
 TEST_F(GraphicSeam, ADuplicateIsReportedReturnsTrueAndKeepsTheFirstTexture)
 {
@@ -151,7 +156,7 @@ TEST_F(GraphicSeam, ADuplicateIsReportedReturnsTrueAndKeepsTheFirstTexture)
     GraphicMgrImpl& graphics = open(false, 640, 480);
     ASSERT_TRUE(graphics.loadTexture(3, "first.png"));  // texture object 2
     EXPECT_TRUE(graphics.loadTexture(3, "second.png"));
-    EXPECT_NE(reports().find(DUPLICATE_REPORT), std::string::npos) << reports();
+    EXPECT_TRUE(rig::hasReport(reports(), DUPLICATE_REPORT));
     EXPECT_EQ(fake::gl().liveTextures, (std::set<unsigned>{1, 2}));
     EXPECT_EQ(graphics.getTextureWidth(3), 16);
     graphics.setTexture(3);
@@ -168,7 +173,7 @@ TEST_F(GraphicSeam, AnUnregisteredIdentifierIsReportedAndTreatedAsAnEmptyEntry)
     graphics.setTexture(99);
     EXPECT_EQ(graphics.getTextureWidth(99), 256);
     EXPECT_EQ(graphics.getTextureHeight(99), 256);
-    EXPECT_EQ(countOf(reports(), UNREGISTERED_REPORT), 4) << reports();
+    EXPECT_EQ(rig::countReports(reports(), UNREGISTERED_REPORT), 4) << reports();
     const int start = logSize();
     graphics.drawPolygon(rectangle(0, 0, 4, 4));
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty()) << "the earlier texture must not stay current";
@@ -212,17 +217,8 @@ TEST_F(GraphicSeam, AReloadDeletesEveryOldTextureBeforeCreatingAnyNewOne)
     graphics.loadTexture(1, "a.png");
     const int start = logSize();
     graphics.toggleFullScreen();
-    const auto& calls = fake::log().calls();
-    int lastDelete = -1;
-    int firstCreate = -1;
-    for (int i = start; i < logSize(); ++i) {
-        if (calls[i].rfind("glDeleteTextures(", 0) == 0) {
-            lastDelete = i;
-        }
-        if (firstCreate < 0 && calls[i].rfind("glGenTextures(", 0) == 0) {
-            firstCreate = i;
-        }
-    }
+    const int lastDelete = fake::log().lastIndexOf("glDeleteTextures(", start);
+    const int firstCreate = fake::log().indexOf("glGenTextures(", start);
     EXPECT_EQ(callsSince(start, "glDeleteTextures(").size(), 2u);
     EXPECT_LT(fake::log().indexOf("SDL_SetVideoMode("), lastDelete);
     EXPECT_LT(lastDelete, firstCreate);
@@ -383,14 +379,28 @@ TEST_F(GraphicSeam, AnEmptyStringDrawsNothingButLeavesTheFontCurrent)
     }
 }
 
-TEST_F(GraphicSeam, WithoutTheFontTextIsDrawnAsPlainRectangles)
+TEST_F(GraphicSeam, WithoutTheFontFileTextIsDrawnWithTheBuiltInFont)
 {
     std::remove("tamolibfont.png");
     GraphicMgrImpl& graphics = open(false, 640, 480);
     const int start = logSize();
     graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));
+    EXPECT_EQ(callsSince(start, "glBindTexture(").at(0), call("glBindTexture", GL_TEXTURE_2D, 1));
+    EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
+}
+
+// With neither the file nor a usable built-in copy (here the GL refuses every texture of
+// its size), the font's entry is empty and text is drawn as plain rectangles.
+TEST_F(GraphicSeam, WithoutAnyFontTextIsDrawnAsPlainRectangles)
+{
+    std::remove("tamolibfont.png");
+    fake::gl().maxTextureSize = 64;
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    const int start = logSize();
+    graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty());
     EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
+    EXPECT_NE(reports().find("Tamo: cannot load font \"tamolibfont.png\" from "), std::string::npos) << reports();
 }
 
 
@@ -400,7 +410,7 @@ TEST_F(GraphicSeam, TextAfterTheFontWasReleasedIsReportedAndDrawnAsPlainRectangl
     graphics.releaseTexture(GraphicMgrImpl::FONT_TEXTURE_ID_);
     const int start = logSize();
     graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));
-    EXPECT_EQ(countOf(reports(), UNREGISTERED_REPORT), 1) << reports();
+    EXPECT_EQ(rig::countReports(reports(), UNREGISTERED_REPORT), 1) << reports();
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty());
     EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
 }

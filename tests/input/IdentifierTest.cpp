@@ -3,11 +3,11 @@
 #include "SeamInput.h"
 
 #include "Impl/InputMgrImpl.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <climits>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,31 +74,12 @@ struct Misuse {
     std::vector<const char*> reports;
 };
 
-const char* const PAD_NO = "padNo >= 1 && padNo <= J_COUNT_ && \"コントローラ番号が不正です。\"";
-const char* const PAD_BUTTON = "buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && \"ボタン番号が不正です。\"";
-const char* const VC_NO = "padNo >= 1 && padNo <= VC_COUNT_ && \"コントローラ番号が不正です。\"";
-const char* const VC_BUTTON = "buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && \"ボタン番号が不正です。\"";
-const char* const VC_ID = "vcButtonID >= VC1_LEFT && \"vcButtonID が不正です。\"";
-const char* const ASSIGN = "assign[i] < VC1_LEFT && \"assign1 - assign4 が不正です。\"";
-
-// The report lines of a capture, without their "file:line: " prefix, which must name the
-// input manager's source.
-std::vector<std::string> reportsIn(const std::string& text)
-{
-    std::vector<std::string> reports;
-    std::istringstream lines(text);
-    const std::string prefix = "Impl/InputMgrImpl.cpp:";
-    const std::string marker = ": precondition failed: ";
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t at = line.find(marker);
-        if (line.compare(0, prefix.size(), prefix) != 0 || at == std::string::npos) {
-            reports.push_back("unexpected line: " + line);
-        } else {
-            reports.push_back(line.substr(at + marker.size()));
-        }
-    }
-    return reports;
-}
+const char* const PAD_NO = "padNo >= 1 && padNo <= J_COUNT_ && \"コントローラ番号が不正です。\" (pad number must be 1 or 2)";
+const char* const PAD_BUTTON = "buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && \"ボタン番号が不正です。\" (button number must be 1 to 16)";
+const char* const VC_NO = "padNo >= 1 && padNo <= VC_COUNT_ && \"コントローラ番号が不正です。\" (virtual controller number must be 1 or 2)";
+const char* const VC_BUTTON = "buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && \"ボタン番号が不正です。\" (button number must be 1 to 16)";
+const char* const VC_ID = "vcButtonID >= VC1_LEFT && \"vcButtonID が不正です。\" (vcButtonID must be a virtual input, VC1_LEFT or above)";
+const char* const ASSIGN = "assign[i] < VC1_LEFT && \"assign1 - assign4 が不正です。\" (assign1 to assign4 must be keys or pad inputs, below VC1_LEFT)";
 
 TEST_F(SeamInput, AMisusedIdentifierOperationReportsEachFailedCheckAndStillReturnsItsFormula)
 {
@@ -131,7 +112,7 @@ TEST_F(SeamInput, AMisusedIdentifierOperationReportsEachFailedCheckAndStillRetur
     for (const Misuse& misuse : misuses) {
         rig::StderrCapture capture;
         EXPECT_EQ(misuse.compute(input), misuse.expected) << misuse.call;
-        EXPECT_EQ(reportsIn(capture.text()), std::vector<std::string>(misuse.reports.begin(), misuse.reports.end()))
+        EXPECT_EQ(rig::reportsIn(capture.text(), "Impl/InputMgrImpl.cpp"), std::vector<std::string>(misuse.reports.begin(), misuse.reports.end()))
             << misuse.call;
     }
 }

@@ -1,45 +1,68 @@
 #!/usr/bin/env bash
-# check-install.sh BUILD_DIR GAME_SOURCE_DIR
+# check-install.sh BUILD_DIR GAME_SOURCE_DIR LIBDIR
+# Installs the build as a distribution would, under /usr in a staging root, with the libdir
+# LIBDIR of the build (lib/<triplet> on Debian), and builds games against it from there.
 set -euo pipefail
 build=$1
 game=$2
+libdir=$3
 source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+prefix="$work/root/usr"
 
 # The game deletes the System; unloading the library at exit writes the settings file.
+# Without a library path, it runs only if it finds libtamo.so itself.
 run_game() {
-  rm -f "$work/system.ini"
-  (cd "$work" && LD_LIBRARY_PATH="$work/prefix/lib" "$1")
-  test -f "$work/system.ini" || { echo "$1 did not write system.ini in its directory"; exit 1; }
+  local dir=$1
+  shift
+  rm -f "$dir/system.ini"
+  (cd "$dir" && "$@")
+  test -f "$dir/system.ini" || { echo "$* did not write system.ini in its directory"; exit 1; }
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-cmp -s "$source/data/tamolibfont.png" "$work/prefix/share/tamo/tamolibfont.png" \
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+cmp -s "$source/data/tamolibfont.png" "$prefix/share/tamo/tamolibfont.png" \
   || { echo "the font image was not installed under share/tamo"; exit 1; }
+test -f "$prefix/share/tamo/OFL.txt" || { echo "the font's licence was not installed beside it"; exit 1; }
+test -f "$prefix/$libdir/libtamo.so" || { echo "libtamo.so was not installed under $libdir"; exit 1; }
 
 # Only the game-facing classes leave the library; the managers and the settings stay inside.
-leaked=$(nm -D --defined-only -C "$work/prefix/lib/libtamo.so" | sed -n -E 's/^[^:]*(Tamo::[A-Za-z_0-9]+).*/\1/p' \
-  | grep -v -x -E 'Tamo::(System|Task|Polygon|showError|GraphicMgr|TaskMgr|InputMgr|AudioMgr|SoundMgr|MusicMgr)' \
+leaked=$(nm -D --defined-only -C "$prefix/$libdir/libtamo.so" | sed -n -E 's/^[^:]*(Tamo::[A-Za-z_0-9]+).*/\1/p' \
+  | grep -v -x -E 'Tamo::(System|EnvironmentError|Task|Polygon|showError|GraphicMgr|TaskMgr|InputMgr|AudioMgr|SoundMgr|MusicMgr)' \
   | sort -u || true)
 [ -z "$leaked" ] || { echo "libtamo.so exports internals: $leaked"; exit 1; }
 for header in System Task TaskMgr GraphicMgr InputMgr AudioMgr SoundMgr MusicMgr Polygon Color Vector2DTemplate; do
-  test -f "$work/prefix/include/Tamo/$header.h" || { echo "missing header $header.h"; exit 1; }
+  test -f "$prefix/include/Tamo/$header.h" || { echo "missing header $header.h"; exit 1; }
 done
-if find "$work/prefix/include" -path '*Impl*' -o -path '*Settings*' | grep -q .; then
+if find "$prefix/include" -path '*Impl*' -o -path '*Settings*' | grep -q .; then
   echo "implementation headers were installed"; exit 1
 fi
 
 echo "== find_package"
-cmake -S "$game" -B "$work/cmake-game" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+# The game's CMakeLists.txt asks for C++14 and copies TAMO_FONT_IMAGE beside the game.
+cmake -S "$game" -B "$work/cmake-game" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_INSTALL_PREFIX="$work/cmake-game-installed" >/dev/null
 cmake --build "$work/cmake-game" >/dev/null
-run_game "$work/cmake-game/game"
+cmake --install "$work/cmake-game" >/dev/null
+for dir in "$work/cmake-game" "$work/cmake-game-installed/bin"; do
+  cmp -s "$source/data/tamolibfont.png" "$dir/tamolibfont.png" \
+    || { echo "TAMO_FONT_IMAGE did not give the game the installed font image ($dir)"; exit 1; }
+  run_game "$dir" ./game
+done
 
 echo "== pkg-config"
-export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
+export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
+for variable in includedir libdir datadir; do
+  dir=$(pkg-config --variable=$variable tamo)
+  test -d "$dir" || { echo "tamo.pc: $variable $dir is no directory"; exit 1; }
+done
+test -f "$(pkg-config --variable=datadir tamo)/tamolibfont.png" \
+  || { echo "tamo.pc: datadir does not hold the font image"; exit 1; }
 # shellcheck disable=SC2046
 c++ -std=c++17 "$game/main.cpp" -o "$work/pc-game" $(pkg-config --cflags --libs tamo)
-run_game "$work/pc-game"
+run_game "$work" env LD_LIBRARY_PATH="$(pkg-config --variable=libdir tamo)" ./pc-game
+
 echo "== the README's game"
 awk '/^## A whole game/ { section = 1 } section && /^```$/ { exit } section && inside { print } section && /^```cpp$/ { inside = 1 }' \
   "$source/README.md" >"$work/readme-game.cpp"

@@ -14,27 +14,28 @@ bool countedTrue()
     return true;
 }
 
-TEST(Precondition, AFailedCheckReportsTheExpressionFileAndLineAsOneUtf8Line)
+TEST(Precondition, AFailedCheckReportsTheExpressionFileLineAndExplanationAsOneUtf8Line)
 {
     rig::StderrCapture capture;
     const bool isInitialized_ = false;
     const int line = __LINE__ + 1;
-    TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。");
+    TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。", "System is not initialized");
     EXPECT_EQ(capture.text(), std::string(__FILE__) + ":" + std::to_string(line) +
-                                  ": precondition failed: isInitialized_ && \"System が初期化されていません。\"\n");
+                                  ": precondition failed: isInitialized_ && \"System が初期化されていません。\" "
+                                  "(System is not initialized)\n");
 }
 
 TEST(Precondition, APassingCheckReportsNothing)
 {
     rig::StderrCapture capture;
-    TAMO_PRECONDITION(1 + 1 == 2 && "never");
+    TAMO_PRECONDITION(1 + 1 == 2 && "never", "never");
     EXPECT_EQ(capture.text(), "");
 }
 
 TEST(Precondition, TheCheckedExpressionRunsOnceWhenReportsAreOn)
 {
     sideEffects = 0;
-    TAMO_PRECONDITION(countedTrue() && "counted");
+    TAMO_PRECONDITION(countedTrue() && "counted", "counted");
     EXPECT_EQ(sideEffects, 1);
 }
 

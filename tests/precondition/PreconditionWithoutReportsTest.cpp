@@ -12,15 +12,15 @@ namespace {
 TEST(PreconditionWithoutReports, AFailedCheckReportsNothing)
 {
     rig::StderrCapture capture;
-    TAMO_PRECONDITION(false && "silent");
+    TAMO_PRECONDITION(false && "silent", "silent");
     EXPECT_EQ(capture.text(), "");
 }
 
 TEST(PreconditionWithoutReports, TheCheckedExpressionKeepsItsSideEffect)
 {
     std::map<int, int> registry;
-    TAMO_PRECONDITION(registry.insert({1, 10}).second && "指定されたIDは登録済みです。");
-    TAMO_PRECONDITION(registry.insert({1, 20}).second && "指定されたIDは登録済みです。");
+    TAMO_PRECONDITION(registry.insert({1, 10}).second && "指定されたIDは登録済みです。", "id is already registered");
+    TAMO_PRECONDITION(registry.insert({1, 20}).second && "指定されたIDは登録済みです。", "id is already registered");
     ASSERT_EQ(registry.size(), 1u);
     EXPECT_EQ(registry.at(1), 10);
 }

@@ -61,13 +61,20 @@ std::vector<std::string> TemporaryDirectory::entries() const
     return names;
 }
 
-CurrentDirectory::CurrentDirectory(const std::string& path)
+std::string currentDirectory()
 {
     char buffer[4096];
-    if (getcwd(buffer, sizeof buffer) == nullptr || chdir(path.c_str()) != 0) {
+    if (getcwd(buffer, sizeof buffer) == nullptr) {
+        throw std::runtime_error("the current directory has no name");
+    }
+    return buffer;
+}
+
+CurrentDirectory::CurrentDirectory(const std::string& path) : previous_(currentDirectory())
+{
+    if (chdir(path.c_str()) != 0) {
         throw std::runtime_error("cannot change the current directory to " + path);
     }
-    previous_ = buffer;
 }
 
 CurrentDirectory::~CurrentDirectory()

@@ -26,6 +26,9 @@ private:
     std::string path_;
 };
 
+// The absolute path of the current directory.
+std::string currentDirectory();
+
 // Makes a directory the current one while it lives.
 class CurrentDirectory {
 public:

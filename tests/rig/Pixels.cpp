@@ -1,6 +1,9 @@
 #include "rig/Pixels.h"
 
 #include <GL/gl.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <cstdio>
 
 namespace rig {
@@ -10,7 +13,57 @@ std::ostream& operator<<(std::ostream& out, const Rgb& rgb)
     return out << "rgb(" << int(rgb.r) << ", " << int(rgb.g) << ", " << int(rgb.b) << ")";
 }
 
-Frame Frame::readFront() { return read(GL_FRONT); }
+namespace {
+
+std::uint8_t channel(unsigned long pixel, unsigned long mask)
+{
+    if (mask == 0) {
+        return 0;
+    }
+    while ((mask & 1) == 0) {
+        mask >>= 1;
+        pixel >>= 1;
+    }
+    return static_cast<std::uint8_t>((pixel & mask) * 255 / mask);
+}
+
+}
+
+// What the last swap presented is what the X window shows, so it is read from the server: a
+// software GL drawing straight into the window keeps no front buffer to read back. The
+// viewport's rectangle is taken, from the window's bottom-left corner as GL counts.
+Frame Frame::readFront()
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    Window root;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth);
+    Frame frame;
+    frame.width_ = viewport[2];
+    frame.height_ = viewport[3];
+    frame.rgb_.resize(static_cast<std::size_t>(frame.width_) * frame.height_ * 3);
+    XImage* image = XGetImage(display, drawable, 0, static_cast<int>(height) - frame.height_, frame.width_,
+                              frame.height_, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return frame;
+    }
+    for (int row = 0; row < frame.height_; ++row) {
+        for (int column = 0; column < frame.width_; ++column) {
+            const unsigned long pixel = XGetPixel(image, column, frame.height_ - 1 - row);
+            std::uint8_t* rgb = &frame.rgb_[(static_cast<std::size_t>(row) * frame.width_ + column) * 3];
+            rgb[0] = channel(pixel, image->red_mask);
+            rgb[1] = channel(pixel, image->green_mask);
+            rgb[2] = channel(pixel, image->blue_mask);
+        }
+    }
+    XDestroyImage(image);
+    return frame;
+}
+
 Frame Frame::readBack() { return read(GL_BACK); }
 
 Frame Frame::read(unsigned int buffer)

@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& out, const Rgb& rgb);
 // game's screen: (0, 0) is the top-left pixel of the window.
 class Frame {
 public:
-    // Reads the front buffer: what the last swap presented.
+    // What the last swap presented, read from the X window of the current GL context.
     static Frame readFront();
     static Frame readBack();
 

@@ -34,14 +34,26 @@ Tamo::AudioMgrImpl& ScreenGame::audio()
 
 bool ScreenGame::frame(Screen screen)
 {
-    auto& graphics = *static_cast<Tamo::GraphicMgrImpl*>(system_->getGraphicMgr());
+    if (!system_->isConfigScreenOpen()) {
+        open(screen);
+    }
     system_->pollEvents();
-    input().update();
-    graphics.beginFrame();
-    const bool isOpen = (system_->*screen)();
-    graphics.drawBorders();
-    graphics.endFrame();
-    return isOpen;
+    system_->runFrame();
+    return system_->isConfigScreenOpen();
+}
+
+// A game frame with no key down comes first, so that the key goes down in the next one
+// even when it was the key that closed the screen.
+void ScreenGame::open(Screen screen)
+{
+    const Key key = screen == &Tamo::SystemImpl::volumeConfig ? F2 : F1;
+    system_->pollEvents();
+    system_->runFrame();
+    holdKeys({key});
+    system_->pollEvents();
+    system_->runFrame();
+    releaseKeys({key});
+    EXPECT_TRUE(system_->isConfigScreenOpen()) << key.name << " opened no screen";
 }
 
 void ScreenGame::sendToWindow(const std::string& steps)

@@ -28,8 +28,9 @@ constexpr Key A{"a", SDLK_a};
 constexpr Key B{"b", SDLK_b};
 
 // An initialised System in a 640 x 480 window whose frames the test runs one by one: each
-// frame is the main loop's frame with one configuration screen in place of the tasks, so
-// that the test knows exactly how many frames a key was held.
+// frame is the main loop's own frame, run after the event poll, so that the test knows
+// exactly how many frames a key was held. While no screen is open, a frame first opens the
+// screen asked for with its function key, as a player would.
 class ScreenGame {
 public:
     using Screen = bool (Tamo::SystemImpl::*)();
@@ -43,7 +44,7 @@ public:
     Tamo::InputMgrImpl& input();
     Tamo::AudioMgrImpl& audio();
 
-    // One frame; returns what the screen returned (false: it closed).
+    // One frame of the screen; returns whether it is still open (false: it closed).
     bool frame(Screen screen);
     // Keys go down and stay down; returns once SDL sees them all down.
     void holdKeys(const std::vector<Key>& keys);
@@ -53,6 +54,8 @@ public:
     bool press(const std::vector<Key>& keys, Screen screen);
 
 private:
+    // Game frames up to one with the screen's function key held: the screen opens in the next.
+    void open(Screen screen);
     void setKeys(const std::vector<Key>& keys, bool isDown);
     void sendToWindow(const std::string& steps);
     void waitForKeys(const std::vector<Key>& keys, bool isDown);

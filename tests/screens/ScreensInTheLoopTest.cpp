@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace screens {
@@ -66,12 +68,25 @@ protected:
         system_->getTaskMgr()->insert(0, probe_, nullptr);
     }
 
-    // The script ends with ESC, which ends the game.
+    // The script ends with ESC, which ends the game. A game still running a few seconds
+    // after the script is ended from outside, and the test fails instead of hanging.
     void play(const std::string& steps)
     {
         rig::KeyScript script(CAPTION, steps);
+        std::atomic<bool> isRunOver{false};
+        std::thread watchdog([&] {
+            script.join();
+            for (int i = 0; i < 500 && !isRunOver; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (!isRunOver) {
+                ADD_FAILURE() << "the game ran on after ESC";
+                system_->quit();
+            }
+        });
         system_->run();
-        script.join();
+        isRunOver = true;
+        watchdog.join();
         ASSERT_EQ(script.status(), 0);
         // ESC comes up after the loop has ended: take that in, or the next System would
         // start with ESC held.

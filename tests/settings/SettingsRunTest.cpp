@@ -15,9 +15,12 @@ using rig::writeFile;
 
 class SettingsRun : public testing::Test {
 protected:
+    // A game still running after a minute is killed, which fails the run: a termination
+    // signal would end it as a normal quit.
     int runGame(const std::string& arguments = "window")
     {
-        const std::string command = "cd '" + dir_.path() + "' && " SETTINGS_GAME " " + arguments + " >/dev/null";
+        const std::string command =
+            "cd '" + dir_.path() + "' && timeout -s KILL 60 " SETTINGS_GAME " " + arguments + " >/dev/null";
         return std::system(command.c_str());
     }
 
@@ -124,12 +127,26 @@ TEST_F(SettingsRun, ASectionAddedByHandSurvivesARun)
     EXPECT_NE(saved().find("[Mine]\r\nalpha= first \r\nzeta=last\r\n"), std::string::npos);
 }
 
-TEST_F(SettingsRun, TheDirectoryCurrentAtTheEndReceivesTheFile)
+// The file is bound when it is read: a game that changes directory while it runs saves the
+// player's file where it was read, and leaves the other directory's own file alone.
+TEST_F(SettingsRun, TheFileReadAtTheStartReceivesTheSettingsAfterAChangeOfDirectory)
+{
+    rig::TemporaryDirectory elsewhere;
+    writeFile(elsewhere.path("system.ini"), "[Other]\ngame=mine\n");
+    prepare("[Mine]\nkept=1\n");
+    ASSERT_EQ(runGame("full '" + elsewhere.path() + "'"), 0);
+    EXPECT_EQ(lines(saved()).size(), 167u) << saved();
+    EXPECT_NE(saved().find("[Mine]\r\nkept=1\r\n"), std::string::npos) << saved();
+    EXPECT_NE(saved().find("[System]\r\nisFullScreen=1\r\n"), std::string::npos) << saved();
+    EXPECT_EQ(readFile(elsewhere.path("system.ini")), "[Other]\ngame=mine\n");
+}
+
+TEST_F(SettingsRun, AFirstRunThatChangesDirectoryCreatesTheFileWhereItStarted)
 {
     rig::TemporaryDirectory elsewhere;
     ASSERT_EQ(runGame("window '" + elsewhere.path() + "'"), 0);
-    EXPECT_EQ(lines(readFile(elsewhere.path("system.ini"))).size(), 165u);
-    EXPECT_EQ(dir_.entries(), std::vector<std::string>{});
+    EXPECT_EQ(lines(saved()).size(), 165u);
+    EXPECT_EQ(elsewhere.entries(), std::vector<std::string>{});
 }
 
 }

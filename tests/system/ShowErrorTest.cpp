@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,23 @@ TEST(ShowError, WithoutADisplayWritesTheMessageToStandardError)
     rig::StderrCapture stderrText;
     Tamo::showError(std::runtime_error(CP932_MESSAGE));
     EXPECT_EQ(stderrText.text(), std::string("TAMOLIB: ") + UTF8_MESSAGE + "\n");
+}
+
+// The English explanation and the platform's own error follow under the Japanese line.
+TEST(ShowError, AnEnvironmentErrorAddsTheExplanationAndThePlatformsErrorOnASecondLine)
+{
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    const std::pair<const char*, std::string> cases[] = {
+        {"Unknown audio driver", "SDL cannot be initialized: Unknown audio driver"},
+        {"", "SDL cannot be initialized"},
+    };
+    for (const auto& [platformError, secondLine] : cases) {
+        SCOPED_TRACE(platformError);
+        rig::StderrCapture stderrText;
+        Tamo::showError(Tamo::EnvironmentError(CP932_MESSAGE, "SDL cannot be initialized", platformError));
+        EXPECT_EQ(stderrText.text(), std::string("TAMOLIB: ") + UTF8_MESSAGE + "\n" + secondLine + "\n");
+    }
 }
 
 TEST(ShowError, ABytePairThatIsNotCp932BecomesAQuestionMark)

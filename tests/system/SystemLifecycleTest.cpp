@@ -9,10 +9,12 @@
 #include "fakes/FakeMixer.h"
 #include "fakes/FakeSdlCore.h"
 #include "fakes/FakeSdlVideo.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/TaskMgr.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ namespace {
 
 using systemtest::SeamTest;
 
-const char NOT_INITIALIZED[] = "precondition failed: isInitialized_ && \"System が初期化されていません。\"";
+const char NOT_INITIALIZED[] = "isInitialized_ && \"System が初期化されていません。\" (System is not initialized)";
 
 using SystemLifecycle = SeamTest;
 
@@ -48,7 +50,7 @@ TEST_F(SystemLifecycle, ASystemCreatedAfterADeleteStartsUninitialized)
     Tamo::System::getInstance()->deleteInstance();
     rig::StderrCapture stderrText;
     EXPECT_EQ(Tamo::System::getInstance()->getTaskMgr(), nullptr);
-    EXPECT_NE(stderrText.text().find(NOT_INITIALIZED), std::string::npos) << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), NOT_INITIALIZED));
 }
 
 TEST_F(SystemLifecycle, InitializeStartsSdlSetsTheCaptionAndHidesTheCursorBeforeTheVideoMode)
@@ -62,6 +64,23 @@ TEST_F(SystemLifecycle, InitializeStartsSdlSetsTheCaptionAndHidesTheCursorBefore
     EXPECT_EQ(log.calls()[2], "SDL_ShowCursor(0)");
     EXPECT_LT(log.indexOf("SDL_ShowCursor("), log.indexOf("SDL_SetVideoMode("));
     EXPECT_LT(log.indexOf("SDL_SetVideoMode("), log.indexOf("Mix_OpenAudio("));
+}
+
+// sdl12-compat reads it when video starts; a value the user set stays.
+TEST_F(SystemLifecycle, SdlStartsWithOpenGlScalingOffUnlessTheUserSetIt)
+{
+    for (const char* userValue : {static_cast<const char*>(nullptr), "1", "0"}) {
+        SCOPED_TRACE(userValue != nullptr ? userValue : "unset");
+        if (userValue != nullptr) {
+            setenv("SDL12COMPAT_OPENGL_SCALING", userValue, 1);
+        } else {
+            unsetenv("SDL12COMPAT_OPENGL_SCALING");
+        }
+        initializedSystem();
+        EXPECT_EQ(fake::sdlCore().scalingAtInit, userValue != nullptr ? userValue : "0");
+        Tamo::System::getInstance()->deleteInstance();
+    }
+    unsetenv("SDL12COMPAT_OPENGL_SCALING");
 }
 
 TEST_F(SystemLifecycle, TheManagersEndTasksFirstThenInputAudioAndGraphics)
@@ -94,6 +113,9 @@ struct Refusal {
     const char* name;
     void (*refuse)();
     const char* message;
+    const char* explanation;
+    // What SDL_GetError (Mix_GetError for the mixer) says at the throw.
+    const char* platformError;
     std::vector<std::string> callsNotMade;
     // What deleteInstance shuts down: only the managers that were made.
     std::vector<std::string> endCalls;
@@ -102,12 +124,12 @@ struct Refusal {
 void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
 
 const Refusal REFUSALS[] = {
-    {"SdlInit", [] { fake::sdlCore().initResult = -1; }, Tamo::Messages::SDL_INIT_FAILED,
-     {"SDL_WM_SetCaption(", "SDL_ShowCursor(", "SDL_SetVideoMode("}, {}},
+    {"SdlInit", [] { fake::sdlCore().initResult = -1; }, Tamo::Messages::SDL_INIT_FAILED, "SDL cannot be initialized",
+     "Unknown audio driver", {"SDL_WM_SetCaption(", "SDL_ShowCursor(", "SDL_SetVideoMode("}, {}},
     {"VideoMode", [] { fake::sdlVideo().isSetVideoModeRefused = true; }, Tamo::Messages::SCREEN_INIT_FAILED,
-     {"Mix_OpenAudio("}, {}},
-    {"Mixer", [] { fake::mixer().openResult = -1; }, Tamo::Messages::MIXER_INIT_FAILED, {},
-     {"SDL_QuitSubSystem(32)"}},
+     "the video mode cannot be set", "No OpenGL support in video driver", {"Mix_OpenAudio("}, {}},
+    {"Mixer", [] { fake::mixer().openResult = -1; }, Tamo::Messages::MIXER_INIT_FAILED,
+     "the audio device cannot be opened", "Audio device is busy", {}, {"SDL_QuitSubSystem(32)"}},
 };
 
 class RefusedStart : public SeamTest, public testing::WithParamInterface<Refusal> {};
@@ -115,6 +137,7 @@ class RefusedStart : public SeamTest, public testing::WithParamInterface<Refusal
 TEST_P(RefusedStart, ThrowsItsMessageAndLeavesTheEarlierManagersToDeleteInstance)
 {
     GetParam().refuse();
+    fake::sdlCore().error = GetParam().platformError;
     Tamo::System* system = Tamo::System::getInstance();
     try {
         system->initialize(false, 640, 480, "seam");
@@ -128,11 +151,27 @@ TEST_P(RefusedStart, ThrowsItsMessageAndLeavesTheEarlierManagersToDeleteInstance
     {
         rig::StderrCapture stderrText;
         EXPECT_EQ(system->getTaskMgr(), nullptr);
-        EXPECT_NE(stderrText.text().find(NOT_INITIALIZED), std::string::npos);
+        EXPECT_TRUE(rig::hasReport(stderrText.text(), NOT_INITIALIZED));
     }
     fake::log().clear();
     system->deleteInstance();
     EXPECT_EQ(fake::log().callsOf("SDL_Quit"), GetParam().endCalls);
+}
+
+// The platform's error is taken at the throw, not when the game looks at it later.
+TEST_P(RefusedStart, ThrowsAnEnvironmentErrorWithTheExplanationAndThePlatformsError)
+{
+    GetParam().refuse();
+    fake::sdlCore().error = GetParam().platformError;
+    try {
+        Tamo::System::getInstance()->initialize(false, 640, 480, "seam");
+        FAIL() << "initialize must throw";
+    } catch (const Tamo::EnvironmentError& error) {
+        fake::sdlCore().error = "later";
+        EXPECT_STREQ(error.what(), GetParam().message);
+        EXPECT_EQ(error.getExplanation(), GetParam().explanation);
+        EXPECT_EQ(error.getPlatformError(), GetParam().platformError);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(System, RefusedStart, testing::ValuesIn(REFUSALS),
@@ -159,8 +198,7 @@ TEST_P(AccessorBeforeInitialize, ReportsAndReturnsNull)
 {
     rig::StderrCapture stderrText;
     EXPECT_EQ(GetParam().get(Tamo::System::getInstance()), nullptr);
-    EXPECT_NE(stderrText.text().find("Impl/SystemImpl.cpp:"), std::string::npos) << stderrText.text();
-    EXPECT_NE(stderrText.text().find(NOT_INITIALIZED), std::string::npos) << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), NOT_INITIALIZED, "Impl/SystemImpl.cpp"));
 }
 
 TEST_P(AccessorBeforeInitialize, AfterInitializeGivesAManagerWithoutAReport)
@@ -181,9 +219,7 @@ TEST_F(SystemLifecycle, ASecondInitializeIsReportedAndChangesNothing)
     fake::log().clear();
     rig::StderrCapture stderrText;
     system->initialize(true, 800, 600, "again");
-    EXPECT_NE(stderrText.text().find("precondition failed: !graphicMgr_ && \"System は初期化済みです。\""),
-              std::string::npos)
-        << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), "!graphicMgr_ && \"System は初期化済みです。\" (System is already initialized)"));
     EXPECT_TRUE(fake::log().calls().empty());
     EXPECT_EQ(system->getTaskMgr(), tasks);
 }

@@ -5,6 +5,7 @@
 #include "fakes/FakeLog.h"
 #include "fakes/FakeSdlCore.h"
 #include "fakes/FakeSdlInput.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/TaskMgr.h>
@@ -24,24 +25,6 @@ SDL_Event eventOfType(Uint8 type)
     std::memset(&event, 0, sizeof event);
     event.type = type;
     return event;
-}
-
-// Position of the first call from `from` on that starts with `prefix`, or the end.
-std::size_t indexFrom(const std::vector<std::string>& calls, std::size_t from, const std::string& prefix)
-{
-    while (from < calls.size() && calls[from].rfind(prefix, 0) != 0) {
-        ++from;
-    }
-    return from;
-}
-
-int delaysIn(const std::vector<std::string>& calls, std::size_t from, std::size_t to)
-{
-    int count = 0;
-    for (std::size_t i = from; i < to; ++i) {
-        count += calls[i].rfind("SDL_Delay(", 0) == 0 ? 1 : 0;
-    }
-    return count;
 }
 
 // The fake keyboard as it will be sampled in frame `frame`, set between frames.
@@ -160,9 +143,7 @@ TEST_P(UseBeforeInitialize, ReportsAndDoesOnlyWhatNeedsNoManager)
     Tamo::System* system = Tamo::System::getInstance();
     rig::StderrCapture stderrText;
     GetParam().use(system);
-    EXPECT_NE(stderrText.text().find("precondition failed: isInitialized_ && \"System が初期化されていません。\""),
-              std::string::npos)
-        << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), "isInitialized_ && \"System が初期化されていません。\" (System is not initialized)"));
     EXPECT_EQ(fake::log().callsOf("SDL_Delay(").size(), std::size_t(GetParam().delays));
     EXPECT_EQ(fake::sdlCore().events.size(), GetParam().eventsLeft);
     EXPECT_EQ(fake::log().indexOf("SDL_GL_SwapBuffers"), -1);
@@ -182,17 +163,18 @@ TEST_F(SystemLoop, AFrameClearsRunsTheTasksPresentsAndThenSleeps)
                                  nullptr);
     system->run();
     // The task runs in the second frame: the first one only activated it.
-    const std::vector<std::string>& calls = fake::log().calls();
-    const std::size_t update = indexFrom(calls, 0, "update");
-    const std::size_t clear = indexFrom(calls, indexFrom(calls, 0, "glClear") + 1, "glClear");
-    const std::size_t render = indexFrom(calls, update, "render");
-    const std::size_t swap = indexFrom(calls, render, "SDL_GL_SwapBuffers");
-    const std::size_t sleep = indexFrom(calls, render, "SDL_Delay(1)");
+    const fake::Log& log = fake::log();
+    const int update = log.indexOf("update");
+    const int clear = log.indexOf("glClear", log.indexOf("glClear") + 1);
+    const int render = log.indexOf("render", update);
+    const int swap = log.indexOf("SDL_GL_SwapBuffers", render);
+    const int sleep = log.indexOf("SDL_Delay(1)", render);
+    ASSERT_NE(render, -1);
+    EXPECT_NE(clear, -1);
     EXPECT_LT(clear, update);
     EXPECT_LT(render, swap);
     EXPECT_LT(swap, sleep);
-    EXPECT_LT(sleep, calls.size());
-    EXPECT_EQ(indexFrom(calls, render, "glClear"), calls.size()) << "no further frame";
+    EXPECT_EQ(log.indexOf("glClear", render), -1) << "no further frame";
 }
 
 TEST_F(SystemLoop, AFrameOverItsBudgetWaitsNotAndTheNextGetsAFullBudget)
@@ -209,13 +191,15 @@ TEST_F(SystemLoop, AFrameOverItsBudgetWaitsNotAndTheNextGetsAFullBudget)
     }),
                                  nullptr);
     system->run();
-    const std::vector<std::string>& calls = fake::log().calls();
-    const std::size_t first = indexFrom(calls, 0, "update");
-    const std::size_t second = indexFrom(calls, first + 1, "update");
-    ASSERT_LT(second, calls.size());
-    EXPECT_EQ(delaysIn(calls, 0, first), 16) << "a frame of no work: the fixed delay and a 15 ms wait";
-    EXPECT_EQ(delaysIn(calls, first, second), 1) << "a 20 ms frame: the fixed delay, then wait(-4)";
-    EXPECT_EQ(delaysIn(calls, second, calls.size()), 16) << "the frame after it: a full budget";
+    const fake::Log& log = fake::log();
+    const int first = log.indexOf("update");
+    ASSERT_NE(first, -1);
+    const int second = log.indexOf("update", first + 1);
+    ASSERT_NE(second, -1);
+    EXPECT_EQ(log.callsOf("SDL_Delay(", 0, first).size(), 16u)
+        << "a frame of no work: the fixed delay and a 15 ms wait";
+    EXPECT_EQ(log.callsOf("SDL_Delay(", first, second).size(), 1u) << "a 20 ms frame: the fixed delay, then wait(-4)";
+    EXPECT_EQ(log.callsOf("SDL_Delay(", second).size(), 16u) << "the frame after it: a full budget";
 }
 
 TEST_F(SystemLoop, EscapeInAGameFrameEndsRunAfterThatFrameIsPresented)
@@ -289,6 +273,33 @@ TEST_F(SystemLoop, AQuitWhileAScreenIsOpenEndsRunWithoutRunningATask)
     EXPECT_EQ(notes, "u2 r2 u3 r3");
     EXPECT_EQ(system->getFrameCount(), 4);
 }
+
+// A run ended by a quit while a screen was open; the next run starts with the tasks.
+class ScreenOpenAtTheEnd : public SeamTest, public testing::WithParamInterface<SDLKey> {};
+
+TEST_P(ScreenOpenAtTheEnd, TheNextRunStartsWithTheTasks)
+{
+    Tamo::System* system = initializedSystem();
+    std::string notes;
+    system->getTaskMgr()->insert(0, new FrameNoter(system, notes), nullptr);
+    const SDLKey key = GetParam();
+    fake::sdlCore().onDelay = [system, key](Uint32) {
+        std::memset(fake::sdlInput().keys, 0, sizeof fake::sdlInput().keys);
+        fake::sdlInput().keys[key] = system->getFrameCount() + 1 == 3;
+        if (system->getFrameCount() >= 4 && fake::sdlCore().events.empty()) {
+            fake::sdlCore().events.push_back(eventOfType(SDL_QUIT));
+        }
+    };
+    system->run();
+    ASSERT_EQ(notes, "u2 r2 u3 r3");
+    system->run();
+    EXPECT_EQ(notes, "u2 r2 u3 r3 u5 r5");
+}
+
+INSTANTIATE_TEST_SUITE_P(System, ScreenOpenAtTheEnd, testing::Values(SDLK_F1, SDLK_F2),
+                         [](const testing::TestParamInfo<SDLKey>& info) {
+                             return std::string(info.param == SDLK_F1 ? "KeyScreen" : "VolumeScreen");
+                         });
 
 TEST_F(SystemLoop, TheFrameCounterContinuesAcrossTwoRuns)
 {

@@ -1,5 +1,6 @@
 // The frame loop as a player meets it: a real window on the private X server, real key
 // presses, and the presented frame read back.
+#include "rig/Environment.h"
 #include "rig/Keyboard.h"
 #include "rig/Pixels.h"
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -170,19 +172,24 @@ TEST_F(SystemStack, AConfigurationScreenFreezesTheTasksWhileFramesGoOn)
 
 // F11 changes the display mode before the frame is drawn, so the frame that sees the key
 // already renders into the full-screen mode, whose viewport is larger than the window.
+// The keys start once the first frame has been drawn in the window: pressed earlier, on a
+// busy machine, F11 would already be down in the first frame.
 TEST_F(SystemStack, F11SwitchesToFullScreenAndBackBetweenFrames)
 {
     Tamo::System* system = start("tamo f11");
     std::vector<int> viewportWidths;
+    std::optional<rig::KeyScript> keys;
     Noter* noter = addNoter(new Noter({}, [&](Noter&) {
         GLint viewport[4];
         glGetIntegerv(GL_VIEWPORT, viewport);
         viewportWidths.push_back(viewport[2]);
+        if (!keys) {
+            keys.emplace("tamo f11", rig::holdKey("F11") + "sleep 0.4 " + rig::holdKey("F11") + "sleep 0.4 " +
+                                         rig::holdKey("Escape"));
+        }
     }));
-    rig::KeyScript keys("tamo f11", rig::holdKey("F11") + "sleep 0.4 " + rig::holdKey("F11") + "sleep 0.4 " +
-                                        rig::holdKey("Escape"));
     system->run();
-    keys.join();
+    keys->join();
     takeKeyReleases(system);
     ASSERT_FALSE(noter->isCutShort);
     ASSERT_FALSE(viewportWidths.empty());
@@ -212,5 +219,43 @@ TEST_F(SystemStack, AQuitWhileAConfigurationScreenIsOpenEndsRunWithoutRunningATa
     EXPECT_GT(system->getFrameCount(), lastUpdate + 1) << "screen frames ran after the last task's frame";
     EXPECT_EQ(noter->renders.back(), lastUpdate);
 }
+
+}
+
+namespace {
+
+struct Environment {
+    const char* name;
+    const char* variable;
+    const char* value;
+    const char* explanation;
+};
+
+void PrintTo(const Environment& e, std::ostream* out) { *out << e.name; }
+
+class RefusingEnvironment : public testing::TestWithParam<Environment> {};
+
+// A game catches the library's exception by its own type, across the library's boundary,
+// and finds SDL's own words in it.
+TEST_P(RefusingEnvironment, ThrowsAnEnvironmentErrorThatTheGameCatchesWithSdlsError)
+{
+    const rig::ScopedVariable refusal(GetParam().variable, GetParam().value);
+    Tamo::System* system = Tamo::System::getInstance();
+    try {
+        system->initialize(false, 320, 240, "refused");
+        ADD_FAILURE() << "initialize must throw";
+    } catch (const Tamo::EnvironmentError& error) {
+        EXPECT_EQ(error.getExplanation(), GetParam().explanation);
+        EXPECT_NE(error.getPlatformError(), "");
+    }
+    system->deleteInstance();
+}
+
+INSTANTIATE_TEST_SUITE_P(System, RefusingEnvironment,
+                         testing::Values(Environment{"UnknownAudioDriver", "SDL_AUDIODRIVER", "no-such-driver",
+                                                     "SDL cannot be initialized"},
+                                         Environment{"DummyVideo", "SDL_VIDEODRIVER", "dummy",
+                                                     "the video mode cannot be set"}),
+                         [](const testing::TestParamInfo<Environment>& info) { return std::string(info.param.name); });
 
 }

@@ -68,6 +68,19 @@ const Case CASES[] = {
      },
      {"", "A.update B.update C.update D.update", "A.update D.update B.update C.update"}},
 
+    // A task moved once stays put when another one moves later.
+    {"AMovedTaskStaysWhereItWentWhenAnEqualMovesLater",
+     [](Frames& f) {
+         Probe* a = f.add("A", 5);
+         Probe* b = f.add("B", 5);
+         a->onUpdate = [a, b, &f] {
+             if (f.number() == 2) a->setUpdatePriority(5);
+             if (f.number() == 3) f.add("D", 5);
+             if (f.number() == 4) b->setUpdatePriority(5);
+         };
+     },
+     {"", "A.update B.update", "B.update A.update", "B.update A.update D.update", "A.update D.update B.update"}},
+
     {"ARenderPriorityOfNotInsertKeepsATaskOutOfTheRenderPassUntilItIsChanged",
      [](Frames& f) {
          Probe* a = f.add("A", 0, NONE);
@@ -77,6 +90,18 @@ const Case CASES[] = {
          };
      },
      {"", "A.update", "A.update A.render", "A.update", "A.update"}},
+
+    // A pause after A left the update pass concerns A alone, not the task now in its place.
+    {"PausingATaskThatLeftAPassLeavesTheTasksStillInItRunning",
+     [](Frames& f) {
+         Probe* a = f.add("A", 1, 0);
+         f.add("B", 2);
+         a->onRender = [a, &f] {
+             if (f.number() == 2) a->setUpdatePriority(NONE);
+             if (f.number() == 3) a->pauseUpdate();
+         };
+     },
+     {"", "A.update B.update A.render", "B.update A.render", "B.update A.render"}},
 
     {"ATaskInsertedDuringUpdateRunsNeitherPassUntilTheNextFrame",
      [](Frames& f) {

@@ -1,6 +1,7 @@
 // The task manager's groups, its ownership of tasks and the insertions it refuses.
 #include "tasks/Probe.h"
 
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <gtest/gtest.h>
@@ -99,16 +100,16 @@ struct Refusal {
 void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
 
 const Refusal REFUSALS[] = {
-    {"NullTask", "task != nullptr && \"タスクが指定されていません。\"",
+    {"NullTask", "task != nullptr && \"タスクが指定されていません。\" (task is null)",
      [](Frames& f, Probe*) { f.mgr.insert(0, nullptr, nullptr); }, 1, {"A.update", "A.update"}},
-    {"SameTaskTwice", "!TaskImpl::of(*task).isInserted_ && \"指定されたタスクは登録済みです。\"",
+    {"SameTaskTwice", "!TaskImpl::of(*task).isInserted_ && \"指定されたタスクは登録済みです。\" (task is already inserted)",
      [](Frames& f, Probe* a) { f.mgr.insert(0, a, nullptr); }, 1, {"A.update", "A.update"}},
     // The refused task is still owned, as the caller handed it over, and goes at the frame's end.
-    {"GroupBeyondTheTable", "group < GROUP_COUNT_MAX_ && \"グループ番号が大きすぎます。\"",
+    {"GroupBeyondTheTable", "group < GROUP_COUNT_MAX_ && \"グループ番号が大きすぎます。\" (group number must be below 65536)",
      [](Frames& f, Probe*) { f.add("B", 0, Tamo::Task::NOT_INSERT_, Tamo::TaskMgrImpl::GROUP_COUNT_MAX_); },
      1, {"A.update B.destroyed", "A.update"}},
     // The task is registered all the same, at the top level.
-    {"UnregisteredParent", "parentImpl.isInserted_ && \"親のタスクが登録されていません。\"",
+    {"UnregisteredParent", "parentImpl.isInserted_ && \"親のタスクが登録されていません。\" (parent task is not inserted)",
      [](Frames& f, Probe*) {
          static tasks::Journal elsewhere;
          static Probe stranger(elsewhere, "S", 0, 0);
@@ -126,9 +127,7 @@ TEST_P(RefusedInsertion, ReportsAndChangesNothingOwned)
     f.run();
     rig::StderrCapture stderrText;
     GetParam().insert(f, a);
-    EXPECT_NE(stderrText.text().find("Impl/TaskMgrImpl.cpp:"), std::string::npos) << stderrText.text();
-    EXPECT_NE(stderrText.text().find(std::string("precondition failed: ") + GetParam().report), std::string::npos)
-        << stderrText.text();
+    EXPECT_TRUE(rig::hasReport(stderrText.text(), GetParam().report, "Impl/TaskMgrImpl.cpp"));
     EXPECT_EQ(f.mgr.getTaskCount(0), GetParam().groupSizeAfter);
     EXPECT_EQ(f.run(2), GetParam().framesAfter);
 }

@@ -1,0 +1,82 @@
+#include "BenchScene.h"
+
+#include "PngFile.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace bench {
+
+namespace {
+
+constexpr int BATCHES = 15;
+
+double batchMs(const std::function<void()>& batch)
+{
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    batch();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}
+
+std::vector<Sprite> makeSprites(int count)
+{
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < count; ++i) {
+        sprites.push_back({static_cast<float>((i * 37) % (SCREEN_WIDTH - SPRITE_SIZE)),
+                           static_cast<float>((i * 53) % (SCREEN_HEIGHT - SPRITE_SIZE)), (i % 4) * SPRITE_SIZE,
+                           (i / 4 % 4) * SPRITE_SIZE});
+    }
+    return sprites;
+}
+
+// Round sprites, transparent around them and half transparent at their rim; square tiles
+// that cover every texel.
+bool writeSheets()
+{
+    assets::RgbaImage sprites(SHEET_SIZE, SHEET_SIZE);
+    assets::RgbaImage tiles(SHEET_SIZE, SHEET_SIZE);
+    for (int y = 0; y < SHEET_SIZE; ++y) {
+        for (int x = 0; x < SHEET_SIZE; ++x) {
+            const int dx = x % SPRITE_SIZE - SPRITE_SIZE / 2;
+            const int dy = y % SPRITE_SIZE - SPRITE_SIZE / 2;
+            const int distance = dx * dx + dy * dy;
+            const auto shade = static_cast<std::uint8_t>(x * 2);
+            const auto alpha = static_cast<std::uint8_t>(distance < 169 ? 255 : distance < 225 ? 128 : 0);
+            sprites.set(x, y, shade, static_cast<std::uint8_t>(255 - shade), static_cast<std::uint8_t>(y * 2), alpha);
+            tiles.set(x, y, static_cast<std::uint8_t>(y * 2), shade, 96, 255);
+        }
+    }
+    return assets::writePng(SHEETS[0], sprites) && assets::writePng(SHEETS[1], tiles);
+}
+
+std::vector<double> medianBatchMs(const std::vector<std::function<void()>>& ways)
+{
+    for (const auto& way : ways) {
+        batchMs(way);  // the GL compiles its code for each new state on first use
+    }
+    std::vector<std::vector<double>> times(ways.size());
+    for (int round = 0; round < BATCHES; ++round) {
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            times[i].push_back(batchMs(ways[i]));
+        }
+    }
+    std::vector<double> medians;
+    for (auto& wayTimes : times) {
+        std::sort(wayTimes.begin(), wayTimes.end());
+        medians.push_back(wayTimes[wayTimes.size() / 2]);
+    }
+    return medians;
+}
+
+double perFrame(double count, double batchMs) { return count * FRAME_MS / batchMs; }
+
+double lineCharacters() { return double(LINES) * (sizeof LINE - 1); }
+
+}

@@ -1,0 +1,82 @@
+# `cpack -G DEB` in a build tree makes the two packages Debian makes of a shared library:
+# libtamo1 (the Runtime component) and libtamo-dev (the Development component).
+
+set(TAMO_PACKAGE_MAINTAINER "Tamo developers <tamo@packages.invalid>" CACHE STRING
+  "Maintainer field of the Debian packages")
+
+set(TAMO_RUNTIME_PACKAGE libtamo${PROJECT_VERSION_MAJOR})
+set(TAMO_DEVELOPMENT_PACKAGE libtamo-dev)
+
+# Debian wants its changelog compressed with gzip -9n, and the licence texts in the
+# copyright file with blank lines written as " .".
+set(TAMO_DEBIAN_DIR ${PROJECT_BINARY_DIR}/debian)
+file(MAKE_DIRECTORY ${TAMO_DEBIAN_DIR})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${PROJECT_SOURCE_DIR}/data/OFL.txt)
+execute_process(COMMAND gzip -9nc
+  INPUT_FILE ${PROJECT_SOURCE_DIR}/cmake/debian/changelog
+  OUTPUT_FILE ${TAMO_DEBIAN_DIR}/changelog.gz
+  COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${PROJECT_SOURCE_DIR}/data/OFL.txt TAMO_OFL_TEXT)
+string(STRIP "${TAMO_OFL_TEXT}" TAMO_OFL_TEXT)
+# Twice, as one pass leaves every second of several blank lines in a row.
+string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" TAMO_OFL_TEXT "${TAMO_OFL_TEXT}")
+string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" TAMO_OFL_TEXT "${TAMO_OFL_TEXT}")
+string(REPLACE "\n" "\n " TAMO_OFL_TEXT " ${TAMO_OFL_TEXT}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${TAMO_DEBIAN_DIR}/copyright @ONLY)
+
+# Only the packages carry these; a plain install has OFL.txt beside the font image.
+foreach(component Runtime Development)
+  string(TOUPPER ${component} upper)
+  install(FILES ${TAMO_DEBIAN_DIR}/changelog.gz ${TAMO_DEBIAN_DIR}/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TAMO_${upper}_PACKAGE}
+    COMPONENT ${component} EXCLUDE_FROM_ALL)
+endforeach()
+
+set(CPACK_PACKAGE_NAME tamo)
+set(CPACK_PACKAGE_VENDOR "Tamo developers")
+set(CPACK_PACKAGE_CONTACT ${TAMO_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_COMPONENTS_ALL Runtime Development)
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime)
+
+# `cmake --build <build> --target package` makes the same two packages.
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+
+# The first line of a description is its synopsis; both packages share the paragraph.
+set(TAMO_PACKAGE_ABOUT "Tamo runs a game's tasks in priority order every frame, draws polygons and
+text with OpenGL, plays sounds and music through SDL_mixer, reads the keyboard
+and two joysticks through virtual controllers, and keeps the player's settings.")
+
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${TAMO_RUNTIME_PACKAGE})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+# Games built against the library depend on the version they were built with, or later.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# Debian runs ldconfig through this trigger; CPack also calls it from the maintainer scripts.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "small framework for 2D games on SDL 1.2 and OpenGL
+${TAMO_PACKAGE_ABOUT}
+
+This package holds the shared library and its built-in font image.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${TAMO_DEVELOPMENT_PACKAGE})
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+# Programs of this package link the library of the build tree, which no installed
+# package owns yet; they depend on it through the exact libtamo1 version above.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "small framework for 2D games on SDL 1.2 and OpenGL - development files
+${TAMO_PACKAGE_ABOUT}
+
+This package holds the headers, the CMake package Tamo and the pkg-config
+file tamo.pc.")
+
+include(CPack)

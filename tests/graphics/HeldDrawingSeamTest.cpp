@@ -1,0 +1,169 @@
+// Held drawing as exact calls: nothing reaches GL while held, one draw call per run of a
+// texture and a blend state, and the points where what is held must be drawn first.
+#include "SeamFixture.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+using fake::call;
+using graphics::GraphicSeam;
+
+constexpr int OPAQUE_TEXTURE = 1;  // the fake images are opaque white
+constexpr int OTHER_TEXTURE = 2;
+constexpr Tamo::Color OPAQUE(0xFFFFFFFF);
+constexpr Tamo::Color TRANSLUCENT(0x80FFFFFF);
+
+class HeldSeam : public GraphicSeam {
+protected:
+    Tamo::GraphicMgrImpl& openWithTextures()
+    {
+        fake::writePngFile("a.png", 16, 16);
+        Tamo::GraphicMgrImpl& graphics = open(false, 640, 480);
+        graphics.loadTexture(OPAQUE_TEXTURE, "a.png");
+        graphics.loadTexture(OTHER_TEXTURE, "a.png");
+        graphics.beginFrame();
+        return graphics;
+    }
+
+    // Drawing held, with one opaque textured polygon waiting.
+    Tamo::GraphicMgrImpl& openHoldingOnePolygon()
+    {
+        Tamo::GraphicMgrImpl& graphics = openWithTextures();
+        graphics.holdDrawing(true);
+        graphics.setTexture(OPAQUE_TEXTURE);
+        graphics.drawPolygon(rectangle(OPAQUE));
+        return graphics;
+    }
+
+    static Tamo::Polygon rectangle(Tamo::Color color)
+    {
+        Tamo::Polygon polygon = graphics::rectangle(1, 2, 3, 4);
+        polygon.setColor(color);
+        return polygon;
+    }
+
+    // The draw calls recorded since `start`.
+    static int drawCalls(int start) { return static_cast<int>(callsSince(start, "glMultiDrawArrays(").size()); }
+};
+
+TEST_F(HeldSeam, HeldPolygonsAndTextReachGlOnlyWhenTheHoldIsReleased)
+{
+    Tamo::GraphicMgrImpl& graphics = openWithTextures();
+    const int start = logSize();
+    graphics.holdDrawing(true);
+    graphics.setTexture(OPAQUE_TEXTURE);
+    graphics.drawPolygon(rectangle(OPAQUE));
+    graphics.drawString(0, 0, "AB", OPAQUE);
+    EXPECT_EQ(callsFrom(start), std::vector<std::string>{});
+    EXPECT_TRUE(graphics.isDrawingHeld());
+    graphics.holdDrawing(false);
+    EXPECT_FALSE(graphics.isDrawingHeld());
+    EXPECT_EQ(callsSince(start, "glMultiDrawArrays("),
+              (std::vector<std::string>{call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 1, 4),
+                                        call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 2, 8)}));
+    EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+}
+
+struct RunCase {
+    const char* name;
+    std::vector<std::pair<int, Tamo::Color>> polygons;  // texture (0: none) and colour
+    int drawCalls;
+};
+
+const RunCase RUN_CASES[] = {
+    {"OneTexture", {{1, OPAQUE}, {1, OPAQUE}, {1, OPAQUE}}, 1},
+    {"Plain", {{0, TRANSLUCENT}, {0, TRANSLUCENT}}, 1},
+    {"TextureChanges", {{1, OPAQUE}, {2, OPAQUE}, {1, OPAQUE}}, 3},
+    {"TextureThenNone", {{1, OPAQUE}, {0, OPAQUE}}, 2},
+    {"BlendChanges", {{1, OPAQUE}, {1, TRANSLUCENT}, {1, TRANSLUCENT}, {1, OPAQUE}}, 3},
+};
+
+class RunTable : public HeldSeam, public testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunTable, OneDrawCallPerRunOfConsecutivePolygonsSharingATextureAndABlendState)
+{
+    const RunCase& c = GetParam();
+    Tamo::GraphicMgrImpl& graphics = openWithTextures();
+    const int start = logSize();
+    graphics.holdDrawing(true);
+    for (const auto& [texture, color] : c.polygons) {
+        texture != 0 ? graphics.setTexture(texture) : graphics.unsetTexture();
+        graphics.drawPolygon(rectangle(color));
+    }
+    graphics.holdDrawing(false);
+    EXPECT_EQ(drawCalls(start), c.drawCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, RunTable, testing::ValuesIn(RUN_CASES),
+                         [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HeldSeam, OpaqueRunsAreDrawnWithoutBlendingAndBlendingIsOnAgainAfterwards)
+{
+    Tamo::GraphicMgrImpl& graphics = openHoldingOnePolygon();
+    graphics.drawPolygon(rectangle(TRANSLUCENT));
+    fake::log().clear();
+    const int start = 0;
+    graphics.holdDrawing(false);
+    const std::string disable = call("glDisable", GL_BLEND);
+    const std::string enable = call("glEnable", GL_BLEND);
+    EXPECT_EQ(callsSince(start, disable), std::vector<std::string>{disable});
+    EXPECT_EQ(callsSince(start, enable), std::vector<std::string>{enable});
+    EXPECT_LT(fake::log().indexOf(disable), fake::log().indexOf("glMultiDrawArrays("));
+    EXPECT_LT(fake::log().indexOf(enable), fake::log().indexOf("glColor4ubv("));
+    EXPECT_EQ(callsSince(start, "gl").back(), call("glColor4ubv", 255, 255, 255, 128));
+    EXPECT_EQ(fake::gl().enabled.count(GL_BLEND), 1u);
+}
+
+// What is held is drawn before the call that must come after it.
+struct FlushCase {
+    const char* name;
+    void (*act)(Tamo::GraphicMgrImpl&);
+    const char* laterCall;
+};
+
+const FlushCase FLUSH_CASES[] = {
+    {"ReleaseOfAHeldTexture", [](Tamo::GraphicMgrImpl& g) { g.releaseTexture(OPAQUE_TEXTURE); }, "glDeleteTextures("},
+    {"ATextureLoaded", [](Tamo::GraphicMgrImpl& g) { g.loadTexture(7, "a.png"); }, "glGenTextures("},
+    {"AFullScreenToggle", [](Tamo::GraphicMgrImpl& g) { g.toggleFullScreen(); }, "SDL_SetVideoMode("},
+    {"TheEndOfTheFrame", [](Tamo::GraphicMgrImpl& g) { g.endFrame(); }, "SDL_GL_SwapBuffers("},
+};
+
+class FlushTable : public HeldSeam, public testing::WithParamInterface<FlushCase> {};
+
+TEST_P(FlushTable, WhatIsHeldIsDrawnBeforeAnythingThatMustFollowIt)
+{
+    const FlushCase& c = GetParam();
+    Tamo::GraphicMgrImpl& graphics = openHoldingOnePolygon();
+    fake::log().clear();
+    c.act(graphics);
+    ASSERT_NE(fake::log().indexOf("glMultiDrawArrays("), -1);
+    EXPECT_LT(fake::log().indexOf("glMultiDrawArrays("), fake::log().indexOf(c.laterCall));
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, FlushTable, testing::ValuesIn(FLUSH_CASES),
+                         [](const testing::TestParamInfo<FlushCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HeldSeam, ReleasingATextureThatNothingHeldSamplesKeepsTheBatch)
+{
+    Tamo::GraphicMgrImpl& graphics = openHoldingOnePolygon();
+    const int start = logSize();
+    graphics.releaseTexture(OTHER_TEXTURE);
+    EXPECT_EQ(drawCalls(start), 0);
+    EXPECT_TRUE(graphics.isDrawingHeld());
+}
+
+TEST_F(HeldSeam, TheHoldEndsWithTheFrame)
+{
+    Tamo::GraphicMgrImpl& graphics = openWithTextures();
+    graphics.holdDrawing(true);
+    graphics.endFrame();
+    EXPECT_FALSE(graphics.isDrawingHeld());
+    graphics.beginFrame();
+    const int start = logSize();
+    graphics.unsetTexture();
+    graphics.drawPolygon(rectangle(OPAQUE));
+    EXPECT_EQ(callsSince(start, "glBegin(").size(), 1u);
+}
+
+}

@@ -1,0 +1,125 @@
+// The line on standard error for a texture that does not load, and for the font taken from
+// the library when the file cannot be loaded, against the recording fakes.
+#include "SeamFixture.h"
+
+#include "rig/Environment.h"
+#include "rig/Files.h"
+
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using graphics::GraphicSeam;
+using Tamo::GraphicMgrImpl;
+
+struct Cause {
+    const char* name;
+    void (*make)(const char* file);
+    const char* reason;
+};
+
+void PrintTo(const Cause& c, std::ostream* out) { *out << c.name; }
+
+const Cause CAUSES[] = {
+    {"Missing", [](const char*) {}, "No such file or directory"},
+    {"NotAPng", [](const char* file) { std::ofstream(file) << "hello\n"; }, "libpng: Not a PNG file"},
+    {"Truncated", [](const char* file) { fake::writePngFile(file, 16, 16, true); }, "libpng: Read Error"},
+    {"TooLarge", [](const char* file) { fake::writePngFile(file, 100000, 100000); },
+     "too large: 100000 x 100000 pixels, beyond 16384 pixels a side or 64 MiB decoded"},
+};
+
+class TextureLoadLine : public GraphicSeam, public testing::WithParamInterface<Cause> {
+protected:
+    void SetUp() override
+    {
+        GraphicSeam::SetUp();
+        unlink(FILE_);
+        GetParam().make(FILE_);
+        open(false, 640, 480);
+    }
+
+    void TearDown() override
+    {
+        GraphicSeam::TearDown();
+        unlink(FILE_);
+    }
+
+    static constexpr const char* FILE_ = "bad.png";
+};
+
+TEST_P(TextureLoadLine, NamesTheFileTheDirectoryAndTheReasonOnOneLine)
+{
+    const rig::StderrCapture capture;
+    EXPECT_FALSE(graphics_->loadTexture(1, FILE_));
+    EXPECT_EQ(capture.text(),
+              "Tamo: cannot load texture \"bad.png\" from " + rig::currentDirectory() + ": " + GetParam().reason + "\n");
+}
+
+TEST_P(TextureLoadLine, IsSilencedByTamoQuiet)
+{
+    const rig::ScopedVariable quiet("TAMO_QUIET", "1");
+    const rig::StderrCapture capture;
+    EXPECT_FALSE(graphics_->loadTexture(1, FILE_));
+    EXPECT_EQ(capture.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, TextureLoadLine, testing::ValuesIn(CAUSES),
+                         [](const testing::TestParamInfo<Cause>& info) { return std::string(info.param.name); });
+
+TEST_F(GraphicSeam, ATextureThatLoadsPrintsNothing)
+{
+    fake::writePngFile("good.png", 8, 8);
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    const rig::StderrCapture capture;
+    EXPECT_TRUE(graphics.loadTexture(1, "good.png"));
+    EXPECT_EQ(capture.text(), "");
+}
+
+const char BUILT_IN_NOTICE[] = "Tamo: using the built-in font, as tamolibfont.png cannot be loaded from the current "
+                               "directory: No such file or directory\n";
+
+TEST_F(GraphicSeam, WithoutTheFontFileTheBuiltInFontIsUsedAndSaidOnce)
+{
+    std::remove("tamolibfont.png");
+    const rig::StderrCapture capture;
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
+    EXPECT_EQ(graphics.getTextureHeight(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
+    graphics.toggleFullScreen();
+    graphics.toggleFullScreen();
+    EXPECT_EQ(capture.text(), BUILT_IN_NOTICE);
+}
+
+// A font file that appears later does not replace the built-in one at the reload after F11:
+// the texture reads again from where it was loaded.
+TEST_F(GraphicSeam, TheReloadOfTheBuiltInFontReadsTheLibrarysCopyAgain)
+{
+    std::remove("tamolibfont.png");
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    fake::writePngFile("tamolibfont.png", 64, 32);
+    graphics.toggleFullScreen();
+    EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
+    EXPECT_EQ(graphics.getTextureHeight(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
+}
+
+TEST_F(GraphicSeam, TheFontFileInTheCurrentDirectoryWinsWithoutANotice)
+{
+    fake::writePngFile("tamolibfont.png", 64, 32);
+    const rig::StderrCapture capture;
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), 64);
+    EXPECT_EQ(capture.text(), "");
+}
+
+TEST_F(GraphicSeam, TheBuiltInFontNoticeIsSilencedByTamoQuiet)
+{
+    std::remove("tamolibfont.png");
+    const rig::ScopedVariable quiet("TAMO_QUIET", "1");
+    const rig::StderrCapture capture;
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
+    EXPECT_EQ(capture.text(), "");
+}
+
+}

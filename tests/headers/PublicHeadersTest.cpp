@@ -1,0 +1,34 @@
+// The public headers as a strict game includes them: they must compile without a warning
+// under -Wshadow and the like, since such games build with -Werror.
+#include <Tamo/AudioMgr.h>
+#include <Tamo/Color.h>
+#include <Tamo/GraphicMgr.h>
+#include <Tamo/InputMgr.h>
+#include <Tamo/MusicMgr.h>
+#include <Tamo/Polygon.h>
+#include <Tamo/SoundMgr.h>
+#include <Tamo/System.h>
+#include <Tamo/Task.h>
+#include <Tamo/TaskMgr.h>
+#include <Tamo/Vector2DTemplate.h>
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+namespace {
+
+static_assert(std::is_same_v<Tamo::Vector2f, Tamo::Vector2DTemplate<float>>);
+static_assert(std::is_same_v<Tamo::Vector2i, Tamo::Vector2DTemplate<int>>);
+
+TEST(PublicHeaders, TheVectorAliasesAddAndScaleInTheirOwnType)
+{
+    constexpr Tamo::Vector2i sum = Tamo::Vector2i(3, 4) + Tamo::Vector2i(1, -2);
+    EXPECT_EQ(sum.x, 4);
+    EXPECT_EQ(sum.y, 2);
+    constexpr Tamo::Vector2f scaled = Tamo::Vector2f(1.5f, -2.0f) * 2.0f;
+    EXPECT_EQ(scaled.x, 3.0f);
+    EXPECT_EQ(scaled.y, -4.0f);
+}
+
+}

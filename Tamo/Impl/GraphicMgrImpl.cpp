@@ -2,12 +2,16 @@
 
 #include "Impl/Messages.h"
 #include "Impl/Precondition.h"
+#include "Impl/PngWriter.h"
+#include "Impl/RunReport.h"
 #include "Settings/ParseInt.h"
 #include "Settings/Settings.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace Tamo {
 
@@ -34,13 +38,13 @@ Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SD
 
 }
 
-GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height)
+GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled)
     : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height),
       modeWidth_(0), modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false)
 {
     isFullScreen_ = parseInt(settings.getValue("System", "isFullScreen", isFullScreen ? "1" : "0")) == 1;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, isSwapControlled ? 1 : 0);
     setVideoMode();
     loadTexture(FONT_TEXTURE_ID_, "tamolibfont.png");
 }
@@ -172,7 +176,34 @@ void GraphicMgrImpl::beginFrame()
 void GraphicMgrImpl::endFrame()
 {
     end2D();
+    saveRequestedScreenshot();
     SDL_GL_SwapBuffers();
+}
+
+void GraphicMgrImpl::requestScreenshot(std::string fileName) { screenshotFile_ = std::move(fileName); }
+
+// Read from the back buffer before the swap, which leaves its content undefined. Only the
+// logical screen is saved, so that a full-screen run and a window give the same picture.
+void GraphicMgrImpl::saveRequestedScreenshot()
+{
+    if (screenshotFile_.empty() || width_ <= 0 || height_ <= 0) {
+        return;
+    }
+    const SDL_Surface* surface = SDL_GetVideoSurface();
+    const int displayHeight = surface != nullptr ? surface->h : modeHeight_;
+    std::vector<std::uint8_t> bottomUp(std::size_t(width_) * std::size_t(height_) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(offsetX_, displayHeight - offsetY_ - height_, width_, height_, GL_RGB, GL_UNSIGNED_BYTE,
+                 bottomUp.data());
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    const std::size_t rowSize = std::size_t(width_) * 3;
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(&topDown[std::size_t(y) * rowSize], &bottomUp[std::size_t(height_ - 1 - y) * rowSize], rowSize);
+    }
+    if (!writePng(screenshotFile_, width_, height_, topDown.data())) {
+        reportRunProblem("TAMO_SCREENSHOTS: \"" + screenshotFile_ + "\" cannot be written");
+    }
+    screenshotFile_.clear();
 }
 
 void GraphicMgrImpl::begin2D()

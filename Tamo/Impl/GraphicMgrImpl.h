@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace Tamo {
 
@@ -14,7 +15,8 @@ class GraphicMgrImpl : public GraphicMgr {
 public:
     static constexpr int FONT_TEXTURE_ID_ = 32768;
 
-    GraphicMgrImpl(bool isFullScreen, int width, int height);
+    // Without swap control, buffer swaps do not wait for the display: for unpaced runs.
+    GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled = true);
     ~GraphicMgrImpl() override;
     GraphicMgrImpl(const GraphicMgrImpl&) = delete;
     GraphicMgrImpl& operator=(const GraphicMgrImpl&) = delete;
@@ -37,6 +39,9 @@ public:
     void drawBorders();
     void endFrame();
     void toggleFullScreen();
+    bool isFullScreen() const { return isFullScreen_; }
+    // The logical screen of the frame being drawn is saved as a PNG file at its endFrame.
+    void requestScreenshot(std::string fileName);
 
 private:
     using Textures = std::map<int, std::shared_ptr<Texture>>;
@@ -46,6 +51,7 @@ private:
     void reloadTextures();
     void begin2D();
     void end2D();
+    void saveRequestedScreenshot();
     void drawTextured(const Polygon& polygon, const Texture& texture);
     void drawPlain(const Polygon& polygon);
     // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
@@ -61,6 +67,8 @@ private:
     int offsetX_;
     int offsetY_;
     bool isDrawingHeld_;
+    // Empty when no screenshot is due.
+    std::string screenshotFile_;
 };
 
 }

@@ -1,0 +1,85 @@
+// Whole runs of a game played with real keys, recorded, then replayed unpaced.
+#include "rig/Files.h"
+#include "rig/Keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using rig::holdKey;
+using rig::readFile;
+
+class ReplayRun : public testing::Test {
+protected:
+    // Runs the game in the test's directory with `variables` set; its output line.
+    std::string runGame(const std::string& variables, const std::string& prefix = "")
+    {
+        const std::string command = "cd '" + dir_.path() + "' && " + variables + " " + prefix + " " REPLAY_GAME;
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+                output += buffer;
+            }
+            status_ = pclose(pipe);
+        }
+        return output;
+    }
+
+    std::string path(const std::string& name) const { return dir_.path(name); }
+
+    rig::TemporaryDirectory dir_;
+    int status_ = -1;
+};
+
+// The player gives the first virtual input the key A on F1's screen and then holds A. The
+// replay starts from the player's settings as recorded, makes the same assignment on the
+// replayed screen, and so sees the input down as often; the settings file stays as it was.
+TEST_F(ReplayRun, AKeyReassignedOnTheKeyScreenIsReassignedInTheReplayAndSystemIniStaysAsItWas)
+{
+    rig::KeyScript player("replay game", "sleep 0.3 " + holdKey("F1") + "sleep 0.2 " + holdKey("Return")
+                                             + "sleep 0.2 " + holdKey("a") + "sleep 0.2 " + holdKey("F1")
+                                             + "sleep 0.2 " + holdKey("a", 0.5) + "sleep 0.2 " + holdKey("Escape"));
+    const std::string recorded = runGame("TAMO_RECORD=run.rec");
+    player.join();
+    ASSERT_EQ(player.status(), 0);
+    ASSERT_EQ(status_, 0) << recorded;
+    ASSERT_NE(readFile(path("system.ini")).find("VC1_LEFT_0=11\r\n"), std::string::npos);
+    ASSERT_EQ(recorded.find("left 0\n"), std::string::npos) << recorded;
+
+    rig::writeFile(path("system.ini"), "[Input]\r\nVC1_LEFT_0=0\r\n");
+    const std::string replayed = runGame("TAMO_REPLAY=run.rec TAMO_UNPACED=1");
+    EXPECT_EQ(status_, 0);
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_EQ(readFile(path("system.ini")), "[Input]\r\nVC1_LEFT_0=0\r\n");
+}
+
+// Killed in the middle of the run, the game leaves every frame it finished; a record cut
+// short at the end, as a kill between two writes would leave it, is dropped.
+TEST_F(ReplayRun, ARecordingOfAKilledGameReplaysItsCompleteFrames)
+{
+    rig::KeyScript player("replay game", "sleep 0.2 " + holdKey("Left", 0.3) + "sleep 0.1 " + holdKey("a", 0.3));
+    runGame("TAMO_RECORD=killed.rec", "timeout -s KILL 2");
+    player.join();
+    ASSERT_EQ(status_ >> 8, 128 + 9) << "the game was not killed";
+    const std::string complete = readFile(path("killed.rec"));
+    rig::writeFile(path("killed.rec"), complete + std::string("\x00\x03\x0b", 3));
+
+    const std::string replayed = runGame("TAMO_REPLAY=killed.rec TAMO_RECORD=again.rec TAMO_UNPACED=1");
+    EXPECT_EQ(status_, 0) << replayed;
+    EXPECT_EQ(replayed.rfind("frames ", 0), 0u) << replayed;
+    EXPECT_EQ(readFile(path("again.rec")), complete) << "the replay differs from the complete frames";
+}
+
+TEST_F(ReplayRun, ABadRecordingIsRefusedBeforeTheGameStarts)
+{
+    rig::writeFile(path("bad.rec"), "TAMOREC\n\x07");
+    const std::string output = runGame("TAMO_REPLAY=bad.rec");
+    EXPECT_EQ(status_ >> 8, 3);
+    EXPECT_EQ(output, "refused: The replay \"bad.rec\" cannot be used: the header is cut short (9 bytes in all).\n");
+}
+
+}

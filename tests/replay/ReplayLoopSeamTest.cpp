@@ -178,4 +178,30 @@ TEST_F(RunVariables, AReplayAnswersIsMusicPlayingAsRecordedUntilTheGameCommandsT
     EXPECT_EQ(answers, (std::vector<std::string>{"on", "on off", "off"}));
 }
 
+// The recorded start replaces the player's settings: full screen, volume and assignments. A
+// recording of another game is only noted.
+TEST_F(RunVariables, AReplayStartsFromTheRecordedSettingsAndNotesAnotherGame)
+{
+    Tamo::InputRecording::Header header = replaytest::seamHeader();
+    header.caption = "another game";
+    header.isFullScreen = true;
+    header.masterVolume = 0.5f;
+    header.assignments[0] = Tamo::K_B;
+    const std::string fileName = dir_.path("other.rec");
+    replaytest::recordingBytes(fileName, header, {{{}, false}, {{Tamo::K_B}, false}});
+    Tamo::settings.setValue("Input", "VC1_LEFT_0", "0");
+    rig::EnvironmentVariable replay("TAMO_REPLAY", fileName);
+    rig::StderrCapture stderrText;
+    Tamo::System* system = initializedSystem();
+    EXPECT_NE(stderrText.text().find("was recorded from \"another game\" 640x480, this is \"seam\" 640x480; the replay "
+                                     "goes on"),
+              std::string::npos)
+        << stderrText.text();
+    EXPECT_TRUE(fake::log().contains("SDL_SetVideoMode(640, 480, 16, 2147483650)")) << "not in full screen";
+    EXPECT_TRUE(fake::log().contains("Mix_VolumeMusic(64)"));
+    Tamo::InputMgr* input = system->getInputMgr();
+    const std::vector<std::string> seen = runNoting(system, [input] { return inputsSeen(input); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"12t left"}));
+}
+
 }

@@ -17,6 +17,11 @@ namespace {
 
 constexpr Uint32 FRAME_BUDGET_ = 16;
 
+// A recording numbers the assignment slots 0 ... 159: virtual input by virtual input, four
+// slots each.
+int virtualInputOfSlot(int index) { return VC1_LEFT + index / InputMgrImpl::SLOT_COUNT_; }
+int slotWithinInput(int index) { return index % InputMgrImpl::SLOT_COUNT_; }
+
 }
 
 SystemImpl::SystemImpl()
@@ -76,8 +81,7 @@ InputRecording::Header SystemImpl::describeRun(int width, int height, const char
     header.caption = caption != nullptr ? caption : "";
     header.masterVolume = audioMgr_->getMasterVolume();
     for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
-        const int id = inputMgr_->getAssign(VC1_LEFT + i / InputMgrImpl::SLOT_COUNT_, i % InputMgrImpl::SLOT_COUNT_);
-        header.assignments[i] = static_cast<std::uint8_t>(id);
+        header.assignments[i] = static_cast<std::uint8_t>(inputMgr_->getAssign(virtualInputOfSlot(i), slotWithinInput(i)));
     }
     return header;
 }
@@ -99,8 +103,7 @@ void SystemImpl::startReplay(int width, int height, const char* caption)
     }
     audioMgr_->setMasterVolume(recorded.masterVolume);
     for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
-        inputMgr_->setAssign(VC1_LEFT + i / InputMgrImpl::SLOT_COUNT_, i % InputMgrImpl::SLOT_COUNT_,
-                             recorded.assignments[i]);
+        inputMgr_->setAssign(virtualInputOfSlot(i), slotWithinInput(i), recorded.assignments[i]);
     }
 }
 

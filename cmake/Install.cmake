@@ -19,5 +19,3 @@ install(FILES ${PROJECT_BINARY_DIR}/TamoConfig.cmake ${PROJECT_BINARY_DIR}/TamoC
 
 configure_file(${PROJECT_SOURCE_DIR}/cmake/tamo.pc.in ${PROJECT_BINARY_DIR}/tamo.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/tamo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/bin/tamo-run DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Development)

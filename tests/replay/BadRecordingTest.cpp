@@ -76,7 +76,7 @@ TEST_P(RefusedReplay, IsRefusedWithItsMessageBeforeSdlStarts)
 {
     const std::string fileName = dir_.path("bad.rec");
     rig::writeFile(fileName, GetParam().damage(validRecording(fileName)));
-    rig::EnvironmentVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
     Tamo::System* system = Tamo::System::getInstance();
     try {
         system->initialize(false, 640, 480, "seam");

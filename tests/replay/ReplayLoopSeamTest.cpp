@@ -56,7 +56,7 @@ std::size_t countOf(const std::string& prefix) { return fake::log().callsOf(pref
 
 TEST_F(RunVariables, AnUnpacedRunNeverSleepsAndAsksForNoSwapControl)
 {
-    rig::EnvironmentVariable unpaced("TAMO_UNPACED", "1");
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
     Tamo::System* system = initializedSystem();
     runNoting(system, [] { return std::string(); }, 4);
     system->wait(10);
@@ -69,7 +69,7 @@ TEST_F(RunVariables, AnUnpacedRunNeverSleepsAndAsksForNoSwapControl)
 
 TEST_F(RunVariables, QuitAfterEndsTheRunAfterThatManyFrames)
 {
-    rig::EnvironmentVariable quitAfter("TAMO_QUIT_AFTER", "5");
+    rig::ScopedVariable quitAfter("TAMO_QUIT_AFTER", "5");
     Tamo::System* system = initializedSystem();
     runNoting(system, [] { return std::string(); });
     EXPECT_EQ(system->getFrameCount(), 5);
@@ -79,8 +79,8 @@ TEST_F(RunVariables, QuitAfterEndsTheRunAfterThatManyFrames)
 // Frame n is the one in which getFrameCount returns n; its picture is read before its swap.
 TEST_F(RunVariables, AScreenshotIsReadInItsFrameBeforeTheSwap)
 {
-    rig::EnvironmentVariable quitAfter("TAMO_QUIT_AFTER", "6");
-    rig::EnvironmentVariable screenshots("TAMO_SCREENSHOTS", dir_.path() + ":4,1,4");
+    rig::ScopedVariable quitAfter("TAMO_QUIT_AFTER", "6");
+    rig::ScopedVariable screenshots("TAMO_SCREENSHOTS", dir_.path() + ":4,1,4");
     Tamo::System* system = initializedSystem();
     rig::StderrCapture stderrText;
     runNoting(system, [] { return std::string(); });
@@ -136,7 +136,7 @@ TEST_F(RunVariables, AReplayGivesTheGameTheRecordedFramesAndEndsWithThem)
     Tamo::settings.setValue("Input", "VC1_LEFT_0", "11");
     std::vector<std::string> recorded;
     {
-        rig::EnvironmentVariable record("TAMO_RECORD", fileName);
+        rig::ScopedVariable record("TAMO_RECORD", fileName);
         Tamo::System* system = initializedSystem();
         pressKeysByFrame(system, [](int frame) {
             return frame == 2 || frame == 3 ? std::vector<SDLKey>{SDLK_a, SDLK_LEFT} : std::vector<SDLKey>{SDLK_z};
@@ -146,8 +146,8 @@ TEST_F(RunVariables, AReplayGivesTheGameTheRecordedFramesAndEndsWithThem)
     }
     restart();
     Tamo::settings.setValue("Input", "VC1_LEFT_0", "0");
-    rig::EnvironmentVariable replay("TAMO_REPLAY", fileName);
-    rig::EnvironmentVariable unpaced("TAMO_UNPACED", "1");
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
     Tamo::System* system = initializedSystem();
     Tamo::InputMgr* input = system->getInputMgr();
     const std::vector<std::string> replayed = runNoting(system, [input] { return inputsSeen(input); });
@@ -163,7 +163,7 @@ TEST_F(RunVariables, AReplayAnswersIsMusicPlayingAsRecordedUntilTheGameCommandsT
 {
     const std::string fileName = dir_.path("music.rec");
     replaytest::recordingBytes(fileName, replaytest::seamHeader(), {{{}, false}, {{}, true}, {{}, true}, {{}, false}});
-    rig::EnvironmentVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
     Tamo::System* system = initializedSystem();
     Tamo::MusicMgr* music = system->getAudioMgr()->getMusicMgr();
     const std::vector<std::string> answers = runNoting(system, [music, system] {
@@ -190,7 +190,7 @@ TEST_F(RunVariables, AReplayStartsFromTheRecordedSettingsAndNotesAnotherGame)
     const std::string fileName = dir_.path("other.rec");
     replaytest::recordingBytes(fileName, header, {{{}, false}, {{Tamo::K_B}, false}});
     Tamo::settings.setValue("Input", "VC1_LEFT_0", "0");
-    rig::EnvironmentVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
     rig::StderrCapture stderrText;
     Tamo::System* system = initializedSystem();
     EXPECT_NE(stderrText.text().find("was recorded from \"another game\" 640x480, this is \"seam\" 640x480; the replay "

@@ -16,11 +16,11 @@ using Tamo::RunOptions;
 TEST(RunOptions, ValidValuesAreTakenAsGiven)
 {
     rig::TemporaryDirectory dir;
-    rig::EnvironmentVariable record("TAMO_RECORD", "new.rec");
-    rig::EnvironmentVariable replay("TAMO_REPLAY", "old.rec");
-    rig::EnvironmentVariable unpaced("TAMO_UNPACED", "1");
-    rig::EnvironmentVariable screenshots("TAMO_SCREENSHOTS", dir.path() + ":30,0,500,30");
-    rig::EnvironmentVariable quitAfter("TAMO_QUIT_AFTER", "600");
+    rig::ScopedVariable record("TAMO_RECORD", "new.rec");
+    rig::ScopedVariable replay("TAMO_REPLAY", "old.rec");
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
+    rig::ScopedVariable screenshots("TAMO_SCREENSHOTS", dir.path() + ":30,0,500,30");
+    rig::ScopedVariable quitAfter("TAMO_QUIT_AFTER", "600");
     rig::StderrCapture stderrText;
     const RunOptions options = RunOptions::fromEnvironment();
     EXPECT_EQ(stderrText.text(), "");
@@ -66,7 +66,7 @@ class UnusableRunVariable : public testing::TestWithParam<BadValue> {};
 
 TEST_P(UnusableRunVariable, GivesOneLineAndIsLeftOut)
 {
-    rig::EnvironmentVariable bad(GetParam().variable, GetParam().value);
+    rig::ScopedVariable bad(GetParam().variable, GetParam().value);
     rig::StderrCapture stderrText;
     const RunOptions options = RunOptions::fromEnvironment();
     const std::string report = stderrText.text();
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(RunOptions, UnusableRunVariable, testing::ValuesIn(BAD_
 // Recording over the file being replayed would destroy it.
 TEST(RunOptions, ARecordingOverTheReplayIsLeftOut)
 {
-    rig::EnvironmentVariable record("TAMO_RECORD", "same.rec");
-    rig::EnvironmentVariable replay("TAMO_REPLAY", "same.rec");
+    rig::ScopedVariable record("TAMO_RECORD", "same.rec");
+    rig::ScopedVariable replay("TAMO_REPLAY", "same.rec");
     rig::StderrCapture stderrText;
     const RunOptions options = RunOptions::fromEnvironment();
     EXPECT_EQ(options.recordFile, "");

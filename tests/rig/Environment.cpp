@@ -4,11 +4,21 @@
 
 namespace rig {
 
-EnvironmentVariable::EnvironmentVariable(std::string name, const std::string& value) : name_(std::move(name))
+ScopedVariable::ScopedVariable(const std::string& name, const std::string& value) : name_(name)
 {
-    setenv(name_.c_str(), value.c_str(), 1);
+    if (const char* previous = std::getenv(name.c_str())) {
+        previous_ = previous;
+    }
+    setenv(name.c_str(), value.c_str(), 1);
 }
 
-EnvironmentVariable::~EnvironmentVariable() { unsetenv(name_.c_str()); }
+ScopedVariable::~ScopedVariable()
+{
+    if (previous_) {
+        setenv(name_.c_str(), previous_->c_str(), 1);
+    } else {
+        unsetenv(name_.c_str());
+    }
+}
 
 }

@@ -2,16 +2,14 @@
 
 #include "Impl/Messages.h"
 #include "Impl/Precondition.h"
-#include "Impl/PngWriter.h"
 #include "Impl/RunReport.h"
+#include "Impl/Screenshot.h"
 #include "Settings/ParseInt.h"
 #include "Settings/Settings.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
-#include <cstring>
 #include <stdexcept>
-#include <vector>
 
 namespace Tamo {
 
@@ -182,25 +180,16 @@ void GraphicMgrImpl::endFrame()
 
 void GraphicMgrImpl::requestScreenshot(std::string fileName) { screenshotFile_ = std::move(fileName); }
 
-// Read from the back buffer before the swap, which leaves its content undefined. Only the
-// logical screen is saved, so that a full-screen run and a window give the same picture.
+// Only the logical screen is saved, so that a full-screen run and a window give the same
+// picture.
 void GraphicMgrImpl::saveRequestedScreenshot()
 {
-    if (screenshotFile_.empty() || width_ <= 0 || height_ <= 0) {
+    if (screenshotFile_.empty()) {
         return;
     }
     const SDL_Surface* surface = SDL_GetVideoSurface();
     const int displayHeight = surface != nullptr ? surface->h : modeHeight_;
-    std::vector<std::uint8_t> bottomUp(std::size_t(width_) * std::size_t(height_) * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(offsetX_, displayHeight - offsetY_ - height_, width_, height_, GL_RGB, GL_UNSIGNED_BYTE,
-                 bottomUp.data());
-    std::vector<std::uint8_t> topDown(bottomUp.size());
-    const std::size_t rowSize = std::size_t(width_) * 3;
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(&topDown[std::size_t(y) * rowSize], &bottomUp[std::size_t(height_ - 1 - y) * rowSize], rowSize);
-    }
-    if (!writePng(screenshotFile_, width_, height_, topDown.data())) {
+    if (!saveScreenshot(screenshotFile_, offsetX_, displayHeight - offsetY_ - height_, width_, height_)) {
         reportRunProblem("TAMO_SCREENSHOTS: \"" + screenshotFile_ + "\" cannot be written");
     }
     screenshotFile_.clear();

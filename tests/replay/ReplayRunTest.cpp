@@ -82,4 +82,30 @@ TEST_F(ReplayRun, ABadRecordingIsRefusedBeforeTheGameStarts)
     EXPECT_EQ(output, "refused: The replay \"bad.rec\" cannot be used: the header is cut short (9 bytes in all).\n");
 }
 
+// The width and height in a PNG file's header.
+std::pair<int, int> pngSize(const std::string& png)
+{
+    const auto number = [&png](std::size_t at) {
+        return int(static_cast<unsigned char>(png.at(at))) << 24 | int(static_cast<unsigned char>(png.at(at + 1))) << 16
+            | int(static_cast<unsigned char>(png.at(at + 2))) << 8 | int(static_cast<unsigned char>(png.at(at + 3)));
+    };
+    return {number(16), number(20)};
+}
+
+// In full screen the 320x240 screen lies centred in a 640x480 mode; the screenshot is the
+// screen, its corner squares included, and none of the black margins.
+TEST_F(ReplayRun, AScreenshotIsTheLogicalScreenInAWindowAndInFullScreen)
+{
+    std::string pictures[2];
+    for (int isFullScreen = 0; isFullScreen <= 1; ++isFullScreen) {
+        rig::writeFile(path("system.ini"), "[System]\r\nisFullScreen=" + std::to_string(isFullScreen) + "\r\n");
+        runGame("TAMO_QUIT_AFTER=4 TAMO_SCREENSHOTS=.:3");
+        ASSERT_EQ(status_, 0);
+        pictures[isFullScreen] = readFile(path("frame-3.png"));
+        ASSERT_FALSE(pictures[isFullScreen].empty()) << "no screenshot, full screen " << isFullScreen;
+    }
+    EXPECT_EQ(pngSize(pictures[0]), std::make_pair(320, 240));
+    EXPECT_EQ(pictures[1], pictures[0]) << "the full-screen picture differs from the window's";
+}
+
 }

@@ -20,6 +20,7 @@ public:
     SoundMgr* getSoundMgr() override;
     MusicMgr* getMusicMgr() override;
 
+    MusicMgrImpl& getMusicMgrImpl() { return *musicMgr_; }
     float getMasterVolume();
     // Stored as given; the playing music follows at once, effects from their next play.
     void setMasterVolume(float volume);

@@ -6,6 +6,8 @@
 #include "Impl/LoadReport.h"
 #include "Impl/Messages.h"
 #include "Impl/Precondition.h"
+#include "Impl/RunReport.h"
+#include "Impl/Screenshot.h"
 #include "Settings/ParseInt.h"
 #include "Settings/Settings.h"
 
@@ -69,13 +71,13 @@ int requestedDepthBits()
 // full-screen mode, as with SDL 1.2. A value the user set stays.
 void GraphicMgrImpl::prepareVideo() { setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0); }
 
-GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height)
+GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled)
     : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height),
       modeWidth_(0), modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false)
 {
     isFullScreen_ = parseInt(settings.getValue("System", "isFullScreen", isFullScreen ? "1" : "0")) == 1;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, isSwapControlled ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, requestedDepthBits());
     setVideoMode();
     loadFont();
@@ -238,7 +240,25 @@ void GraphicMgrImpl::endFrame()
 {
     holdDrawing(false);
     end2D();
+    saveRequestedScreenshot();
     SDL_GL_SwapBuffers();
+}
+
+void GraphicMgrImpl::requestScreenshot(std::string fileName) { screenshotFile_ = std::move(fileName); }
+
+// Only the logical screen is saved, so that a full-screen run and a window give the same
+// picture.
+void GraphicMgrImpl::saveRequestedScreenshot()
+{
+    if (screenshotFile_.empty()) {
+        return;
+    }
+    const SDL_Surface* surface = SDL_GetVideoSurface();
+    const int displayHeight = surface != nullptr ? surface->h : modeHeight_;
+    if (!saveScreenshot(screenshotFile_, offsetX_, displayHeight - offsetY_ - height_, width_, height_)) {
+        reportRunProblem("TAMO_SCREENSHOTS: \"" + screenshotFile_ + "\" cannot be written");
+    }
+    screenshotFile_.clear();
 }
 
 void GraphicMgrImpl::begin2D()

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace Tamo {
 
@@ -18,7 +19,8 @@ public:
     // Called before SDL_Init, which reads what it sets.
     static void prepareVideo();
 
-    GraphicMgrImpl(bool isFullScreen, int width, int height);
+    // Without swap control, buffer swaps do not wait for the display: for unpaced runs.
+    GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled = true);
     ~GraphicMgrImpl() override;
     GraphicMgrImpl(const GraphicMgrImpl&) = delete;
     GraphicMgrImpl& operator=(const GraphicMgrImpl&) = delete;
@@ -43,6 +45,9 @@ public:
     void toggleFullScreen();
     // Draws what is held at once, before anything that must come after it reaches GL.
     void flushHeldDrawing();
+    bool isFullScreen() const { return isFullScreen_; }
+    // The logical screen of the frame being drawn is saved as a PNG file at its endFrame.
+    void requestScreenshot(std::string fileName);
 
 private:
     using Textures = std::map<int, std::shared_ptr<Texture>>;
@@ -53,6 +58,7 @@ private:
     void reloadTextures();
     void begin2D();
     void end2D();
+    void saveRequestedScreenshot();
     void drawTextured(const Polygon& polygon, const Texture& texture);
     void drawPlain(const Polygon& polygon);
     Vector2DTemplate<float> offset() const;
@@ -70,6 +76,8 @@ private:
     int offsetY_;
     bool isDrawingHeld_;
     DrawingBatch heldDrawing_;
+    // Empty when no screenshot is due.
+    std::string screenshotFile_;
 };
 
 }

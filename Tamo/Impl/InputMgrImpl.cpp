@@ -155,8 +155,7 @@ void InputMgrImpl::setVirtualButton(int vcButtonID, const char* label, int assig
 
 void InputMgrImpl::update()
 {
-    std::memcpy(previous_, current_, sizeof current_);
-    std::memset(current_, 0, sizeof current_);
+    startFrame();
     readKeyboard();
     current_[INPUT_NONE] = 0;
     SDL_JoystickUpdate();
@@ -164,6 +163,21 @@ void InputMgrImpl::update()
         readPad(padNo);
     }
     deriveVirtualInputs();
+}
+
+void InputMgrImpl::updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT_])
+{
+    startFrame();
+    for (int id = INPUT_NONE + 1; id < PHYSICAL_INPUT_COUNT_; ++id) {
+        current_[id] = physical[id] != 0 ? 1 : 0;
+    }
+    deriveVirtualInputs();
+}
+
+void InputMgrImpl::startFrame()
+{
+    std::memcpy(previous_, current_, sizeof current_);
+    std::memset(current_, 0, sizeof current_);
 }
 
 const char* InputMgrImpl::getInputName(int id)

@@ -35,8 +35,15 @@ public:
     bool isReleased(int id) override;
     void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3, int assign4) override;
 
+    static constexpr int PHYSICAL_INPUT_COUNT_ = VC1_LEFT;
+
     // Samples the keyboard and the pads for a new frame and derives the virtual inputs.
     void update();
+    // A new frame whose physical inputs come from `physical` (a replay), one flag each, 1
+    // when down; the devices are not read.
+    void updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT_]);
+    // The physical inputs as the last update left them, one flag each.
+    const unsigned char* getPhysicalInputs() const { return current_; }
     const char* getInputName(int id);
     // For an identifier that is no virtual input: an empty label of its own, never null.
     char* getLabel(int vcButtonID);
@@ -59,6 +66,7 @@ private:
     void closeJoysticks();
     void loadAssignments();
     void storeAssignments();
+    void startFrame();
     void readKeyboard();
     void readPad(int padNo);
     void deriveVirtualInputs();

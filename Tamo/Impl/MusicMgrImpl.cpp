@@ -10,7 +10,8 @@
 namespace Tamo {
 
 MusicMgrImpl::MusicMgrImpl(AudioMgrImpl* audioMgr)
-    : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f)
+    : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f), hasRecordedAnswer_(false),
+      recordedAnswer_(false)
 {
 }
 
@@ -60,6 +61,7 @@ void MusicMgrImpl::playMusic(int id)
 
 void MusicMgrImpl::stopMusic()
 {
+    hasRecordedAnswer_ = false;
     if (currentMusic_ != nullptr) {
         currentMusic_->stop();
         currentMusic_ = nullptr;
@@ -68,6 +70,7 @@ void MusicMgrImpl::stopMusic()
 
 void MusicMgrImpl::pauseMusic()
 {
+    hasRecordedAnswer_ = false;
     if (currentMusic_ != nullptr) {
         currentMusic_->pause();
     }
@@ -75,12 +78,25 @@ void MusicMgrImpl::pauseMusic()
 
 void MusicMgrImpl::resumeMusic()
 {
+    hasRecordedAnswer_ = false;
     if (currentMusic_ != nullptr) {
         currentMusic_->resume();
     }
 }
 
-bool MusicMgrImpl::isMusicPlaying() { return currentMusic_ != nullptr && currentMusic_->isPlaying(); }
+bool MusicMgrImpl::isMusicPlaying()
+{
+    if (hasRecordedAnswer_) {
+        return recordedAnswer_;
+    }
+    return currentMusic_ != nullptr && currentMusic_->isPlaying();
+}
+
+void MusicMgrImpl::answerPlayingFromRecording(bool isPlaying)
+{
+    hasRecordedAnswer_ = true;
+    recordedAnswer_ = isPlaying;
+}
 
 void MusicMgrImpl::setMusicVolume(float volume)
 {

@@ -30,6 +30,9 @@ public:
 
     // Sends the music volume again, scaled by the master volume as it is now.
     void applyVolume();
+    // During a replay: isMusicPlaying gives the recorded answer of the frame's start until
+    // the game commands the music in that frame.
+    void answerPlayingFromRecording(bool isPlaying);
 
 private:
     AudioMgrImpl* audioMgr_;
@@ -37,6 +40,8 @@ private:
     // The piece last started by playMusic, owned by its entry in musics_; null when none.
     Music* currentMusic_;
     float musicVolume_;
+    bool hasRecordedAnswer_;
+    bool recordedAnswer_;
 };
 
 }

@@ -2,7 +2,10 @@
 
 #include "Impl/KeyConfigState.h"
 #include "Impl/Messages.h"
+#include "Impl/MusicMgrImpl.h"
 #include "Impl/Precondition.h"
+#include "Impl/RunReport.h"
+#include "Settings/Settings.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -13,9 +16,17 @@ namespace {
 
 constexpr Uint32 FRAME_BUDGET_ = 16;
 
+// A recording numbers the assignment slots 0 ... 159: virtual input by virtual input, four
+// slots each.
+int virtualInputOfSlot(int index) { return VC1_LEFT + index / InputMgrImpl::SLOT_COUNT_; }
+int slotWithinInput(int index) { return index % InputMgrImpl::SLOT_COUNT_; }
+
 }
 
-SystemImpl::SystemImpl() : isInitialized_(false), frameCount_(0), isVolumeConfigOpen_(false), isKeyConfigOpen_(false) {}
+SystemImpl::SystemImpl()
+    : isInitialized_(false), frameCount_(0), isVolumeConfigOpen_(false), isKeyConfigOpen_(false), nextScreenshot_(0)
+{
+}
 
 SystemImpl::~SystemImpl() = default;
 
@@ -28,17 +39,72 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
     if (graphicMgr_) {
         return;
     }
+    readRunOptions();
     GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         throw EnvironmentError(Messages::SDL_INIT_FAILED, Messages::SDL_INIT_FAILED_EXPLANATION, SDL_GetError());
     }
     SDL_WM_SetCaption(caption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
-    graphicMgr_ = std::make_unique<GraphicMgrImpl>(isFullScreen, width, height);
+    graphicMgr_ = std::make_unique<GraphicMgrImpl>(isFullScreen, width, height, !runOptions_.isUnpaced);
     audioMgr_ = std::make_unique<AudioMgrImpl>();
     inputMgr_ = std::make_unique<InputMgrImpl>();
+    // The run is described as the settings left it, before the game sets its defaults.
+    if (replay_) {
+        startReplay(width, height, caption);
+    }
+    if (!runOptions_.recordFile.empty()) {
+        recorder_ = std::make_unique<InputRecorder>(runOptions_.recordFile, describeRun(width, height, caption));
+    }
     taskMgr_ = std::make_unique<TaskMgrImpl>();
     isInitialized_ = true;
+}
+
+// A replay is read whole before anything starts, so that a file that is no recording is
+// refused before the first frame. The player's settings file is kept from then on, even when
+// the replay is refused.
+void SystemImpl::readRunOptions()
+{
+    runOptions_ = RunOptions::fromEnvironment();
+    if (!runOptions_.replayFile.empty()) {
+        settings.setSavedAtDestruction(false);
+        replay_ = std::make_unique<InputRecording>(InputRecording::read(runOptions_.replayFile));
+    }
+}
+
+InputRecording::Header SystemImpl::describeRun(int width, int height, const char* caption) const
+{
+    InputRecording::Header header;
+    header.isFullScreen = graphicMgr_->isFullScreen();
+    header.width = width;
+    header.height = height;
+    header.caption = caption != nullptr ? caption : "";
+    header.masterVolume = audioMgr_->getMasterVolume();
+    for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
+        header.assignments[i] = static_cast<std::uint8_t>(inputMgr_->getAssign(virtualInputOfSlot(i), slotWithinInput(i)));
+    }
+    return header;
+}
+
+// The recorded settings replace the player's; another game or screen size is only noted,
+// since a programmer may replay an older recording on purpose.
+void SystemImpl::startReplay(int width, int height, const char* caption)
+{
+    const InputRecording::Header& recorded = replay_->getHeader();
+    const InputRecording::Header current = describeRun(width, height, caption);
+    if (recorded.caption != current.caption || recorded.width != width || recorded.height != height) {
+        reportRunProblem("TAMO_REPLAY: \"" + runOptions_.replayFile + "\" was recorded from \"" + recorded.caption + "\" "
+                         + std::to_string(recorded.width) + "x" + std::to_string(recorded.height) + ", this is \""
+                         + current.caption + "\" " + std::to_string(width) + "x" + std::to_string(height)
+                         + "; the replay goes on");
+    }
+    if (recorded.isFullScreen != current.isFullScreen) {
+        graphicMgr_->toggleFullScreen();
+    }
+    audioMgr_->setMasterVolume(recorded.masterVolume);
+    for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
+        inputMgr_->setAssign(virtualInputOfSlot(i), slotWithinInput(i), recorded.assignments[i]);
+    }
 }
 
 bool SystemImpl::checkInitialized() const
@@ -55,7 +121,11 @@ void SystemImpl::run()
     }
     isVolumeConfigOpen_ = false;
     isKeyConfigOpen_ = false;
-    while (pollEvents()) {
+    while (pollEvents() && !isRunOver()) {
+        if (runOptions_.isUnpaced) {
+            runFrame();
+            continue;
+        }
         const Uint32 frameStart = SDL_GetTicks();
         runFrame();
         SDL_Delay(1);
@@ -63,9 +133,16 @@ void SystemImpl::run()
     }
 }
 
+// A replay that has run out of frames ends like a closed window.
+bool SystemImpl::isRunOver() const
+{
+    return (replay_ && !replay_->hasFrameLeft())
+        || (runOptions_.hasFrameLimit && static_cast<std::uint32_t>(frameCount_) >= runOptions_.frameLimit);
+}
+
 void SystemImpl::runFrame()
 {
-    inputMgr_->update();
+    sampleInput();
     if (inputMgr_->isTriggered(K_F11)) {
         graphicMgr_->toggleFullScreen();
     }
@@ -78,8 +155,39 @@ void SystemImpl::runFrame()
         runGameFrame();
     }
     graphicMgr_->drawBorders();
+    requestScreenshot();
     graphicMgr_->endFrame();
     countFrame();
+}
+
+// The music answer is taken at the start of the frame, before any task can command the music.
+void SystemImpl::sampleInput()
+{
+    MusicMgrImpl& music = audioMgr_->getMusicMgrImpl();
+    if (replay_) {
+        unsigned char inputs[InputRecording::PHYSICAL_INPUT_COUNT_] = {};
+        bool isMusicPlaying = false;
+        replay_->readFrame(inputs, isMusicPlaying);
+        inputMgr_->updateFrom(inputs);
+        music.answerPlayingFromRecording(isMusicPlaying);
+    } else {
+        inputMgr_->update();
+    }
+    if (recorder_) {
+        recorder_->writeFrame(inputMgr_->getPhysicalInputs(), music.isMusicPlaying());
+    }
+}
+
+void SystemImpl::requestScreenshot()
+{
+    const std::vector<std::uint32_t>& frames = runOptions_.screenshotFrames;
+    const auto frame = static_cast<std::uint32_t>(frameCount_);
+    while (nextScreenshot_ < frames.size() && frames[nextScreenshot_] < frame) {
+        ++nextScreenshot_;
+    }
+    if (nextScreenshot_ < frames.size() && frames[nextScreenshot_] == frame) {
+        graphicMgr_->requestScreenshot(runOptions_.screenshotDirectory + "/frame-" + std::to_string(frame) + ".png");
+    }
 }
 
 void SystemImpl::runGameFrame()
@@ -131,7 +239,7 @@ int SystemImpl::getFrameCount() { return frameCount_; }
 void SystemImpl::wait(int milliseconds)
 {
     checkInitialized();
-    if (milliseconds <= 0) {
+    if (milliseconds <= 0 || runOptions_.isUnpaced) {
         return;
     }
     const Uint32 start = SDL_GetTicks();

@@ -6,6 +6,9 @@
 #include "Impl/AudioMgrImpl.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "Impl/InputMgrImpl.h"
+#include "Impl/InputRecorder.h"
+#include "Impl/InputRecording.h"
+#include "Impl/RunOptions.h"
 #include "Impl/TaskMgrImpl.h"
 
 #include <cstdint>
@@ -42,6 +45,12 @@ public:
 
 private:
     bool checkInitialized() const;
+    void readRunOptions();
+    InputRecording::Header describeRun(int width, int height, const char* caption) const;
+    void startReplay(int width, int height, const char* caption);
+    bool isRunOver() const;
+    void sampleInput();
+    void requestScreenshot();
     void runGameFrame();
     void countFrame();
     void waitOutBudget(std::uint32_t frameStart);
@@ -58,6 +67,11 @@ private:
     bool isKeyConfigOpen_;
     // The key screen's state lives from the first frame of an opening to its closing.
     std::unique_ptr<KeyConfigState> keyConfigState_;
+    RunOptions runOptions_;
+    std::unique_ptr<InputRecording> replay_;
+    std::unique_ptr<InputRecorder> recorder_;
+    // Index of the first screenshot frame not yet passed.
+    std::size_t nextScreenshot_;
 };
 
 }

@@ -184,7 +184,9 @@ CIniFileA::CIniFileA(const std::string& fileName, bool merge)
 
 CIniFileA::~CIniFileA()
 {
-    save(fileName_);
+    if (isSavedAtDestruction_) {
+        save(fileName_);
+    }
 }
 
 std::string CIniFileA::getValue(const std::string& section, const std::string& key, const std::string& defaultValue) const

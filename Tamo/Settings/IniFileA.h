@@ -84,6 +84,7 @@ public:
     };
 
     CIniFileA(const std::string& fileName, bool merge);
+    // Saves the document to the file it was loaded from, unless told not to.
     ~CIniFileA();
     CIniFileA(const CIniFileA&) = delete;
     CIniFileA& operator=(const CIniFileA&) = delete;
@@ -103,6 +104,8 @@ public:
     void removeSection(CIniSectionA* section);
     void removeAllSections() { sections_.clear(); }
     bool renameKey(const std::string& section, const std::string& key, const std::string& newName);
+    // A replay changes the document like a run, but must leave the player's file as it was.
+    void setSavedAtDestruction(bool isSaved) { isSavedAtDestruction_ = isSaved; }
 
 private:
     // Byte-wise comparison with only 'A'..'Z' folded, as strcasecmp does in the "C" locale.
@@ -110,6 +113,7 @@ private:
 
     SectionSet sections_;
     std::string fileName_;
+    bool isSavedAtDestruction_ = true;
 };
 
 std::ostream& operator<<(std::ostream& output, const CIniFileA& document);

@@ -119,4 +119,11 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
     log().record(call("glTexImage2D", target, level, internalFormat, width, height, border, format, type, pixels));
 }
 
+// Screenshots read the frame back; the fake frame stays black.
+void glPixelStorei(GLenum name, GLint value) { log().record(call("glPixelStorei", name, value)); }
+void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, GLvoid*)
+{
+    log().record(call("glReadPixels", x, y, width, height, format, type));
+}
+
 }

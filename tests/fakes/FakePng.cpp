@@ -150,4 +150,16 @@ void png_read_image(png_structrp png, png_bytepp rows)
 
 void png_read_end(png_structrp, png_inforp) { log().record(call("png_read_end")); }
 
+// Writing is refused at once, so a screenshot against the fakes fails as a full disk would.
+png_structp png_create_write_struct(png_const_charp, png_voidp, png_error_ptr, png_error_ptr)
+{
+    log().record(call("png_create_write_struct"));
+    return nullptr;
+}
+void png_destroy_write_struct(png_structpp, png_infopp) {}
+void png_set_IHDR(png_const_structrp, png_inforp, png_uint_32, png_uint_32, int, int, int, int, int) {}
+void png_write_info(png_structrp, png_const_inforp) {}
+void png_write_image(png_structrp, png_bytepp) {}
+void png_write_end(png_structrp, png_inforp) {}
+
 }

@@ -69,4 +69,15 @@ awk '/^## A whole game/ { section = 1 } section && /^```$/ { exit } section && i
 test -s "$work/readme-game.cpp" || { echo "no game found in the README"; exit 1; }
 # shellcheck disable=SC2046
 c++ -std=c++17 "$work/readme-game.cpp" -o "$work/readme-game" $(pkg-config --cflags --libs tamo)
-echo "installed Tamo builds and runs a game both ways, and builds the README's game"
+
+echo "== tamo-run"
+tamo_run="$(pkg-config --variable=prefix tamo)/bin/tamo-run"
+tamo_libdir=$(pkg-config --variable=libdir tamo)
+"$tamo_run" --help | grep -q '^Usage: tamo-run' || { echo "tamo-run was not installed under bin"; exit 1; }
+# Headless, since DISPLAY is taken away: recorded for a few frames, then replayed unpaced.
+(cd "$work" && env -u DISPLAY LD_LIBRARY_PATH="$tamo_libdir" \
+  "$tamo_run" --record readme.rec --frames 20 -- "$work/readme-game" >/dev/null)
+(cd "$work" && env -u DISPLAY LD_LIBRARY_PATH="$tamo_libdir" \
+  "$tamo_run" --replay readme.rec --unpaced --screenshots shots --at 19 -- "$work/readme-game" >/dev/null)
+test -s "$work/shots/frame-19.png" || { echo "the installed tamo-run did not replay the README's game"; exit 1; }
+echo "installed Tamo builds and runs a game both ways, builds the README's game and replays it with tamo-run"

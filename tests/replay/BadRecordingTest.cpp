@@ -1,0 +1,96 @@
+// Files that are no usable recording, given to a game as its replay: each is refused with
+// a message that names the file and the fault, before SDL starts and so before any frame.
+#include "replay/RecordingFiles.h"
+
+#include "fakes/FakeLog.h"
+#include "rig/Environment.h"
+#include "rig/Files.h"
+#include "system/SystemTestSupport.h"
+
+#include <Tamo/System.h>
+
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+// A valid recording of two frames; the cases damage it.
+std::string validRecording(const std::string& fileName)
+{
+    return replaytest::recordingBytes(fileName, replaytest::seamHeader(), {{{Tamo::K_A}, false}, {{}, true}});
+}
+
+// Byte offsets of the header fields, as the format lays them out.
+constexpr std::size_t VERSION_AT = 8;
+constexpr std::size_t VOLUME_AT = 8 + 2 + 1 + 4 + 4;
+constexpr std::size_t ASSIGNMENTS_AT = VOLUME_AT + 4;
+constexpr std::size_t HEADER_SIZE = ASSIGNMENTS_AT + 160 + 2 + 4;  // caption "seam"
+
+std::string randomBytes()
+{
+    std::mt19937 generator(13);
+    std::string bytes(300, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(generator());
+    }
+    return bytes;
+}
+
+struct BadRecording {
+    const char* name;
+    std::string (*damage)(std::string valid);
+    const char* message;
+};
+
+void PrintTo(const BadRecording& bad, std::ostream* out) { *out << bad.name; }
+
+const BadRecording BAD_RECORDINGS[] = {
+    {"Empty", [](std::string) { return std::string(); }, "the file is empty"},
+    {"WrongMagic", [](std::string valid) { return valid.replace(0, 7, "TAMOWAV"); }, "not a Tamo input recording"},
+    {"ShorterThanTheMagic", [](std::string) { return std::string("TAMO"); }, "the header is cut short"},
+    {"AnotherVersion", [](std::string valid) { return valid.replace(VERSION_AT, 2, "\x02\x00", 2); },
+     "a recording of version 2; this Tamo reads version 1"},
+    {"TruncatedHeader", [](std::string valid) { return valid.substr(0, 100); }, "the header is cut short"},
+    {"RandomBytes", [](std::string) { return randomBytes(); }, "not a Tamo input recording"},
+    {"VolumeOutOfRange", [](std::string valid) { return valid.replace(VOLUME_AT, 4, "\x00\x00\x00\x40", 4); },
+     "master volume out of 0 ... 1"},
+    {"AssignmentOfAVirtualInput", [](std::string valid) { return valid.replace(ASSIGNMENTS_AT + 3, 1, "\x86", 1); },
+     "assignment 3 is input 134"},
+    {"FrameWithUnknownFlags", [](std::string valid) { return valid.replace(HEADER_SIZE, 1, "\x04", 1); },
+     "frame 0 is damaged (unknown flags 4)"},
+    {"FrameWithMoreChangesThanInputs", [](std::string valid) { return valid.replace(HEADER_SIZE + 1, 1, "\x86", 1); },
+     "frame 0 is damaged (134 changed inputs)"},
+    {"FrameWithAnInputOutOfOrder",
+     [](std::string valid) { return valid.substr(0, HEADER_SIZE) + std::string("\x00\x02\x0c\x0b", 4); },
+     "frame 0 is damaged (input 11 after 12)"},
+    {"FrameWithAVirtualInput", [](std::string valid) { return valid + std::string("\x00\x01\x86", 3); },
+     "frame 2 is damaged (input 134 after 0)"},
+};
+
+class RefusedReplay : public systemtest::SeamTest, public testing::WithParamInterface<BadRecording> {
+protected:
+    rig::TemporaryDirectory dir_;
+};
+
+TEST_P(RefusedReplay, IsRefusedWithItsMessageBeforeSdlStarts)
+{
+    const std::string fileName = dir_.path("bad.rec");
+    rig::writeFile(fileName, GetParam().damage(validRecording(fileName)));
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    Tamo::System* system = Tamo::System::getInstance();
+    try {
+        system->initialize(false, 640, 480, "seam");
+        ADD_FAILURE() << "the replay was accepted";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("\"" + fileName + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+    }
+    EXPECT_EQ(fake::log().indexOf("SDL_Init"), -1);
+    EXPECT_EQ(system->getFrameCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, RefusedReplay, testing::ValuesIn(BAD_RECORDINGS),
+                         [](const testing::TestParamInfo<BadRecording>& info) { return std::string(info.param.name); });
+
+}

@@ -1,0 +1,34 @@
+#include "replay/RecordingFiles.h"
+
+#include "Impl/InputRecorder.h"
+#include "rig/Files.h"
+
+namespace replaytest {
+
+Tamo::InputRecording::Header seamHeader()
+{
+    Tamo::InputRecording::Header header;
+    header.width = 640;
+    header.height = 480;
+    header.caption = "seam";
+    header.masterVolume = 0.8f;
+    return header;
+}
+
+std::string recordingBytes(const std::string& fileName, const Tamo::InputRecording::Header& header,
+                           const std::vector<RecordedFrame>& frames)
+{
+    {
+        Tamo::InputRecorder recorder(fileName, header);
+        for (const RecordedFrame& frame : frames) {
+            unsigned char inputs[Tamo::InputRecording::PHYSICAL_INPUT_COUNT_] = {};
+            for (int id : frame.inputsDown) {
+                inputs[id] = 1;
+            }
+            recorder.writeFrame(inputs, frame.isMusicPlaying);
+        }
+    }
+    return rig::readFile(fileName);
+}
+
+}

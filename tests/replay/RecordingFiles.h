@@ -1,0 +1,26 @@
+#ifndef TAMO_TESTS_REPLAY_RECORDINGFILES_H
+#define TAMO_TESTS_REPLAY_RECORDINGFILES_H
+
+#include "Impl/InputRecording.h"
+
+#include <string>
+#include <vector>
+
+namespace replaytest {
+
+// One frame as a recording holds it: the physical inputs down in it and the music answer.
+struct RecordedFrame {
+    std::vector<int> inputsDown;
+    bool isMusicPlaying = false;
+};
+
+// The header of a 640x480 window captioned "seam", as SeamTest's System starts.
+Tamo::InputRecording::Header seamHeader();
+
+// Writes the frames through the library's recorder and returns the file's bytes.
+std::string recordingBytes(const std::string& fileName, const Tamo::InputRecording::Header& header,
+                           const std::vector<RecordedFrame>& frames);
+
+}
+
+#endif

@@ -1,0 +1,151 @@
+// The recording format on its own: what the recorder writes, the reader gives back.
+#include "replay/RecordingFiles.h"
+
+#include "Impl/InputRecorder.h"
+#include "rig/Files.h"
+#include "rig/StderrCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace replaytest {
+
+bool operator==(const RecordedFrame& a, const RecordedFrame& b)
+{
+    return a.inputsDown == b.inputsDown && a.isMusicPlaying == b.isMusicPlaying;
+}
+
+void PrintTo(const RecordedFrame& frame, std::ostream* out)
+{
+    *out << "{";
+    for (int id : frame.inputsDown) {
+        *out << id << " ";
+    }
+    *out << (frame.isMusicPlaying ? "music}" : "silence}");
+}
+
+}
+
+namespace {
+
+using replaytest::RecordedFrame;
+using Tamo::InputRecording;
+
+InputRecording parsed(const std::string& bytes)
+{
+    return InputRecording::parse(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::vector<RecordedFrame> replayed(InputRecording& recording)
+{
+    std::vector<RecordedFrame> frames;
+    unsigned char inputs[InputRecording::PHYSICAL_INPUT_COUNT_];
+    bool isMusicPlaying = false;
+    while (recording.readFrame(inputs, isMusicPlaying)) {
+        RecordedFrame frame;
+        for (int id = 0; id < InputRecording::PHYSICAL_INPUT_COUNT_; ++id) {
+            if (inputs[id] != 0) {
+                frame.inputsDown.push_back(id);
+            }
+        }
+        frame.isMusicPlaying = isMusicPlaying;
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+const std::vector<RecordedFrame> FRAMES = {
+    {{}, false},
+    {{Tamo::K_A, Tamo::J1_BTN1}, true},
+    {{Tamo::K_A}, true},
+    {{Tamo::K_A}, false},
+    {{1, 42, 93, 133}, false},
+    {{}, true},
+};
+
+class RecordingFormat : public testing::Test {
+protected:
+    std::string record(const std::vector<RecordedFrame>& frames,
+                       const InputRecording::Header& header = replaytest::seamHeader())
+    {
+        return replaytest::recordingBytes(dir_.path("run.rec"), header, frames);
+    }
+
+    rig::TemporaryDirectory dir_;
+};
+
+TEST_F(RecordingFormat, EveryFrameReplaysItsInputsAndMusicAnswer)
+{
+    InputRecording recording = parsed(record(FRAMES));
+    EXPECT_EQ(recording.getFrameCount(), FRAMES.size());
+    EXPECT_EQ(replayed(recording), FRAMES);
+    EXPECT_FALSE(recording.hasFrameLeft());
+}
+
+TEST_F(RecordingFormat, TheHeaderComesBackAsWritten)
+{
+    InputRecording::Header header = replaytest::seamHeader();
+    header.isFullScreen = true;
+    header.width = 1000;
+    header.height = 700;
+    header.masterVolume = 0.29f;
+    header.caption = "A game: with colons";
+    header.assignments[0] = Tamo::K_LEFT;
+    header.assignments[159] = Tamo::J2_BTN16;
+    const InputRecording::Header read = parsed(record({}, header)).getHeader();
+    EXPECT_TRUE(read.isFullScreen);
+    EXPECT_EQ(read.width, 1000);
+    EXPECT_EQ(read.height, 700);
+    EXPECT_EQ(read.masterVolume, 0.29f);
+    EXPECT_EQ(read.caption, header.caption);
+    EXPECT_EQ(std::vector<int>(read.assignments, read.assignments + 160),
+              std::vector<int>(header.assignments, header.assignments + 160));
+}
+
+TEST_F(RecordingFormat, AFrameWhereNothingChangedCostsTwoBytes)
+{
+    const std::size_t oneFrame = record({{{Tamo::K_Z}, false}}).size();
+    const std::size_t hundredMore = record(std::vector<RecordedFrame>(101, {{Tamo::K_Z}, false})).size();
+    EXPECT_EQ(hundredMore - oneFrame, 200u);
+}
+
+// A killed game can leave any part of its last record on disk.
+TEST_F(RecordingFormat, ALastRecordCutShortIsDroppedAndTheFramesBeforeItReplay)
+{
+    const std::vector<RecordedFrame> frames = {{{Tamo::K_A}, false}, {{Tamo::K_B, Tamo::K_C, Tamo::K_D}, true}};
+    const std::string complete = record(frames);
+    const std::size_t lastRecordSize = 2 + 4;  // flags, count, A up, B C D down
+    for (std::size_t cut = 1; cut < lastRecordSize; ++cut) {
+        InputRecording recording = parsed(complete.substr(0, complete.size() - cut));
+        EXPECT_EQ(recording.getFrameCount(), 1u) << cut << " bytes cut";
+        EXPECT_EQ(replayed(recording), std::vector<RecordedFrame>(frames.begin(), frames.begin() + 1));
+    }
+}
+
+TEST_F(RecordingFormat, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten)
+{
+    rig::StderrCapture stderrText;
+    const std::string bytes = replaytest::recordingBytes(dir_.path("missing/run.rec"), replaytest::seamHeader(), FRAMES);
+    const std::string report = stderrText.text();
+    EXPECT_EQ(bytes, "");
+    EXPECT_NE(report.find("TAMO_RECORD: \"" + dir_.path("missing/run.rec") + "\" cannot be created"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
+}
+
+TEST_F(RecordingFormat, AWriteFailureStopsTheRecordingWithOneLine)
+{
+    rig::StderrCapture stderrText;
+    Tamo::InputRecorder recorder("/dev/full", replaytest::seamHeader());
+    const unsigned char inputs[InputRecording::PHYSICAL_INPUT_COUNT_] = {};
+    recorder.writeFrame(inputs, false);
+    EXPECT_FALSE(recorder.isRecording());
+    const std::string report = stderrText.text();
+    EXPECT_NE(report.find("TAMO_RECORD: \"/dev/full\" cannot be written"), std::string::npos) << report;
+    EXPECT_NE(report.find("the recording stops here"), std::string::npos) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
+}
+
+}

@@ -1,0 +1,207 @@
+// The loop under the run variables, against the fakes: what an unpaced run leaves out, where
+// a screenshot is taken, when a cut-short or replayed run ends, and what a replay gives a game.
+#include "replay/RecordingFiles.h"
+
+#include "fakes/FakeLog.h"
+#include "fakes/FakeSdlCore.h"
+#include "fakes/FakeSdlInput.h"
+#include "rig/Environment.h"
+#include "rig/Files.h"
+#include "rig/StderrCapture.h"
+#include "system/SystemTestSupport.h"
+
+#include "Settings/Settings.h"
+
+#include <Tamo/AudioMgr.h>
+#include <Tamo/InputMgr.h>
+#include <Tamo/MusicMgr.h>
+#include <Tamo/TaskMgr.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using systemtest::Scripted;
+
+class RunVariables : public systemtest::SeamTest {
+protected:
+    // Runs a started System; the task notes, for every frame, what `note` says.
+    std::vector<std::string> runNoting(Tamo::System* system, std::function<std::string()> note, int quitFrame = 0)
+    {
+        std::vector<std::string> notes;
+        system->getTaskMgr()->insert(0, new Scripted([&notes, note, system, quitFrame] {
+            notes.push_back(note());
+            if (system->getFrameCount() + 1 == quitFrame) {
+                system->quit();
+            }
+        }),
+                                     nullptr);
+        system->run();
+        return notes;
+    }
+
+    void restart()
+    {
+        Tamo::System::getInstance()->deleteInstance();
+        fake::resetAll();
+    }
+
+    rig::TemporaryDirectory dir_;
+};
+
+std::size_t countOf(const std::string& prefix) { return fake::log().callsOf(prefix).size(); }
+
+TEST_F(RunVariables, AnUnpacedRunNeverSleepsAndAsksForNoSwapControl)
+{
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
+    Tamo::System* system = initializedSystem();
+    runNoting(system, [] { return std::string(); }, 4);
+    system->wait(10);
+    EXPECT_EQ(system->getFrameCount(), 4);
+    EXPECT_EQ(countOf("SDL_Delay("), 0u);
+    EXPECT_EQ(countOf("SDL_GetTicks("), 0u);
+    EXPECT_TRUE(fake::log().contains("SDL_GL_SetAttribute(16, 0)"));
+    EXPECT_FALSE(fake::log().contains("SDL_GL_SetAttribute(16, 1)"));
+}
+
+TEST_F(RunVariables, QuitAfterEndsTheRunAfterThatManyFrames)
+{
+    rig::ScopedVariable quitAfter("TAMO_QUIT_AFTER", "5");
+    Tamo::System* system = initializedSystem();
+    runNoting(system, [] { return std::string(); });
+    EXPECT_EQ(system->getFrameCount(), 5);
+    EXPECT_EQ(countOf("SDL_GL_SwapBuffers"), 5u);
+}
+
+// Frame n is the one in which getFrameCount returns n; its picture is read before its swap.
+TEST_F(RunVariables, AScreenshotIsReadInItsFrameBeforeTheSwap)
+{
+    rig::ScopedVariable quitAfter("TAMO_QUIT_AFTER", "6");
+    rig::ScopedVariable screenshots("TAMO_SCREENSHOTS", dir_.path() + ":4,1,4");
+    Tamo::System* system = initializedSystem();
+    rig::StderrCapture stderrText;
+    runNoting(system, [] { return std::string(); });
+    const std::vector<std::string>& calls = fake::log().calls();
+    std::vector<int> swapsBeforeReads;
+    int swaps = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].rfind("glReadPixels(", 0) == 0) {
+            swapsBeforeReads.push_back(swaps);
+            EXPECT_EQ(calls[i], "glReadPixels(0, 0, 640, 480, 6407, 5121)");
+            std::size_t next = i + 1;
+            while (next < calls.size() && calls[next] != "SDL_GL_SwapBuffers()") {
+                EXPECT_EQ(calls[next].rfind("gl", 0), std::string::npos) << "drawn after the read: " << calls[next];
+                ++next;
+            }
+            EXPECT_LT(next, calls.size()) << "no swap after the read";
+        }
+        swaps += calls[i] == "SDL_GL_SwapBuffers()" ? 1 : 0;
+    }
+    EXPECT_EQ(swapsBeforeReads, (std::vector<int>{1, 4}));
+    // The fake libpng refuses to write, as a full disk would.
+    EXPECT_NE(stderrText.text().find("\"" + dir_.path("frame-1.png") + "\" cannot be written"), std::string::npos)
+        << stderrText.text();
+}
+
+// What the task sees in a frame: the physical inputs down and the first virtual input.
+std::string inputsSeen(Tamo::InputMgr* input)
+{
+    std::string seen;
+    for (int id = 1; id < Tamo::VC1_LEFT; ++id) {
+        if (input->isPressed(id)) {
+            seen += std::to_string(id) + (input->isTriggered(id) ? "t " : " ");
+        }
+    }
+    return seen + (input->isPressed(Tamo::VC1_LEFT) ? "left" : "");
+}
+
+void pressKeysByFrame(Tamo::System* system, std::function<std::vector<SDLKey>(int frame)> keysOfFrame)
+{
+    fake::sdlCore().onDelay = [system, keysOfFrame](Uint32) {
+        std::memset(fake::sdlInput().keys, 0, sizeof fake::sdlInput().keys);
+        for (SDLKey key : keysOfFrame(system->getFrameCount() + 1)) {
+            fake::sdlInput().keys[key] = 1;
+        }
+    };
+}
+
+// Recorded with K_A assigned to the first virtual input in the player's settings; replayed
+// with nothing assigned there and no key down: the game sees the same frames all the same.
+TEST_F(RunVariables, AReplayGivesTheGameTheRecordedFramesAndEndsWithThem)
+{
+    const std::string fileName = dir_.path("run.rec");
+    Tamo::settings.setValue("Input", "VC1_LEFT_0", "11");
+    std::vector<std::string> recorded;
+    {
+        rig::ScopedVariable record("TAMO_RECORD", fileName);
+        Tamo::System* system = initializedSystem();
+        pressKeysByFrame(system, [](int frame) {
+            return frame == 2 || frame == 3 ? std::vector<SDLKey>{SDLK_a, SDLK_LEFT} : std::vector<SDLKey>{SDLK_z};
+        });
+        Tamo::InputMgr* input = system->getInputMgr();
+        recorded = runNoting(system, [input] { return inputsSeen(input); }, 5);
+    }
+    restart();
+    Tamo::settings.setValue("Input", "VC1_LEFT_0", "0");
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
+    Tamo::System* system = initializedSystem();
+    Tamo::InputMgr* input = system->getInputMgr();
+    const std::vector<std::string> replayed = runNoting(system, [input] { return inputsSeen(input); });
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_EQ(system->getFrameCount(), 5);
+    EXPECT_NE(recorded.at(1).find("left"), std::string::npos) << recorded.at(1);
+    EXPECT_EQ(countOf("SDL_GetKeyState("), 0u);
+    EXPECT_EQ(countOf("SDL_JoystickUpdate("), 0u);
+}
+
+// The mixer's own idea of the music follows its thread; a replay answers as the run did.
+TEST_F(RunVariables, AReplayAnswersIsMusicPlayingAsRecordedUntilTheGameCommandsTheMusic)
+{
+    const std::string fileName = dir_.path("music.rec");
+    replaytest::recordingBytes(fileName, replaytest::seamHeader(), {{{}, false}, {{}, true}, {{}, true}, {{}, false}});
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    Tamo::System* system = initializedSystem();
+    Tamo::MusicMgr* music = system->getAudioMgr()->getMusicMgr();
+    const std::vector<std::string> answers = runNoting(system, [music, system] {
+        std::string answer = music->isMusicPlaying() ? "on" : "off";
+        if (system->getFrameCount() == 2) {
+            music->stopMusic();
+            answer += music->isMusicPlaying() ? " on" : " off";
+        }
+        return answer;
+    });
+    // The task runs from the second frame on: the first only activated it.
+    EXPECT_EQ(answers, (std::vector<std::string>{"on", "on off", "off"}));
+}
+
+// The recorded start replaces the player's settings: full screen, volume and assignments. A
+// recording of another game is only noted.
+TEST_F(RunVariables, AReplayStartsFromTheRecordedSettingsAndNotesAnotherGame)
+{
+    Tamo::InputRecording::Header header = replaytest::seamHeader();
+    header.caption = "another game";
+    header.isFullScreen = true;
+    header.masterVolume = 0.5f;
+    header.assignments[0] = Tamo::K_B;
+    const std::string fileName = dir_.path("other.rec");
+    replaytest::recordingBytes(fileName, header, {{{}, false}, {{Tamo::K_B}, false}});
+    Tamo::settings.setValue("Input", "VC1_LEFT_0", "0");
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    rig::StderrCapture stderrText;
+    Tamo::System* system = initializedSystem();
+    EXPECT_NE(stderrText.text().find("was recorded from \"another game\" 640x480, this is \"seam\" 640x480; the replay "
+                                     "goes on"),
+              std::string::npos)
+        << stderrText.text();
+    EXPECT_TRUE(fake::log().contains("SDL_SetVideoMode(640, 480, 16, 2147483650)")) << "not in full screen";
+    EXPECT_TRUE(fake::log().contains("Mix_VolumeMusic(64)"));
+    Tamo::InputMgr* input = system->getInputMgr();
+    const std::vector<std::string> seen = runNoting(system, [input] { return inputsSeen(input); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"12t left"}));
+}
+
+}

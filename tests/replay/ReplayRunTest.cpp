@@ -1,0 +1,111 @@
+// Whole runs of a game played with real keys, recorded, then replayed unpaced.
+#include "rig/Files.h"
+#include "rig/Keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using rig::holdKey;
+using rig::readFile;
+
+class ReplayRun : public testing::Test {
+protected:
+    // Runs the game in the test's directory with `variables` set; its output line.
+    std::string runGame(const std::string& variables, const std::string& prefix = "")
+    {
+        const std::string command = "cd '" + dir_.path() + "' && " + variables + " " + prefix + " " REPLAY_GAME;
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+                output += buffer;
+            }
+            status_ = pclose(pipe);
+        }
+        return output;
+    }
+
+    std::string path(const std::string& name) const { return dir_.path(name); }
+
+    rig::TemporaryDirectory dir_;
+    int status_ = -1;
+};
+
+// The player gives the first virtual input the key A on F1's screen and then holds A. The
+// replay starts from the player's settings as recorded, makes the same assignment on the
+// replayed screen, and so sees the input down as often; the settings file stays as it was.
+TEST_F(ReplayRun, AKeyReassignedOnTheKeyScreenIsReassignedInTheReplayAndSystemIniStaysAsItWas)
+{
+    rig::KeyScript player("replay game", "sleep 0.3 " + holdKey("F1") + "sleep 0.2 " + holdKey("Return")
+                                             + "sleep 0.2 " + holdKey("a") + "sleep 0.2 " + holdKey("F1")
+                                             + "sleep 0.2 " + holdKey("a", 0.5) + "sleep 0.2 " + holdKey("Escape"));
+    const std::string recorded = runGame("TAMO_RECORD=run.rec");
+    player.join();
+    ASSERT_EQ(player.status(), 0);
+    ASSERT_EQ(status_, 0) << recorded;
+    ASSERT_NE(readFile(path("system.ini")).find("VC1_LEFT_0=11\r\n"), std::string::npos);
+    ASSERT_EQ(recorded.find("left 0\n"), std::string::npos) << recorded;
+
+    rig::writeFile(path("system.ini"), "[Input]\r\nVC1_LEFT_0=0\r\n");
+    const std::string replayed = runGame("TAMO_REPLAY=run.rec TAMO_UNPACED=1");
+    EXPECT_EQ(status_, 0);
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_EQ(readFile(path("system.ini")), "[Input]\r\nVC1_LEFT_0=0\r\n");
+}
+
+// Killed in the middle of the run, the game leaves every frame it finished; a record cut
+// short at the end, as a kill between two writes would leave it, is dropped.
+TEST_F(ReplayRun, ARecordingOfAKilledGameReplaysItsCompleteFrames)
+{
+    rig::KeyScript player("replay game", "sleep 0.2 " + holdKey("Left", 0.3) + "sleep 0.1 " + holdKey("a", 0.3));
+    runGame("TAMO_RECORD=killed.rec", "timeout -s KILL 2");
+    player.join();
+    ASSERT_EQ(status_ >> 8, 128 + 9) << "the game was not killed";
+    const std::string complete = readFile(path("killed.rec"));
+    rig::writeFile(path("killed.rec"), complete + std::string("\x00\x03\x0b", 3));
+
+    const std::string replayed = runGame("TAMO_REPLAY=killed.rec TAMO_RECORD=again.rec TAMO_UNPACED=1");
+    EXPECT_EQ(status_, 0) << replayed;
+    EXPECT_EQ(replayed.rfind("frames ", 0), 0u) << replayed;
+    EXPECT_EQ(readFile(path("again.rec")), complete) << "the replay differs from the complete frames";
+}
+
+TEST_F(ReplayRun, ABadRecordingIsRefusedBeforeTheGameStarts)
+{
+    rig::writeFile(path("bad.rec"), "TAMOREC\n\x07");
+    const std::string output = runGame("TAMO_REPLAY=bad.rec");
+    EXPECT_EQ(status_ >> 8, 3);
+    EXPECT_EQ(output, "refused: The replay \"bad.rec\" cannot be used: the header is cut short (9 bytes in all).\n");
+}
+
+// The width and height in a PNG file's header.
+std::pair<int, int> pngSize(const std::string& png)
+{
+    const auto number = [&png](std::size_t at) {
+        return int(static_cast<unsigned char>(png.at(at))) << 24 | int(static_cast<unsigned char>(png.at(at + 1))) << 16
+            | int(static_cast<unsigned char>(png.at(at + 2))) << 8 | int(static_cast<unsigned char>(png.at(at + 3)));
+    };
+    return {number(16), number(20)};
+}
+
+// In full screen the 320x240 screen lies centred in a 640x480 mode; the screenshot is the
+// screen, its corner squares included, and none of the black margins.
+TEST_F(ReplayRun, AScreenshotIsTheLogicalScreenInAWindowAndInFullScreen)
+{
+    std::string pictures[2];
+    for (int isFullScreen = 0; isFullScreen <= 1; ++isFullScreen) {
+        rig::writeFile(path("system.ini"), "[System]\r\nisFullScreen=" + std::to_string(isFullScreen) + "\r\n");
+        runGame("TAMO_QUIT_AFTER=4 TAMO_SCREENSHOTS=.:3");
+        ASSERT_EQ(status_, 0);
+        pictures[isFullScreen] = readFile(path("frame-3.png"));
+        ASSERT_FALSE(pictures[isFullScreen].empty()) << "no screenshot, full screen " << isFullScreen;
+    }
+    EXPECT_EQ(pngSize(pictures[0]), std::make_pair(320, 240));
+    EXPECT_EQ(pictures[1], pictures[0]) << "the full-screen picture differs from the window's";
+}
+
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# check-tamo-run.sh GAME
+# tamo-run's command line: its help, its refusals of a wrong command line, a headless run by
+# default where there is no display, and the game's exit status passed on.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+tamo_run="$root/bin/tamo-run"
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+status=0
+
+expect() {  # expect DESCRIPTION EXIT_STATUS TEXT COMMAND...
+  local description=$1 expected=$2 text=$3
+  shift 3
+  local output actual
+  output=$("$@" 2>&1)
+  actual=$?
+  if [ "$actual" != "$expected" ] || [[ "$output" != *"$text"* ]]; then
+    echo "$description: exit $actual, output: $output"
+    status=1
+  fi
+}
+
+expect "--help" 0 "Usage: tamo-run [OPTIONS] -- GAME [ARGS...]" "$tamo_run" --help
+expect "an unknown option" 2 "tamo-run: unknown option '--fast'" "$tamo_run" --fast -- "$game"
+expect "no game" 2 "tamo-run: no game given after --" "$tamo_run" --unpaced --
+expect "an option without its value" 2 "tamo-run: --replay needs a value" "$tamo_run" --replay
+expect "screenshots without frames" 2 "--screenshots and --at go together" "$tamo_run" --screenshots shots -- "$game"
+expect "a headless run without DISPLAY" 0 "frames 5 left 0" env -u DISPLAY "$tamo_run" --unpaced --frames 5 -- "$game"
+printf 'not a recording' >bad.rec
+expect "a refused replay's status" 3 "refused: The replay \"bad.rec\" cannot be used" \
+  env -u DISPLAY "$tamo_run" --replay bad.rec -- "$game"
+exit $status

@@ -20,7 +20,7 @@ fi
 screenshots="$build/screenshots"
 mkdir -p "$screenshots"
 "$root/tests/rig/with-xvfb.sh" "$root/tools/demo-player.sh" "$run" "$screenshots" \
-  "$build/demo/image-tools/tamo-xwd-to-png"
+  "$build/tools/images/tamo-xwd-to-png"
 echo "Screenshots of the demo:"
 for name in title game volume keys; do
   echo "  $screenshots/$name.png"

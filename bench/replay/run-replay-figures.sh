@@ -20,7 +20,7 @@ figures="$build/bench/replay/recording_figures"
 (cd "$work/game" && TAMO_RECORD="$work/idle.rec" TAMO_QUIT_AFTER=600 TAMO_UNPACED=1 \
   "$source/tests/rig/with-xvfb.sh" ./tamo-demo)
 TAMO_RECORD="$work/played.rec" "$source/tests/rig/with-xvfb.sh" "$source/tools/demo-player.sh" \
-  "$work/game" "$work/xwd" "$build/demo/image-tools/tamo-xwd-to-png"
+  "$work/game" "$work/xwd" "$build/tools/images/tamo-xwd-to-png"
 echo "Idle game:   $("$figures" "$work/idle.rec")"
 echo "Demo played: $("$figures" "$work/played.rec")"
 

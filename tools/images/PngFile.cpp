@@ -23,4 +23,16 @@ bool writePng(const std::string& fileName, const RgbaImage& image)
     return png_image_write_to_file(&png, fileName.c_str(), 0, image.pixels.data(), 0, nullptr) != 0;
 }
 
+bool readPng(const std::string& fileName, RgbaImage& image)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, fileName.c_str()) == 0) {
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    image = RgbaImage(static_cast<int>(png.width), static_cast<int>(png.height));
+    return png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) != 0;
+}
+
 }

@@ -19,6 +19,8 @@ struct RgbaImage {
 };
 
 bool writePng(const std::string& fileName, const RgbaImage& image);
+// Any PNG, converted to 8-bit RGBA; false when the file cannot be read as one.
+bool readPng(const std::string& fileName, RgbaImage& image);
 
 }
 

@@ -11,6 +11,8 @@ packages=(
   # The tests' window captures and searches (xwd, xwininfo), and the core fonts that the
   # private X server needs for SDL's message box to draw its text.
   x11-apps x11-utils xfonts-base
+  # The fuzz targets: clang with libFuzzer and the sanitizers' runtime.
+  clang libclang-rt-14-dev
 )
 
 missing=()

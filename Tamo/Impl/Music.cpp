@@ -28,8 +28,9 @@ bool Music::isRefusedWave(const char* file)
     const WaveCheck check(opened.get());
     const char* problem = check.getVerdict() == WaveCheck::UNSOUND ? check.getProblem().c_str()
                           : check.getVerdict() == WaveCheck::CUT_SHORT ? "its data chunk runs past the end of the file"
-                          : check.hasPaddingBeforeData() ? "a chunk of odd size comes before its data chunk"
-                                                          : nullptr;
+                          : check.getVerdict() == WaveCheck::SOUND && !check.suitsMusicLoader()
+                              ? "its chunks or format are not ones the music loader reads"
+                              : nullptr;
     if (problem != nullptr) {
         reportLoadFailure("music", file, problem);
     }

@@ -1,5 +1,6 @@
 #include "Impl/WaveCheck.h"
 
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -133,6 +134,9 @@ void WaveCheck::walkChunks(std::FILE* file, std::uint64_t fileSize)
         }
         const std::uint32_t size = littleEndian(header + 4, 4);
         const std::uint64_t left = fileSize - at - CHUNK_HEADER_SIZE;
+        if (dataOffset_ == 0) {
+            noteMusicLayout(header, size);
+        }
         if (std::memcmp(header, "fmt ", 4) == 0) {
             if (formatSize_ != 0) {
                 return refuse("it has two format chunks");
@@ -154,7 +158,6 @@ void WaveCheck::walkChunks(std::FILE* file, std::uint64_t fileSize)
         } else if (size > left) {
             return refuse("a chunk runs past the end of the file");
         }
-        hasPaddingBeforeData_ = hasPaddingBeforeData_ || (dataOffset_ == 0 && (size & 1u) != 0);
         at += CHUNK_HEADER_SIZE + size + (size & 1u);
     }
     if (dataOffset_ == 0) {
@@ -184,10 +187,22 @@ bool WaveCheck::checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t siz
         problem_ = describe(format);
         return false;
     }
+    suitsMusicLoader_ = suitsMusicLoader_ && format.tag == PCM && littleEndian(fields, 2) == PCM
+                        && (format.bits == 8 || format.bits == 16);
     formatOffset_ = at;
     formatSize_ = size;
     blockAlign_ = format.blockAlign;
     return true;
+}
+
+// For each chunk up to the data: the music loader reads sizes as signed ints, and before the
+// format chunk skips only "fact" and "LIST" chunks.
+void WaveCheck::noteMusicLayout(const std::uint8_t* chunkId, std::uint32_t size)
+{
+    const bool isSkippedFirst = std::memcmp(chunkId, "fact", 4) == 0 || std::memcmp(chunkId, "LIST", 4) == 0;
+    const bool isInOrder = formatSize_ != 0 || isSkippedFirst || std::memcmp(chunkId, "fmt ", 4) == 0;
+    const bool isPadded = (size & 1u) != 0 && std::memcmp(chunkId, "data", 4) != 0;
+    suitsMusicLoader_ = suitsMusicLoader_ && isInOrder && !isPadded && size <= INT32_MAX;
 }
 
 void WaveCheck::refuse(const std::string& problem)

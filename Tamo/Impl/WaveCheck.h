@@ -34,10 +34,12 @@ public:
     const std::string& getProblem() const { return problem_; }
     // The sample bytes that the file really holds, whole blocks only.
     std::uint64_t getDataSize() const { return dataSize_; }
-    // Whether a chunk of odd size, followed by its pad byte, comes before the data chunk. The
-    // mixer's music loader passes over chunks without their pad byte, loses its place and
-    // never finds the data: it loops at the end of the file for ever.
-    bool hasPaddingBeforeData() const { return hasPaddingBeforeData_; }
+    // Whether the mixer's music loader reads the file as it is laid out. That loader takes
+    // only a format chunk first (after "fact" or "LIST" chunks), of 8- or 16-bit PCM; it
+    // passes over later chunks without their pad byte, so after one of odd size it loses its
+    // place and loops at the end of the file for ever; and when it fails once it has read the
+    // format, it frees that chunk twice.
+    bool suitsMusicLoader() const { return suitsMusicLoader_; }
 
     // For a CUT_SHORT file: a canonical WAVE file of its format chunk and the samples it really
     // holds, with sizes that say so. Empty when the file cannot be read again.
@@ -46,6 +48,7 @@ public:
 private:
     void walkChunks(std::FILE* file, std::uint64_t fileSize);
     bool checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t size);
+    void noteMusicLayout(const std::uint8_t* chunkId, std::uint32_t size);
     void refuse(const std::string& problem);
 
     Verdict verdict_ = NOT_WAVE;
@@ -55,7 +58,7 @@ private:
     std::uint32_t blockAlign_ = 0;
     std::uint64_t dataOffset_ = 0;
     std::uint64_t dataSize_ = 0;
-    bool hasPaddingBeforeData_ = false;
+    bool suitsMusicLoader_ = true;
 };
 
 }

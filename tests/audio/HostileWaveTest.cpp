@@ -138,6 +138,24 @@ const Case CASES[] = {
      riff(chunk("fmt ", formatFields(Format())) + chunk("junk", "abc") + std::string(1, '\0')
           + chunk("data", samples(4000))),
      true, false, ""},
+    {"a chunk of another name before the format chunk",
+     riff(chunk("Fmt ", formatFields(Format())) + chunk("fmt ", formatFields(Format())) + chunk("data", samples(400))),
+     true, false, ""},
+    {"a LIST chunk before the format chunk",
+     riff(chunk("LIST", "INFOname") + chunk("fmt ", formatFields(Format())) + chunk("data", samples(400))), true,
+     true, ""},
+    // Formats that SDL_mixer 1.2 refuses by itself, after the check let them through.
+    {"float samples", withFormat(formatWith([](Format& f) {
+         f.tag = 3;
+         f.blockAlign = 4;
+         f.bits = 32;
+     })),
+     false, false, ""},
+    {"24-bit PCM", withFormat(formatWith([](Format& f) {
+         f.blockAlign = 3;
+         f.bits = 24;
+     })),
+     false, false, ""},
     {"an odd-sized chunk with its pad byte after the data",
      riff(chunk("fmt ", formatFields(Format())) + chunk("data", samples(4000)) + chunk("junk", "abc")
           + std::string(1, '\0')),

@@ -1,7 +1,6 @@
 #ifndef TAMO_TESTS_RIG_PEAKMEMORY_H
 #define TAMO_TESTS_RIG_PEAKMEMORY_H
 
-#include <cstddef>
 #include <functional>
 
 namespace rig {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tamo twice (a normal build, and one with AddressSanitizer
-# and UndefinedBehaviorSanitizer) and runs every test in both.
+# and UndefinedBehaviorSanitizer) and runs every test in both, then runs each fuzz target for
+# TAMO_FUZZ_SECONDS (60 unless set).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,4 +19,5 @@ for variant in normal sanitize; do
   echo "== $variant tests"
   ctest --test-dir "$build" -j "$jobs" --output-on-failure || status=1
 done
+"$root/tools/fuzz.sh" "${TAMO_FUZZ_SECONDS:-60}" || status=1
 exit $status

@@ -26,6 +26,13 @@ std::string settingsKey(int vcButtonID, int slot)
 // Strictly beyond: an axis at exactly 1000 or -1000 counts as centred.
 constexpr Sint16 AXIS_THRESHOLD_ = 1000;
 
+// base + 20 * padNo + buttonNo in two's-complement wrap-around: the formula's value wherever
+// it fits an int, and no signed overflow for the absurd numbers that a game's report is about.
+int padFormula(int base, int padNo, int buttonNo = 0)
+{
+    return static_cast<int>(unsigned(base) + 20u * unsigned(padNo) + unsigned(buttonNo));
+}
+
 }
 
 InputMgrImpl::InputMgrImpl()
@@ -55,63 +62,63 @@ void InputMgrImpl::checkVirtualPadNo(int padNo)
 int InputMgrImpl::getJoystickLeft(int padNo)
 {
     checkPadNo(padNo);
-    return 74 + 20 * padNo;
+    return padFormula(74, padNo);
 }
 
 int InputMgrImpl::getJoystickRight(int padNo)
 {
     checkPadNo(padNo);
-    return 75 + 20 * padNo;
+    return padFormula(75, padNo);
 }
 
 int InputMgrImpl::getJoystickUp(int padNo)
 {
     checkPadNo(padNo);
-    return 76 + 20 * padNo;
+    return padFormula(76, padNo);
 }
 
 int InputMgrImpl::getJoystickDown(int padNo)
 {
     checkPadNo(padNo);
-    return 77 + 20 * padNo;
+    return padFormula(77, padNo);
 }
 
 int InputMgrImpl::getJoystickButton(int padNo, int buttonNo)
 {
     checkPadNo(padNo);
     TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && "ボタン番号が不正です。", "button number must be 1 to 16");
-    return 77 + 20 * padNo + buttonNo;
+    return padFormula(77, padNo, buttonNo);
 }
 
 int InputMgrImpl::getVirtualLeft(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return 114 + 20 * padNo;
+    return padFormula(114, padNo);
 }
 
 int InputMgrImpl::getVirtualRight(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return 115 + 20 * padNo;
+    return padFormula(115, padNo);
 }
 
 int InputMgrImpl::getVirtualUp(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return 116 + 20 * padNo;
+    return padFormula(116, padNo);
 }
 
 int InputMgrImpl::getVirtualDown(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return 117 + 20 * padNo;
+    return padFormula(117, padNo);
 }
 
 int InputMgrImpl::getVirtualButton(int padNo, int buttonNo)
 {
     checkVirtualPadNo(padNo);
     TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && "ボタン番号が不正です。", "button number must be 1 to 16");
-    return 117 + 20 * padNo + buttonNo;
+    return padFormula(117, padNo, buttonNo);
 }
 
 // The queries take any identifier a game computes; one outside the numbering is never down.

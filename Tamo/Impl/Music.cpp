@@ -1,6 +1,7 @@
 #include "Impl/Music.h"
 
 #include "Impl/LoadReport.h"
+#include "Impl/WaveCheck.h"
 
 namespace Tamo {
 
@@ -11,11 +12,31 @@ Music::~Music() { Mix_FreeMusic(music_); }
 bool Music::load(const char* file, bool isLoop)
 {
     isLoop_ = isLoop;
+    if (isRefusedWave(file)) {
+        return false;
+    }
     music_ = Mix_LoadMUS(file);
     if (music_ == nullptr) {
         reportLoadFailure("music", file, openFailureOr(file, Mix_GetError()));
     }
     return music_ != nullptr;
+}
+
+// The mixer streams music from the file and cannot be handed a repaired copy that it would
+// free, so a WAVE file cut short is refused like any other that is not sound.
+bool Music::isRefusedWave(const char* file)
+{
+    const WaveCheck::OpenFile opened = WaveCheck::open(file);
+    const WaveCheck check(opened.get());
+    const char* problem = check.getVerdict() == WaveCheck::UNSOUND ? check.getProblem().c_str()
+                          : check.getVerdict() == WaveCheck::CUT_SHORT ? "its data chunk runs past the end of the file"
+                          : check.getVerdict() == WaveCheck::SOUND && !check.suitsMusicLoader()
+                              ? "its chunks or format are not ones the music loader reads"
+                              : nullptr;
+    if (problem != nullptr) {
+        reportLoadFailure("music", file, problem);
+    }
+    return problem != nullptr;
 }
 
 void Music::play()

@@ -26,6 +26,8 @@ public:
     bool isPlaying();
 
 private:
+    static bool isRefusedWave(const char* file);
+
     Mix_Music* music_;
     bool isLoop_;
     State state_;

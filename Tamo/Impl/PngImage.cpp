@@ -40,6 +40,15 @@ std::string tooLarge(png_uint_32 width, png_uint_32 height, int sideMax)
         + " MiB decoded";
 }
 
+// Every chunk beyond the header, palette, transparency and image data is passed over unread.
+// libpng would otherwise allocate and fill whatever length a text, profile or other ancillary
+// chunk declares: its "chunk too large" error is benign, which reading turns into a warning,
+// so a few bytes claiming two gigabytes would cost two gigabytes.
+void skipUnusedChunks(png_structp png)
+{
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+}
+
 void requestRgba(png_structp png)
 {
     png_set_expand(png);  // palette to RGB, grey below 8 bits to 8 bits, tRNS to alpha
@@ -92,6 +101,7 @@ bool PngImage::decode(png_structp png, png_infop info, int sideMax)
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
+    skipUnusedChunks(png);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);

@@ -2,8 +2,20 @@
 
 #include "Impl/IntegerPart.h"
 #include "Impl/LoadReport.h"
+#include "Impl/PngImage.h"
+#include "Impl/WaveCheck.h"
+
+#include <vector>
 
 namespace Tamo {
+
+namespace {
+
+// An effect is held decoded in memory, so its samples get the same cap as an image's pixels,
+// checked before they are read.
+constexpr std::uint64_t SAMPLE_BYTES_MAX = PngImage::BYTES_MAX_;
+
+}
 
 Sound::Sound() : chunk_(nullptr) {}
 
@@ -12,10 +24,39 @@ Sound::~Sound() { Mix_FreeChunk(chunk_); }
 
 bool Sound::load(const char* file)
 {
+    const WaveCheck::OpenFile opened = WaveCheck::open(file);
+    const WaveCheck check(opened.get());
+    if (check.getVerdict() == WaveCheck::UNSOUND) {
+        reportLoadFailure("sound", file, check.getProblem());
+        return false;
+    }
+    if (check.getDataSize() > SAMPLE_BYTES_MAX) {
+        reportLoadFailure("sound", file,
+                          "its " + std::to_string(check.getDataSize()) + " bytes of samples exceed the "
+                              + std::to_string(SAMPLE_BYTES_MAX) + " a sound effect may hold");
+        return false;
+    }
+    if (check.getVerdict() == WaveCheck::CUT_SHORT) {
+        return loadRepaired(check, opened.get(), file);
+    }
     // The 1 hands the stream to the mixer, which closes it whether or not it decodes.
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromFile(file, "rb"), 1);
     if (chunk_ == nullptr) {
         reportLoadFailure("sound", file, openFailureOr(file, Mix_GetError()));
+    }
+    return chunk_ != nullptr;
+}
+
+// A recording cut short keeps what it holds, as a player would expect of it; the mixer gets a
+// copy whose data chunk says how much that is.
+bool Sound::loadRepaired(const WaveCheck& check, std::FILE* file, const char* fileName)
+{
+    const std::vector<std::uint8_t> repaired = check.readRepaired(file);
+    if (!repaired.empty()) {
+        chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(repaired.data(), static_cast<int>(repaired.size())), 1);
+    }
+    if (chunk_ == nullptr) {
+        reportLoadFailure("sound", fileName, repaired.empty() ? "its samples cannot be read" : Mix_GetError());
     }
     return chunk_ != nullptr;
 }

@@ -3,7 +3,11 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdio>
+
 namespace Tamo {
+
+class WaveCheck;
 
 // One sound effect, loaded whole into memory as a mixer chunk, which it owns.
 class Sound {
@@ -18,6 +22,8 @@ public:
     void play(float level);
 
 private:
+    bool loadRepaired(const WaveCheck& check, std::FILE* file, const char* fileName);
+
     Mix_Chunk* chunk_;
 };
 

@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +100,51 @@ bool overwriteInPlace(const std::string& target, const std::string& content)
 
 bool isRefusedByDirectory(int error) { return error == EACCES || error == EPERM; }
 
+std::string temporaryName(const std::string& target, pid_t pid) { return target + "." + std::to_string(pid) + ".tmp"; }
+
+// The process that `name` says wrote it, when the name is exactly "<target's name>.<pid>.tmp"
+// with the pid written as temporaryName writes it; 0 otherwise.
+pid_t writerOf(const std::string& name, const std::string& targetName)
+{
+    const std::string prefix = targetName + ".";
+    const std::string suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0
+        || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return 0;
+    }
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return 0;
+    }
+    const auto pid = static_cast<pid_t>(std::stol(digits));
+    return pid > 0 && std::to_string(pid) == digits ? pid : 0;
+}
+
+// A process that another user runs cannot be signalled (EPERM) but is alive all the same.
+bool isRunning(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
+
+struct DirectoryCloser {
+    void operator()(DIR* directory) const { closedir(directory); }
+};
+
+// A save killed between creating its temporary file and the rename leaves that file behind;
+// without this, such leftovers would pile up beside the settings file, one per crash.
+void removeLeftoverTemporaries(const std::string& target)
+{
+    const std::string directory = directoryOf(target);
+    const std::string targetName = target.substr(target.rfind('/') + 1);
+    const std::unique_ptr<DIR, DirectoryCloser> entries(opendir(directory.c_str()));
+    if (entries == nullptr) {
+        return;
+    }
+    while (const dirent* entry = readdir(entries.get())) {
+        const pid_t writer = writerOf(entry->d_name, targetName);
+        if (writer != 0 && writer != getpid() && !isRunning(writer)) {
+            unlink((directory + "/" + entry->d_name).c_str());
+        }
+    }
+}
+
 }
 
 bool replaceFileContent(const std::string& fileName, const std::string& content)
@@ -105,7 +153,8 @@ bool replaceFileContent(const std::string& fileName, const std::string& content)
     if (!mayReplace(target)) {
         return false;
     }
-    const std::string temporary = target + "." + std::to_string(getpid()) + ".tmp";
+    removeLeftoverTemporaries(target);
+    const std::string temporary = temporaryName(target, getpid());
     unlink(temporary.c_str());
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

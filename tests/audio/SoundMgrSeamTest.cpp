@@ -4,6 +4,7 @@
 #include "fakes/FakeMixer.h"
 #include "rig/Environment.h"
 #include "rig/Reports.h"
+#include "rig/Files.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/SoundMgr.h>
@@ -27,6 +28,30 @@ TEST_F(SoundSeam, LoadingOpensTheFileAsAStreamThatTheMixerCloses)
     forgetCalls();
     EXPECT_TRUE(sounds().loadSound(1, "shot.wav"));
     EXPECT_EQ(fake::log().calls(), (Calls{"SDL_RWFromFile(\"shot.wav\", \"rb\")", "Mix_LoadWAV_RW(\"shot.wav\", 1)"}));
+}
+
+// A WAVE file whose data chunk declares 0x10000 bytes and holds 6: the mixer gets a copy in
+// memory whose data chunk says 6 (a canonical file of 50 bytes), never the file itself.
+TEST_F(SoundSeam, AWaveFileCutShortReachesTheMixerAsARepairedCopyInMemory)
+{
+    rig::writeFile("cut.wav", rig::bytesOfHex("52494646ffffffff57415645666d7420100000000100010022560000"
+                                              "44ac000002001000646174610000010001020304050607"));
+    sounds();
+    forgetCalls();
+    EXPECT_TRUE(sounds().loadSound(1, "cut.wav"));
+    EXPECT_EQ(fake::log().calls(), (Calls{"SDL_RWFromConstMem(50)", "Mix_LoadWAV_RW(\"memory\", 1)"}));
+}
+
+TEST_F(SoundSeam, AWaveFileThatCannotBeMadeSoundNeverReachesTheMixer)
+{
+    rig::writeFile("empty-data.wav", rig::bytesOfHex("52494646ffffffff57415645666d74201000000001000100225600"
+                                                     "0044ac00000200100064617461f0ffffff"));
+    sounds();
+    forgetCalls();
+    rig::StderrCapture capture;
+    EXPECT_FALSE(sounds().loadSound(1, "empty-data.wav"));
+    EXPECT_EQ(fake::log().calls(), Calls{"Mix_FreeChunk(NULL)"});
+    EXPECT_NE(capture.text().find("Tamo: cannot load sound \"empty-data.wav\""), std::string::npos);
 }
 
 struct Level {

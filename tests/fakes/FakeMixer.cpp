@@ -77,6 +77,12 @@ SDL_RWops* SDL_RWFromFile(const char* file, const char* mode)
     return fake::create<SDL_RWops>(file);
 }
 
+SDL_RWops* SDL_RWFromConstMem(const void*, int size)
+{
+    log().record(call("SDL_RWFromConstMem", size));
+    return fake::create<SDL_RWops>("memory");
+}
+
 int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 {
     log().record(call("Mix_OpenAudio", frequency, int(format), channels, chunkSize));

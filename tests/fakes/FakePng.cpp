@@ -120,6 +120,10 @@ void png_read_info(png_structrp png, png_inforp)
 png_uint_32 png_get_image_width(png_const_structrp png, png_const_inforp) { return reader(png)->width; }
 png_uint_32 png_get_image_height(png_const_structrp png, png_const_inforp) { return reader(png)->height; }
 
+void png_set_keep_unknown_chunks(png_structrp, int keep, png_const_bytep chunks, int count)
+{
+    log().record(call("png_set_keep_unknown_chunks", keep, chunks == nullptr ? "null" : "list", count));
+}
 void png_set_expand(png_structrp) { log().record(call("png_set_expand")); }
 void png_set_scale_16(png_structrp) { log().record(call("png_set_scale_16")); }
 void png_set_gray_to_rgb(png_structrp) { log().record(call("png_set_gray_to_rgb")); }

@@ -239,4 +239,15 @@ void setHeaderSize(std::vector<std::uint8_t>& png, std::uint32_t width, std::uin
     putBigEndian(&png[DATA + HEADER_LENGTH], crc32(&png[TYPE], 4 + HEADER_LENGTH));
 }
 
+void insertChunkAfterHeader(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data)
+{
+    constexpr std::size_t AFTER_HEADER = 8 + 4 + 4 + 13 + 4;
+    std::vector<std::uint8_t> chunk(4 + 4 + data.size() + 4);
+    putBigEndian(&chunk[0], static_cast<std::uint32_t>(data.size()));
+    std::copy(type, type + 4, chunk.begin() + 4);
+    std::copy(data.begin(), data.end(), chunk.begin() + 8);
+    putBigEndian(&chunk[8 + data.size()], crc32(&chunk[4], 4 + data.size()));
+    png.insert(png.begin() + AFTER_HEADER, chunk.begin(), chunk.end());
+}
+
 }

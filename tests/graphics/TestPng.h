@@ -42,6 +42,10 @@ void writeBytes(const std::string& fileName, const std::vector<std::uint8_t>& by
 // Replaces the width and height in the header of a PNG file's bytes, with a valid checksum.
 void setHeaderSize(std::vector<std::uint8_t>& png, std::uint32_t width, std::uint32_t height);
 
+// Puts a chunk of `type` (four letters) holding `data`, with a valid checksum, right after the
+// header of a PNG file's bytes.
+void insertChunkAfterHeader(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data);
+
 }
 
 #endif

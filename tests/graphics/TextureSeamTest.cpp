@@ -42,6 +42,8 @@ TEST_F(GraphicSeam, ALoadMakesOneBoundClampedNearestTextureOfTheImagesOwnSize)
                                                 GL_UNSIGNED_BYTE, static_cast<const void*>(this)),
                                        }));
     EXPECT_EQ(callsSince(start, "png_set_"), (std::vector<std::string>{
+                                                 call("png_set_keep_unknown_chunks", PNG_HANDLE_CHUNK_NEVER,
+                                                      "null", -1),
                                                  call("png_set_expand"),
                                                  call("png_set_scale_16"),
                                                  call("png_set_gray_to_rgb"),

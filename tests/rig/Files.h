@@ -8,6 +8,8 @@ namespace rig {
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
+// The bytes that a text of hexadecimal digit pairs ("52494646...") spells.
+std::string bytesOfHex(const std::string& hex);
 
 // A new empty directory, removed with its files when the object goes.
 class TemporaryDirectory {

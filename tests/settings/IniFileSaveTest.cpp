@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
@@ -125,6 +126,56 @@ TEST_F(IniFileOnDisk, SavingKeepsTheFilesPermissionsAndALinkStaysALink)
     ASSERT_EQ(stat(path("real.ini").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
     EXPECT_EQ(readFile(path("real.ini")), "[s]\r\nk=v\r\n");
+}
+
+// A process that has ended, waited for, so that its number names no process.
+pid_t endedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The save runs as a user without privileges, for whom process 1 is alive but cannot be
+// signalled.
+TEST_F(IniFileOnDisk, ASaveRemovesTheTemporaryFilesOfEndedSavesAndNothingElse)
+{
+    const std::string ended = std::to_string(endedProcess());
+    const std::vector<std::string> kept = {
+        "system.ini.1.tmp",
+        "system.ini.0" + ended + ".tmp",
+        "system.ini." + ended + ".tmp.bak",
+        "system.ini." + ended + "x.tmp",
+        "system.ini..tmp",
+        "system.ini.-" + ended + ".tmp",
+        "other.ini." + ended + ".tmp",
+        "system.ini." + ended + ".TMP",
+    };
+    writeFile(path("system.ini." + ended + ".tmp"), "[Audio]\r\nvol");
+    for (const std::string& name : kept) {
+        writeFile(path(name), "x");
+    }
+    chmod(dir_.path().c_str(), 0777);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool isUnprivileged = getuid() != 0 || (setgid(NOBODY) == 0 && setuid(NOBODY) == 0);
+        CIniFileA ini(path("unused.ini"), false);
+        ini.setValue("Audio", "volume", "80");
+        _exit(isUnprivileged && ini.save(path("system.ini")) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::vector<std::string> expected = kept;
+    expected.push_back("system.ini");
+    std::vector<std::string> names = entries();
+    std::sort(expected.begin(), expected.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
 }
 
 struct BadFile {

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs one libFuzzer target for a bounded time, starting from a copy of its seed corpus, and
+# prints how many inputs it ran and how fast. On a crash, a leak, a hang or a failed check it
+# prints the fuzzer's report and the input that caused it, kept beside this run, and fails.
+# Usage: run-target.sh TARGET SEED_DIR SECONDS ARTIFACT_DIR
+set -euo pipefail
+
+target=$1
+seeds=$2
+seconds=$3
+artifacts=$4
+name=$(basename "$target")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$seeds" "$work/corpus"
+mkdir -p "$artifacts"
+rm -f "$artifacts/$name"-*
+
+status=0
+# A single input that runs longer than 10 s is a hang; the memory limit stops a loader that
+# runs away before the harness can tell.
+"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
+  -artifact_prefix="$artifacts/$name-" "$work/corpus" >"$work/log" 2>&1 || status=$?
+
+runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
+speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log")
+echo "$name: ${runs:-0} inputs in ${seconds} s, ${speed:-0} executions per second"
+if [ $status -ne 0 ]; then
+  tail -n 60 "$work/log"
+  for reproducer in "$artifacts/$name"-*; do
+    [ -e "$reproducer" ] || continue
+    echo "reproducer: $reproducer ($(stat -c %s "$reproducer") bytes)"
+    od -A x -t x1z -v "$reproducer" | head -n 40
+  done
+fi
+exit $status

@@ -1,0 +1,292 @@
+// WAVE files whose sizes or format lie, on the real mixer: the mixer is handed only files whose
+// every chunk lies within them; an effect cut short keeps what it holds.
+#include "audio/MixerSession.h"
+
+#include "Impl/Sound.h"
+#include "Impl/WaveCheck.h"
+#include "rig/Files.h"
+#include "rig/PeakMemory.h"
+#include "rig/StderrCapture.h"
+
+#include <Tamo/MusicMgr.h>
+#include <Tamo/SoundMgr.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// data chunk declaring 0xFFFFFFF0 bytes and holding none, which made the music loader free a
+// buffer twice.
+const char* const EMPTY_HUGE_DATA = "52494646ffffffff57415645666d742010000000010001002256000044ac00000200100064617461f0ffffff";
+
+std::string littleEndian(std::uint32_t value, int count = 4)
+{
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        bytes.push_back(static_cast<char>(value >> (8 * i)));
+    }
+    return bytes;
+}
+
+std::string chunk(const std::string& id, const std::string& data) { return id + littleEndian(data.size()) + data; }
+
+struct Format {
+    unsigned tag = 1;
+    unsigned channels = 1;
+    std::uint32_t rate = 22050;
+    unsigned blockAlign = 2;
+    unsigned bits = 16;
+};
+
+std::string formatFields(const Format& f)
+{
+    return littleEndian(f.tag, 2) + littleEndian(f.channels, 2) + littleEndian(f.rate)
+           + littleEndian(f.rate * f.blockAlign) + littleEndian(f.blockAlign, 2) + littleEndian(f.bits, 2);
+}
+
+std::string samples(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>(i * 37);
+    }
+    return bytes;
+}
+
+std::string riff(const std::string& chunks) { return "RIFF" + littleEndian(4 + chunks.size()) + "WAVE" + chunks; }
+
+// A well-formed file but for the data chunk's declared size.
+std::string waveDeclaring(std::uint32_t declared, std::size_t held, const Format& format = Format())
+{
+    return riff(chunk("fmt ", formatFields(format)) + "data" + littleEndian(declared) + samples(held));
+}
+
+std::string wave(const std::string& format, std::size_t held)
+{
+    return riff(chunk("fmt ", format) + chunk("data", samples(held)));
+}
+
+std::string withFormat(const Format& format) { return wave(formatFields(format), 4000); }
+
+Format formatWith(void (*change)(Format&))
+{
+    Format format;
+    change(format);
+    return format;
+}
+
+struct Case {
+    const char* name;
+    std::string bytes;
+    bool isSound;
+    bool isMusic;
+    // What the load report says; empty where the file loads.
+    const char* soundReason;
+};
+
+const Case CASES[] = {
+    {"a sound file", wave(formatFields(Format()), 4000), true, true, ""},
+    {"data declaring 0xFFFFFFF0 bytes and holding none", rig::bytesOfHex(EMPTY_HUGE_DATA), false, false,
+     "holds no samples"},
+    {"data declaring more than the file holds", waveDeclaring(8000, 3000), true, false, ""},
+    {"data declaring 2 GB and holding a few bytes", waveDeclaring(0x80000000u, 1001), true, false, ""},
+    {"data cut within a stereo sample", waveDeclaring(8000, 3001, formatWith([](Format& f) {
+         f.channels = 2;
+         f.blockAlign = 4;
+     })),
+     true, false, ""},
+    {"data declaring zero bytes", waveDeclaring(0, 0), false, false, "holds no samples"},
+    {"data declaring zero bytes before more bytes", waveDeclaring(0, 400), false, false, "holds no samples"},
+    {"data of less than one sample", waveDeclaring(1, 1), false, false, "holds no samples"},
+    {"no data chunk", riff(chunk("fmt ", formatFields(Format()))), false, false, "no data chunk"},
+    {"no format chunk", riff(chunk("data", samples(400))), false, false, "before any format chunk"},
+    {"RIFF header only", riff(""), false, false, "no format chunk"},
+    {"two format chunks", riff(chunk("fmt ", formatFields(Format())) + chunk("fmt ", formatFields(Format()))
+                               + chunk("data", samples(400))),
+     false, false, "two format chunks"},
+    {"format chunk of 14 bytes", wave(formatFields(Format()).substr(0, 14), 400), false, false, "has 14 bytes"},
+    {"format chunk of 100000 bytes", wave(formatFields(Format()) + std::string(99984, '\0'), 400), false, false,
+     "has 100000 bytes"},
+    {"format chunk declaring 0xFFFFFFF0 bytes", riff("fmt " + littleEndian(0xFFFFFFF0u) + formatFields(Format())),
+     false, false, "format chunk runs past the end"},
+    {"no channels", withFormat(formatWith([](Format& f) { f.channels = 0; })), false, false, "0 channels"},
+    {"65535 channels", withFormat(formatWith([](Format& f) { f.channels = 65535; })), false, false,
+     "unusable format"},
+    {"a rate of 0 Hz", withFormat(formatWith([](Format& f) { f.rate = 0; })), false, false, "0 Hz"},
+    {"a rate of 1 Hz", withFormat(formatWith([](Format& f) { f.rate = 1; })), false, false, "1 Hz"},
+    {"a rate of 0xFFFFFFFF Hz", withFormat(formatWith([](Format& f) { f.rate = 0xFFFFFFFFu; })), false, false,
+     "unusable format"},
+    {"blocks of 0 bytes", withFormat(formatWith([](Format& f) { f.blockAlign = 0; })), false, false,
+     "blocks of 0 bytes"},
+    {"blocks that do not fit the samples", withFormat(formatWith([](Format& f) { f.blockAlign = 3; })), false,
+     false, "unusable format"},
+    {"12-bit PCM", withFormat(formatWith([](Format& f) { f.bits = 12; })), false, false, "12 bits"},
+    {"0-bit PCM", withFormat(formatWith([](Format& f) { f.bits = 0; })), false, false, "0 bits"},
+    {"an encoding the mixer lacks (MPEG)", withFormat(formatWith([](Format& f) { f.tag = 0x55; })), false, false,
+     "tag 85"},
+    {"a chunk running past the end", riff(chunk("fmt ", formatFields(Format())) + "LIST" + littleEndian(5000)
+                                          + "INFO" + chunk("data", samples(400))),
+     false, false, "a chunk runs past the end"},
+    {"an odd-sized chunk with its pad byte before the data",
+     riff(chunk("fmt ", formatFields(Format())) + chunk("junk", "abc") + std::string(1, '\0')
+          + chunk("data", samples(4000))),
+     true, false, ""},
+    {"a chunk of another name before the format chunk",
+     riff(chunk("Fmt ", formatFields(Format())) + chunk("fmt ", formatFields(Format())) + chunk("data", samples(400))),
+     true, false, ""},
+    {"a LIST chunk before the format chunk",
+     riff(chunk("LIST", "INFOname") + chunk("fmt ", formatFields(Format())) + chunk("data", samples(400))), true,
+     true, ""},
+    // Formats that SDL_mixer 1.2 refuses by itself, after the check let them through.
+    {"float samples", withFormat(formatWith([](Format& f) {
+         f.tag = 3;
+         f.blockAlign = 4;
+         f.bits = 32;
+     })),
+     false, false, ""},
+    {"24-bit PCM", withFormat(formatWith([](Format& f) {
+         f.blockAlign = 3;
+         f.bits = 24;
+     })),
+     false, false, ""},
+    {"an odd-sized chunk with its pad byte after the data",
+     riff(chunk("fmt ", formatFields(Format())) + chunk("data", samples(4000)) + chunk("junk", "abc")
+          + std::string(1, '\0')),
+     true, true, ""},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class WaveFiles : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { rig::writeFile("case.wav", GetParam().bytes); }
+};
+
+TEST_P(WaveFiles, LoadAsASoundOnlyWhenSoundOrCutShort)
+{
+    audio::MixerSession session("waves.raw");
+    rig::StderrCapture capture;
+    EXPECT_EQ(session.audio().getSoundMgr()->loadSound(1, "case.wav"), GetParam().isSound);
+    const std::string reason = GetParam().soundReason;
+    if (!reason.empty()) {
+        EXPECT_NE(capture.text().find("Tamo: cannot load sound \"case.wav\" from "), std::string::npos)
+            << capture.text();
+        EXPECT_NE(capture.text().find(reason), std::string::npos) << capture.text();
+    }
+}
+
+TEST_P(WaveFiles, LoadAsMusicOnlyWhenEveryChunkIsWhole)
+{
+    audio::MixerSession session("waves.raw");
+    rig::StderrCapture capture;
+    EXPECT_EQ(session.audio().getMusicMgr()->loadMusic(1, "case.wav", true), GetParam().isMusic);
+    if (!GetParam().isMusic) {
+        EXPECT_NE(capture.text().find("Tamo: cannot load music \"case.wav\" from "), std::string::npos)
+            << capture.text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WaveFiles, testing::ValuesIn(CASES),
+                         [](const testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
+
+TEST(CutShortWave, IsRepairedToTheWholeFileOfWhatItHolds)
+{
+    const Format stereo = formatWith([](Format& f) {
+        f.channels = 2;
+        f.blockAlign = 4;
+    });
+    const std::string cut = waveDeclaring(0xFFFFFFF0u, 1003, stereo);
+    std::FILE* file = fmemopen(const_cast<char*>(cut.data()), cut.size(), "rb");
+    ASSERT_NE(file, nullptr);
+    const Tamo::WaveCheck check(file);
+    EXPECT_EQ(check.getVerdict(), Tamo::WaveCheck::CUT_SHORT);
+    EXPECT_EQ(check.getDataSize(), 1000u);
+    const std::vector<std::uint8_t> repaired = check.readRepaired(file);
+    std::fclose(file);
+    EXPECT_EQ(std::string(repaired.begin(), repaired.end()), wave(formatFields(stereo), 1000));
+}
+
+// A file whose data chunk declares `declared` bytes, of which the first `held` are really
+// there: the rest of the file is a hole that takes no disk space.
+void writeSparseWave(const char* fileName, std::uint32_t declared, off_t held)
+{
+    const std::string header = waveDeclaring(declared, 0);
+    rig::writeFile(fileName, header);
+    const int fd = open(fileName, O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, static_cast<off_t>(header.size()) + held), 0);
+    close(fd);
+}
+
+long long peakOfLoadingSound(const char* fileName, bool isLoadExpected)
+{
+    return rig::peakMemoryGrowth([&] {
+        Tamo::Sound sound;
+        if (sound.load(fileName) != isLoadExpected) {
+            _exit(3);
+        }
+    });
+}
+
+class WaveMemory : public testing::Test {
+protected:
+    void TearDown() override { unlink("memory.wav"); }
+
+    audio::MixerSession session_{"memory.raw"};
+};
+
+constexpr long long SMALL_GROWTH = (rig::IS_SANITIZED ? 64 : 8) * rig::MIB;
+
+TEST_F(WaveMemory, AnEffectDeclaring2GBInA1GBFileIsRefusedBeforeItIsRead)
+{
+    writeSparseWave("memory.wav", 0x80000000u, 1024 * rig::MIB);
+    const long long growth = peakOfLoadingSound("memory.wav", false);
+    ASSERT_GE(growth, 0) << "loaded, or not measured";
+    EXPECT_LT(growth, SMALL_GROWTH);
+    EXPECT_FALSE(session_.audio().getMusicMgr()->loadMusic(1, "memory.wav", true));
+}
+
+TEST_F(WaveMemory, AnEffectOfMoreThan64MiBOfSamplesIsRefusedBeforeItIsRead)
+{
+    constexpr std::uint32_t OVER = 64 * rig::MIB + 2;
+    writeSparseWave("memory.wav", OVER, OVER);
+    const long long growth = peakOfLoadingSound("memory.wav", false);
+    ASSERT_GE(growth, 0) << "loaded, or not measured";
+    EXPECT_LT(growth, SMALL_GROWTH);
+    EXPECT_TRUE(session_.audio().getMusicMgr()->loadMusic(1, "memory.wav", true));
+}
+
+struct Effect {
+    const char* name;
+    std::uint32_t declared;
+    off_t held;
+};
+
+class EffectMemory : public WaveMemory, public testing::WithParamInterface<Effect> {};
+
+// The mixer keeps 16 MiB: 8 MiB of mono samples at its own rate, made stereo.
+TEST_P(EffectMemory, TakesASmallMultipleOfTheSamplesItKeeps)
+{
+    writeSparseWave("memory.wav", GetParam().declared, GetParam().held);
+    const long long growth = peakOfLoadingSound("memory.wav", true);
+    ASSERT_GE(growth, 0) << "not loaded, or not measured";
+    constexpr long long KEPT = 16 * rig::MIB;
+    EXPECT_GT(growth, KEPT);
+    EXPECT_LT(growth, rig::IS_SANITIZED ? 8 * KEPT : 3 * KEPT);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaveMemory, EffectMemory,
+                         testing::Values(Effect{"whole", 8 * rig::MIB, 8 * rig::MIB},
+                                         Effect{"cut short", 0xFFFFFFF0u, 8 * rig::MIB}),
+                         [](const testing::TestParamInfo<Effect>& info) {
+                             return std::string(info.param.name) == "whole" ? "Whole" : "CutShort";
+                         });
+
+}

@@ -1,0 +1,48 @@
+// The input recording reader: any bytes are either refused with an exception or give a
+// recording whose every frame reads back with inputs that are 0 or 1, never more frames than
+// it says it has.
+#include "Impl/InputRecording.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+void readEveryFrame(Tamo::InputRecording& recording)
+{
+    unsigned char inputs[Tamo::InputRecording::PHYSICAL_INPUT_COUNT_];
+    bool isMusicPlaying = false;
+    std::size_t frames = 0;
+    while (recording.readFrame(inputs, isMusicPlaying)) {
+        for (unsigned char input : inputs) {
+            if (input > 1) {
+                fail("an input read back as neither up nor down");
+            }
+        }
+        ++frames;
+    }
+    if (frames != recording.getFrameCount() || recording.hasFrameLeft()) {
+        fail("the frames read back are not the frames the recording counts");
+    }
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        Tamo::InputRecording recording = Tamo::InputRecording::parse(data, size);
+        readEveryFrame(recording);
+    } catch (const std::runtime_error&) {
+        // A refused recording: what a replay shows the player before its first frame.
+    }
+    return 0;
+}

@@ -38,7 +38,7 @@ private:
         bool isTextured;
         unsigned glName;
         bool isBlended;
-        int firstStrip;
+        std::size_t firstStrip;
         int stripCount;
     };
 

@@ -324,7 +324,8 @@ void GraphicMgrImpl::drawTextured(const Polygon& polygon, const Texture& texture
     for (int i = 0; i < polygon.getVertexCount(); ++i) {
         const Polygon::Vertex& vertex = polygon.getVertex(i);
         glColor4ub(vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha());
-        glTexCoord2f(vertex.texturePosition[0] / width, vertex.texturePosition[1] / height);
+        glTexCoord2f(static_cast<float>(vertex.texturePosition[0]) / width,
+                     static_cast<float>(vertex.texturePosition[1]) / height);
         glVertex2f(vertex.position.x, vertex.position.y);
     }
     glEnd();

@@ -3,6 +3,7 @@
 
 #include <Tamo/Polygon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

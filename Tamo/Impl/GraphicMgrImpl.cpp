@@ -13,6 +13,7 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -225,7 +226,8 @@ void GraphicMgrImpl::reloadTextures()
 
 void GraphicMgrImpl::setClearColor(Color color)
 {
-    glClearColor(color.getRed() / 255.0f, color.getGreen() / 255.0f, color.getBlue() / 255.0f, 0.0f);
+    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255.0f; };
+    glClearColor(unit(color.getRed()), unit(color.getGreen()), unit(color.getBlue()), 0.0f);
 }
 
 void GraphicMgrImpl::beginFrame()

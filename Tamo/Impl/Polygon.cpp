@@ -67,9 +67,9 @@ void Polygon::setRegularPolygon(int n, Vector2DTemplate<float> center, float rad
     };
     // Zig-zag order 0, 1, n - 1, 2, n - 2, ... so that a triangle strip fills the shape.
     vertices_[0].position = center + Vector2DTemplate<float>(radius, 0.0f);
-    for (int k = 1; k < (n + 1) / 2; ++k) {
-        vertices_[2 * k - 1].position = corner(k);
-        vertices_[2 * k].position = corner(n - k);
+    for (int k = 1, i = 1; k < (n + 1) / 2; ++k, i += 2) {
+        vertices_[i].position = corner(k);
+        vertices_[i + 1].position = corner(n - k);
     }
     if (n % 2 == 0) {
         vertices_[n - 1].position = center + Vector2DTemplate<float>(-radius, 0.0f);

@@ -15,8 +15,8 @@ packages=(
   x11-apps x11-utils xfonts-base
   # Test-only: the Debian packages that cpack makes (dpkg-shlibdeps and dpkg-parsechangelog
   # of dpkg-dev, file for cpack's look at the binaries, lintian to judge them), and the API
-  # reference of the docs target.
-  dpkg-dev file lintian doxygen
+  # reference of the docs target, and clang-tidy over the library's sources.
+  dpkg-dev file lintian doxygen clang-tidy
   # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
   libsfml-dev fonts-dejavu-core
   # The fuzz targets: clang with libFuzzer and the sanitizers' runtime.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tamo twice (a normal build, and one with AddressSanitizer
-# and UndefinedBehaviorSanitizer) and runs every test in both, then runs each fuzz target for
-# TAMO_FUZZ_SECONDS (60 unless set).
+# and UndefinedBehaviorSanitizer), both with the library's warnings as errors, and runs every
+# test in both (the normal build's include clang-tidy over the library's sources), then runs
+# each fuzz target for TAMO_FUZZ_SECONDS (60 unless set).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +15,7 @@ for variant in normal sanitize; do
   sanitize=OFF
   if [ "$variant" = sanitize ]; then sanitize=ON; fi
   echo "== $variant build"
-  cmake -S "$root" -B "$build" -G Ninja -DTAMO_SANITIZE=$sanitize >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DTAMO_SANITIZE=$sanitize -DTAMO_WERROR=ON >/dev/null
   cmake --build "$build" -j "$jobs"
   echo "== $variant tests"
   ctest --test-dir "$build" -j "$jobs" --output-on-failure || status=1

@@ -47,8 +47,8 @@ DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vecto
     Vertex result{position.x, position.y, 0.0f, 0.0f,
                   {vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha()}};
     if (texture != nullptr) {
-        result.u = vertex.texturePosition[0] / static_cast<float>(texture->getWidth());
-        result.v = vertex.texturePosition[1] / static_cast<float>(texture->getHeight());
+        result.u = static_cast<float>(vertex.texturePosition[0]) / static_cast<float>(texture->getWidth());
+        result.v = static_cast<float>(vertex.texturePosition[1]) / static_cast<float>(texture->getHeight());
     }
     return result;
 }
@@ -63,7 +63,7 @@ DrawingBatch::Run& DrawingBatch::runFor(const Texture* texture, bool isBlended)
             return last;
         }
     }
-    runs_.push_back({isTextured, glName, isBlended, static_cast<int>(stripFirsts_.size()), 0});
+    runs_.push_back({isTextured, glName, isBlended, stripFirsts_.size(), 0});
     return runs_.back();
 }
 

@@ -3,6 +3,7 @@
 
 #include <Tamo/Polygon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,7 +39,7 @@ private:
         bool isTextured;
         unsigned glName;
         bool isBlended;
-        int firstStrip;
+        std::size_t firstStrip;
         int stripCount;
     };
 

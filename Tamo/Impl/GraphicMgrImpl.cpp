@@ -13,6 +13,7 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -225,7 +226,8 @@ void GraphicMgrImpl::reloadTextures()
 
 void GraphicMgrImpl::setClearColor(Color color)
 {
-    glClearColor(color.getRed() / 255.0f, color.getGreen() / 255.0f, color.getBlue() / 255.0f, 0.0f);
+    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255.0f; };
+    glClearColor(unit(color.getRed()), unit(color.getGreen()), unit(color.getBlue()), 0.0f);
 }
 
 void GraphicMgrImpl::beginFrame()
@@ -324,7 +326,8 @@ void GraphicMgrImpl::drawTextured(const Polygon& polygon, const Texture& texture
     for (int i = 0; i < polygon.getVertexCount(); ++i) {
         const Polygon::Vertex& vertex = polygon.getVertex(i);
         glColor4ub(vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha());
-        glTexCoord2f(vertex.texturePosition[0] / width, vertex.texturePosition[1] / height);
+        glTexCoord2f(static_cast<float>(vertex.texturePosition[0]) / width,
+                     static_cast<float>(vertex.texturePosition[1]) / height);
         glVertex2f(vertex.position.x, vertex.position.y);
     }
     glEnd();

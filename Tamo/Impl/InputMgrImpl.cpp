@@ -296,7 +296,7 @@ void InputMgrImpl::readKeyboard()
 {
     const Uint8* keys = SDL_GetKeyState(nullptr);
     const KeyTable& table = keyTable();
-    for (int keyCode = 0; keyCode < KEY_CODE_COUNT_; ++keyCode) {
+    for (std::size_t keyCode = 0; keyCode < KEY_CODE_COUNT_; ++keyCode) {
         if (keys[keyCode] == 1) {
             current_[table[keyCode]] = 1;
         }

@@ -51,7 +51,7 @@ void InputRecorder::writeHeader(const InputRecording::Header& header)
     bytes.insert(bytes.end(), header.assignments, header.assignments + InputRecording::ASSIGNMENT_COUNT_);
     const std::size_t captionSize = std::min(header.caption.size(), InputRecording::CAPTION_SIZE_MAX_);
     appendNumber(bytes, static_cast<std::uint32_t>(captionSize), 2);
-    bytes.insert(bytes.end(), header.caption.begin(), header.caption.begin() + captionSize);
+    bytes.insert(bytes.end(), header.caption.data(), header.caption.data() + captionSize);
     write(bytes.data(), bytes.size());
 }
 

@@ -33,7 +33,7 @@ public:
     static constexpr std::size_t CAPTION_SIZE_MAX_ = 4096;
     // Far beyond any session (two bytes a frame is over four years at 62.5 frames a second),
     // and small enough to read whole.
-    static constexpr std::size_t FILE_SIZE_MAX_ = 512u * 1024u * 1024u;
+    static constexpr std::size_t FILE_SIZE_MAX_ = std::size_t{512} * 1024 * 1024;
 
     struct Header {
         bool isFullScreen = false;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr void drive(KeyTable& table, int keyCode, int id)
 {
-    table[keyCode] = static_cast<unsigned char>(id);
+    table[static_cast<std::size_t>(keyCode)] = static_cast<unsigned char>(id);
 }
 
 // Runs of keys whose codes and identifiers both count up together.

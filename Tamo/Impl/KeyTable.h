@@ -2,11 +2,12 @@
 #define TAMO_IMPL_KEYTABLE_H
 
 #include <array>
+#include <cstddef>
 
 namespace Tamo {
 
 // SDL 1.2 key codes 0 ... 309 are read; the codes from 310 on are never looked at.
-constexpr int KEY_CODE_COUNT_ = 310;
+constexpr std::size_t KEY_CODE_COUNT_ = 310;
 
 // The input identifier that each SDL key code drives, indexed by key code; INPUT_NONE for
 // the keys the library ignores.

@@ -25,11 +25,13 @@ Polygon& Polygon::operator=(const Polygon& other) = default;
 
 void Polygon::setRectangle(float x, float y, int w, int h)
 {
+    const float right = x + static_cast<float>(w);
+    const float bottom = y + static_cast<float>(h);
     vertexCount_ = 4;
     vertices_[0].position = {x, y};
-    vertices_[1].position = {x + w, y};
-    vertices_[2].position = {x, y + h};
-    vertices_[3].position = {x + w, y + h};
+    vertices_[1].position = {right, y};
+    vertices_[2].position = {x, bottom};
+    vertices_[3].position = {right, bottom};
 }
 
 void Polygon::setRectangle(int x, int y, int w, int h)
@@ -58,15 +60,16 @@ void Polygon::setRegularPolygon(int n, Vector2DTemplate<float> center, float rad
         return;
     }
     vertexCount_ = n;
-    const float step = FULL_TURN / n;
+    const float step = FULL_TURN / static_cast<float>(n);
     const auto corner = [&](int j) {
-        return center + Vector2DTemplate<float>(std::cos(step * j), std::sin(step * j)) * radius;
+        const float angle = step * static_cast<float>(j);
+        return center + Vector2DTemplate<float>(std::cos(angle), std::sin(angle)) * radius;
     };
     // Zig-zag order 0, 1, n - 1, 2, n - 2, ... so that a triangle strip fills the shape.
     vertices_[0].position = center + Vector2DTemplate<float>(radius, 0.0f);
-    for (int k = 1; k < (n + 1) / 2; ++k) {
-        vertices_[2 * k - 1].position = corner(k);
-        vertices_[2 * k].position = corner(n - k);
+    for (int k = 1, i = 1; k < (n + 1) / 2; ++k, i += 2) {
+        vertices_[i].position = corner(k);
+        vertices_[i + 1].position = corner(n - k);
     }
     if (n % 2 == 0) {
         vertices_[n - 1].position = center + Vector2DTemplate<float>(-radius, 0.0f);

@@ -35,7 +35,7 @@ GLuint createTextureObject(const PngImage& image)
 
 bool hasOnlyOpaqueTexels(const PngImage& image)
 {
-    const std::size_t texels = static_cast<std::size_t>(image.getWidth()) * image.getHeight();
+    const std::size_t texels = static_cast<std::size_t>(image.getWidth()) * static_cast<std::size_t>(image.getHeight());
     const std::uint8_t* alpha = image.getPixels() + 3;
     for (std::size_t i = 0; i < texels; ++i, alpha += 4) {
         if (*alpha != 255) {

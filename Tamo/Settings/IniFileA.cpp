@@ -93,7 +93,7 @@ int CIniFileA::compareNames(const std::string& a, const std::string& b)
     auto fold = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 0x20 : c; };
     const std::size_t length = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < length; ++i) {
-        const int difference = fold(a[i]) - fold(b[i]);
+        const int difference = fold(static_cast<unsigned char>(a[i])) - fold(static_cast<unsigned char>(b[i]));
         if (difference != 0) {
             return difference;
         }

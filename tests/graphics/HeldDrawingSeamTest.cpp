@@ -43,8 +43,12 @@ protected:
         return polygon;
     }
 
-    // The draw calls recorded since `start`.
-    static int drawCalls(int start) { return static_cast<int>(callsSince(start, "glMultiDrawArrays(").size()); }
+    // The draw calls recorded since `start`: one strip per run, or one strip per polygon.
+    static int drawCalls(int start)
+    {
+        return static_cast<int>(callsSince(start, "glDrawArrays(").size()
+                                + callsSince(start, "glMultiDrawArrays(").size());
+    }
 };
 
 TEST_F(HeldSeam, HeldPolygonsAndTextReachGlOnlyWhenTheHoldIsReleased)
@@ -54,14 +58,17 @@ TEST_F(HeldSeam, HeldPolygonsAndTextReachGlOnlyWhenTheHoldIsReleased)
     graphics.holdDrawing(true);
     graphics.setTexture(OPAQUE_TEXTURE);
     graphics.drawPolygon(rectangle(OPAQUE));
-    graphics.drawString(0, 0, "AB", OPAQUE);
+    graphics.drawString(0, 0, "AB", TRANSLUCENT);
     EXPECT_EQ(callsFrom(start), std::vector<std::string>{});
     EXPECT_TRUE(graphics.isDrawingHeld());
     graphics.holdDrawing(false);
     EXPECT_FALSE(graphics.isDrawingHeld());
+    // The opaque rectangle is drawn unblended, a strip of its own; the two cells of the
+    // translucent text are one strip, joined by two repeated vertices.
     EXPECT_EQ(callsSince(start, "glMultiDrawArrays("),
-              (std::vector<std::string>{call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 1, 4),
-                                        call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 2, 8)}));
+              std::vector<std::string>{call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 1, 4)});
+    EXPECT_EQ(callsSince(start, "glDrawArrays("),
+              std::vector<std::string>{call("glDrawArrays", GL_TRIANGLE_STRIP, 4, 10)});
     EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
 }
 

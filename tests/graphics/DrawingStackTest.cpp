@@ -387,10 +387,10 @@ void oddAndEvenPolygonsInOneRun(GraphicMgrImpl& g)
 {
     const int counts[] = {4, 3, 4, 4, 5, 4, 7, 3, 3, 4, 127, 4, 6, 5, 4, 128, 3, 4};
     g.setTexture(TRANSLUCENT_TEXTURE);
-    for (int i = 0; i < 90; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         const int n = counts[i % (sizeof counts / sizeof counts[0])];
-        const Vector centre(10.3f + (i % 15) * 21.37f, 12.6f + (i / 15) * 37.81f);
-        g.drawPolygon(turnedPolygon(n, centre, 9.0f + (i % 4) * 3.3f, 0.21f * i, Color(0xC0FFFFFF)));
+        const Vector centre(10.3f + (i % 15) * 21.37f + (i / 90) * 1.13f, 12.6f + (i / 15 % 6) * 37.81f);
+        g.drawPolygon(turnedPolygon(n, centre, 9.0f + (i % 9) * 3.3f, 0.21f * i, Color(0xC0FFFFFF)));
     }
 }
 

@@ -30,7 +30,7 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     // GL_NEAREST with clamped edges: no filter ever mixes in a border texel or a neighbour.
     const bool isBlended = !hasOpaqueColours(polygon) || (texture != nullptr && !texture->isOpaque());
     Run& run = runFor(texture, isBlended);
-    if (run.vertexCount > 0) {
+    if (isBlended && run.vertexCount > 0) {  // only a blended run is ever drawn as one strip
         joinTo(run, vertexOf(polygon.getVertex(0), offset, texture));
     }
     stripFirsts_.push_back(static_cast<int>(vertices_.size()));

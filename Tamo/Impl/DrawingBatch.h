@@ -16,10 +16,11 @@ class Texture;
 // the same pixels. A blended run is drawn as one triangle strip: its polygons' own strips
 // joined by triangles of no area, each polygon starting at an even place so that every one of
 // its triangles keeps the vertex order and winding it has in a strip of its own. A run drawn
-// without blending keeps each polygon a strip of its own (glMultiDrawArrays): there llvmpipe
-// draws a strip of four vertices that is an upright rectangle through its rectangle path,
-// which samples a pixel centre on a texel's edge from the other texel, and a joined strip
-// would not go that way. Lists of triangles or quads cut from the strips are not exact either.
+// without blending keeps each polygon a strip of its own (glMultiDrawArrays): unblended,
+// llvmpipe may send a strip of four vertices that is an upright rectangle through its
+// rectangle path, which samples a pixel centre on a texel's edge from the other texel, and
+// upright tiles joined into one strip, or cut into lists of triangles or quads, come out
+// different there.
 // The storage is kept from one batch to the next, so a steady frame allocates nothing.
 class DrawingBatch {
 public:

@@ -30,12 +30,29 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     // GL_NEAREST with clamped edges: no filter ever mixes in a border texel or a neighbour.
     const bool isBlended = !hasOpaqueColours(polygon) || (texture != nullptr && !texture->isOpaque());
     Run& run = runFor(texture, isBlended);
+    if (isBlended && run.vertexCount > 0) {  // only a blended run is ever drawn as one strip
+        joinTo(run, vertexOf(polygon.getVertex(0), offset, texture));
+    }
     stripFirsts_.push_back(static_cast<int>(vertices_.size()));
     stripCounts_.push_back(polygon.getVertexCount());
     for (int i = 0; i < polygon.getVertexCount(); ++i) {
         vertices_.push_back(vertexOf(polygon.getVertex(i), offset, texture));
     }
+    run.vertexCount += polygon.getVertexCount();
     ++run.stripCount;
+}
+
+// The run's last vertex and the next polygon's first are repeated: every triangle between the
+// two polygons has two equal corners and covers no pixel. A strip turns its odd triangles the
+// other way round, so the first vertex is repeated once more when the polygon would otherwise
+// start at an odd place in the run's strip.
+void DrawingBatch::joinTo(Run& run, const Vertex& next)
+{
+    const Vertex last = vertices_.back();
+    const int repeats = run.vertexCount % 2 == 0 ? 1 : 2;
+    vertices_.push_back(last);
+    vertices_.insert(vertices_.end(), static_cast<std::size_t>(repeats), next);
+    run.vertexCount += 1 + repeats;
 }
 
 DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset,
@@ -63,7 +80,7 @@ DrawingBatch::Run& DrawingBatch::runFor(const Texture* texture, bool isBlended)
             return last;
         }
     }
-    runs_.push_back({isTextured, glName, isBlended, stripFirsts_.size(), 0});
+    runs_.push_back({isTextured, glName, isBlended, stripFirsts_.size(), 0, static_cast<int>(vertices_.size()), 0});
     return runs_.back();
 }
 
@@ -102,8 +119,7 @@ void DrawingBatch::draw()
             wantsBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
             isBlending = wantsBlending;
         }
-        glMultiDrawArrays(GL_TRIANGLE_STRIP, &stripFirsts_[run.firstStrip], &stripCounts_[run.firstStrip],
-                          run.stripCount);
+        drawRun(run, isBlending);
         hasTextures = hasTextures || run.isTextured;
         previous = &run;
     }
@@ -112,6 +128,16 @@ void DrawingBatch::draw()
     stripFirsts_.clear();
     stripCounts_.clear();
     runs_.clear();
+}
+
+void DrawingBatch::drawRun(const Run& run, bool isBlending)
+{
+    if (isBlending) {
+        glDrawArrays(GL_TRIANGLE_STRIP, run.firstVertex, run.vertexCount);
+    } else {
+        glMultiDrawArrays(GL_TRIANGLE_STRIP, &stripFirsts_[run.firstStrip], &stripCounts_[run.firstStrip],
+                          run.stripCount);
+    }
 }
 
 void DrawingBatch::applyTexture(const Run& run, const Run* previous)

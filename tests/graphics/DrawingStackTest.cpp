@@ -238,8 +238,9 @@ TEST_F(DrawingStack, TogglingFullScreenKeepsTheTexturesAndTheirNumber)
 }
 
 // Held drawing: every scene drawn immediately and under a hold must give the same frame,
-// byte for byte. The scenes cover each way the batch may draw a polygon: quads for uniform
-// upright rectangles, triangles for everything else, blending off for opaque runs.
+// byte for byte. The scenes cover each way the batch may join polygons into the one strip of a
+// run: after a polygon of an even or an odd number of vertices, in runs short and long enough
+// to be split by the driver, blending off for opaque runs.
 
 using Tamo::Color;
 using Tamo::Polygon;
@@ -363,6 +364,46 @@ void degeneratePolygons(GraphicMgrImpl& g)
     g.drawPolygon(rectangleAt(30.25f, 30.75f, 50, 50, Color(0x80FF0000)));
 }
 
+// A polygon of `n` vertices turned about its centre, every one in the same run.
+Polygon turnedPolygon(int n, Vector centre, float radius, float angle, Color color)
+{
+    Polygon polygon;
+    if (n == 4) {
+        polygon.setRectangle(centre.x - radius, centre.y - radius * 0.75f, static_cast<int>(radius * 2),
+                             static_cast<int>(radius * 1.5f));
+        polygon.setRectangleTexture(3, 2, 24, 26);
+    } else {
+        polygon.setRegularPolygon(n, centre, radius);
+        polygon.setRectangleTexture(2, 3, 20, 17);
+    }
+    polygon.rotate(centre, angle);
+    polygon.setColor(color);
+    return polygon;
+}
+
+// Odd and even vertex counts in one run: a polygon starting at an odd place of the run's
+// strip would have its triangles turned the other way round.
+void oddAndEvenPolygonsInOneRun(GraphicMgrImpl& g)
+{
+    const int counts[] = {4, 3, 4, 4, 5, 4, 7, 3, 3, 4, 127, 4, 6, 5, 4, 128, 3, 4};
+    g.setTexture(TRANSLUCENT_TEXTURE);
+    for (int i = 0; i < 1200; ++i) {
+        const int n = counts[i % (sizeof counts / sizeof counts[0])];
+        const Vector centre(10.3f + (i % 15) * 21.37f + (i / 90) * 1.13f, 12.6f + (i / 15 % 6) * 37.81f);
+        g.drawPolygon(turnedPolygon(n, centre, 9.0f + (i % 9) * 3.3f, 0.21f * i, Color(0xC0FFFFFF)));
+    }
+}
+
+// Enough polygons in one run for the driver to split its strip, at even and odd places.
+void longRun(GraphicMgrImpl& g)
+{
+    g.setTexture(TRANSLUCENT_TEXTURE);
+    for (int i = 0; i < 20000; ++i) {
+        const Vector centre((i * 7.31f) - 320.0f * static_cast<float>(i * 7 / 320), (i % 263) * 0.917f);
+        g.drawPolygon(turnedPolygon(i % 7 == 0 ? 3 : 4, centre, 4.0f + (i % 5), 0.13f * i, Color(0xA0FFFFFF)));
+    }
+}
+
 // A texture released while polygons that sample it are held: they must be drawn first.
 void releaseOfAHeldTexture(GraphicMgrImpl& g)
 {
@@ -387,6 +428,8 @@ const HeldScene HELD_SCENES[] = {
     {"Text", false, text},
     {"TextureChanges", false, textureChanges},
     {"DegeneratePolygons", false, degeneratePolygons},
+    {"OddAndEvenPolygonsInOneRun", false, oddAndEvenPolygonsInOneRun},
+    {"LongRun", false, longRun},
     {"ReleaseOfAHeldTexture", false, releaseOfAHeldTexture},
     {"FullScreenWithMargins", true, [](GraphicMgrImpl& g) {
          translucentSprites(g);

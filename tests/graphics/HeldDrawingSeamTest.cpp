@@ -43,8 +43,12 @@ protected:
         return polygon;
     }
 
-    // The draw calls recorded since `start`.
-    static int drawCalls(int start) { return static_cast<int>(callsSince(start, "glMultiDrawArrays(").size()); }
+    // The draw calls recorded since `start`: one strip per run, or one strip per polygon.
+    static int drawCalls(int start)
+    {
+        return static_cast<int>(callsSince(start, "glDrawArrays(").size()
+                                + callsSince(start, "glMultiDrawArrays(").size());
+    }
 };
 
 TEST_F(HeldSeam, HeldPolygonsAndTextReachGlOnlyWhenTheHoldIsReleased)
@@ -54,14 +58,17 @@ TEST_F(HeldSeam, HeldPolygonsAndTextReachGlOnlyWhenTheHoldIsReleased)
     graphics.holdDrawing(true);
     graphics.setTexture(OPAQUE_TEXTURE);
     graphics.drawPolygon(rectangle(OPAQUE));
-    graphics.drawString(0, 0, "AB", OPAQUE);
+    graphics.drawString(0, 0, "AB", TRANSLUCENT);
     EXPECT_EQ(callsFrom(start), std::vector<std::string>{});
     EXPECT_TRUE(graphics.isDrawingHeld());
     graphics.holdDrawing(false);
     EXPECT_FALSE(graphics.isDrawingHeld());
+    // The opaque rectangle is drawn unblended, a strip of its own; the two cells of the
+    // translucent text are one strip, joined by two repeated vertices.
     EXPECT_EQ(callsSince(start, "glMultiDrawArrays("),
-              (std::vector<std::string>{call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 1, 4),
-                                        call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 2, 8)}));
+              std::vector<std::string>{call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 1, 4)});
+    EXPECT_EQ(callsSince(start, "glDrawArrays("),
+              std::vector<std::string>{call("glDrawArrays", GL_TRIANGLE_STRIP, 4, 10)});
     EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
 }
 
@@ -97,6 +104,46 @@ TEST_P(RunTable, OneDrawCallPerRunOfConsecutivePolygonsSharingATextureAndABlendS
 
 INSTANTIATE_TEST_SUITE_P(Graphics, RunTable, testing::ValuesIn(RUN_CASES),
                          [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+// A blended run is one strip: two repeated vertices between polygons, three after a polygon
+// that leaves the strip at an odd length, so that every polygon starts at an even place.
+struct JoinCase {
+    const char* name;
+    std::vector<int> vertexCounts;
+    int stripLength;
+};
+
+const JoinCase JOIN_CASES[] = {
+    {"OnePolygon", {5}, 5},
+    {"EvenThenEven", {4, 4}, 10},
+    {"OddThenEven", {3, 4}, 10},
+    {"EvenThenOdd", {4, 3}, 9},
+    {"OddThenOdd", {3, 5}, 11},
+    {"EvenOddEven", {4, 3, 4}, 16},
+};
+
+class JoinTable : public HeldSeam, public testing::WithParamInterface<JoinCase> {};
+
+TEST_P(JoinTable, EveryPolygonOfABlendedRunStartsAtAnEvenPlaceOfItsStrip)
+{
+    const JoinCase& c = GetParam();
+    Tamo::GraphicMgrImpl& graphics = openWithTextures();
+    graphics.unsetTexture();
+    graphics.holdDrawing(true);
+    for (int n : c.vertexCounts) {
+        Tamo::Polygon polygon;
+        polygon.setRegularPolygon(n, Tamo::Vector2DTemplate<float>(50.0f, 50.0f), 20.0f);
+        polygon.setColor(TRANSLUCENT);
+        graphics.drawPolygon(polygon);
+    }
+    const int start = logSize();
+    graphics.holdDrawing(false);
+    EXPECT_EQ(callsSince(start, "glDrawArrays("),
+              std::vector<std::string>{call("glDrawArrays", GL_TRIANGLE_STRIP, 0, c.stripLength)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, JoinTable, testing::ValuesIn(JOIN_CASES),
+                         [](const testing::TestParamInfo<JoinCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HeldSeam, OpaqueRunsAreDrawnWithoutBlendingAndBlendingIsOnAgainAfterwards)
 {

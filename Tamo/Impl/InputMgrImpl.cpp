@@ -26,11 +26,14 @@ std::string settingsKey(int vcButtonID, int slot)
 // Strictly beyond: an axis at exactly 1000 or -1000 counts as centred.
 constexpr Sint16 AXIS_THRESHOLD_ = 1000;
 
-// base + 20 * padNo + buttonNo in two's-complement wrap-around: the formula's value wherever
-// it fits an int, and no signed overflow for the absurd numbers that a game's report is about.
-int padFormula(int base, int padNo, int buttonNo = 0)
+constexpr unsigned INPUTS_PER_PAD = J2_LEFT - J1_LEFT;
+
+// Pad 1's input `first` (its button 1, for the buttons) on pad `padNo`, button `buttonNo`, in
+// two's-complement wrap-around: the formula's value wherever it fits an int, and no signed
+// overflow for the absurd numbers that a game's report is about.
+int padFormula(int first, int padNo, int buttonNo = 1)
 {
-    return static_cast<int>(unsigned(base) + 20u * unsigned(padNo) + unsigned(buttonNo));
+    return static_cast<int>(unsigned(first) + INPUTS_PER_PAD * (unsigned(padNo) - 1u) + (unsigned(buttonNo) - 1u));
 }
 
 }
@@ -62,63 +65,63 @@ void InputMgrImpl::checkVirtualPadNo(int padNo)
 int InputMgrImpl::getJoystickLeft(int padNo)
 {
     checkPadNo(padNo);
-    return padFormula(74, padNo);
+    return padFormula(J1_LEFT, padNo);
 }
 
 int InputMgrImpl::getJoystickRight(int padNo)
 {
     checkPadNo(padNo);
-    return padFormula(75, padNo);
+    return padFormula(J1_RIGHT, padNo);
 }
 
 int InputMgrImpl::getJoystickUp(int padNo)
 {
     checkPadNo(padNo);
-    return padFormula(76, padNo);
+    return padFormula(J1_UP, padNo);
 }
 
 int InputMgrImpl::getJoystickDown(int padNo)
 {
     checkPadNo(padNo);
-    return padFormula(77, padNo);
+    return padFormula(J1_DOWN, padNo);
 }
 
 int InputMgrImpl::getJoystickButton(int padNo, int buttonNo)
 {
     checkPadNo(padNo);
     TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && "ボタン番号が不正です。", "button number must be 1 to 16");
-    return padFormula(77, padNo, buttonNo);
+    return padFormula(J1_BTN1, padNo, buttonNo);
 }
 
 int InputMgrImpl::getVirtualLeft(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return padFormula(114, padNo);
+    return padFormula(VC1_LEFT, padNo);
 }
 
 int InputMgrImpl::getVirtualRight(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return padFormula(115, padNo);
+    return padFormula(VC1_RIGHT, padNo);
 }
 
 int InputMgrImpl::getVirtualUp(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return padFormula(116, padNo);
+    return padFormula(VC1_UP, padNo);
 }
 
 int InputMgrImpl::getVirtualDown(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return padFormula(117, padNo);
+    return padFormula(VC1_DOWN, padNo);
 }
 
 int InputMgrImpl::getVirtualButton(int padNo, int buttonNo)
 {
     checkVirtualPadNo(padNo);
     TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && "ボタン番号が不正です。", "button number must be 1 to 16");
-    return padFormula(117, padNo, buttonNo);
+    return padFormula(VC1_BTN1, padNo, buttonNo);
 }
 
 // The queries take any identifier a game computes; one outside the numbering is never down.

@@ -3,12 +3,12 @@
 #include <Tamo/System.h>
 
 #include "Impl/ClampToUnit.h"
+#include "Impl/FormatString.h"
 #include "Impl/IntegerPart.h"
 #include "Impl/Messages.h"
 #include "Impl/MusicMgrImpl.h"
+#include "Impl/ParseInt.h"
 #include "Impl/SoundMgrImpl.h"
-#include "Settings/FormatString.h"
-#include "Settings/ParseInt.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>

@@ -5,10 +5,10 @@
 #include "Impl/BuiltInFont.h"
 #include "Impl/LoadReport.h"
 #include "Impl/Messages.h"
+#include "Impl/ParseInt.h"
 #include "Impl/Precondition.h"
 #include "Impl/RunReport.h"
 #include "Impl/Screenshot.h"
-#include "Settings/ParseInt.h"
 #include "Settings/Settings.h"
 
 #include <GL/gl.h>

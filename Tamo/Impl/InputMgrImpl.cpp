@@ -1,10 +1,10 @@
 #include "Impl/InputMgrImpl.h"
 
+#include "Impl/FormatString.h"
 #include "Impl/InputNames.h"
 #include "Impl/KeyTable.h"
+#include "Impl/ParseInt.h"
 #include "Impl/Precondition.h"
-#include "Settings/FormatString.h"
-#include "Settings/ParseInt.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>

@@ -1,6 +1,5 @@
 #include "Impl/SystemImpl.h"
 
-#include "Impl/KeyConfigState.h"
 #include "Impl/Messages.h"
 #include "Impl/MusicMgrImpl.h"
 #include "Impl/Precondition.h"
@@ -198,7 +197,7 @@ void SystemImpl::runGameFrame()
     if (inputMgr_->isTriggered(K_F1)) {
         // A key screen that was open when an earlier run ended left its state behind; every
         // opening starts afresh.
-        keyConfigState_.reset();
+        configScreens_.resetKeyConfig();
         isKeyConfigOpen_ = true;
     }
     if (inputMgr_->isTriggered(K_F2)) {

@@ -4,8 +4,8 @@
 #include "ScreenPictures.h"
 #include "rig/Keyboard.h"
 
+#include "Impl/ParseInt.h"
 #include "Impl/SystemImpl.h"
-#include "Settings/ParseInt.h"
 #include "Settings/Settings.h"
 
 #include <Tamo/Task.h>

@@ -1,4 +1,4 @@
-#include "Settings/FormatString.h"
+#include "Impl/FormatString.h"
 
 #include <cstdarg>
 #include <cstdio>

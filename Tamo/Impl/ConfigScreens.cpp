@@ -150,7 +150,7 @@ void drawMarkers(GraphicMgrImpl& graphics, const KeyConfigState& state)
     if (state.row_ == KeyConfigState::APPLY_ROW_) {
         drawRectangle(graphics, TEXT_X, APPLY_Y, APPLY_WIDTH, LINE_HEIGHT, BLUE);
     } else if (!isSelectorSelected) {
-        drawRectangle(graphics, cellX(state.column_), rowY(state.row_), CELL_WIDTH, LINE_HEIGHT,
+        drawRectangle(graphics, columnX(state.column_), rowY(state.row_), COLUMN_WIDTH, LINE_HEIGHT,
             state.isWaiting_ ? RED : BLUE);
     }
 }
@@ -162,7 +162,7 @@ void drawInputRow(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfig
     const Color color = label[0] != '\0' ? WHITE : GREY;
     const int y = rowY(row);
     // Drawn every frame: formatted in place, as a label can outgrow a short string's buffer.
-    char text[FORMAT_STRING_MAX_ + 1];
+    char text[FORMAT_STRING_MAX + 1];
     if (row < DIRECTION_ROWS) {
         std::snprintf(text, sizeof text, "    %s", label);
     } else {
@@ -170,7 +170,7 @@ void drawInputRow(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfig
     }
     graphics.drawString(TEXT_X, y, text, color);
     for (int slot = 0; slot <= KeyConfigState::LAST_COLUMN_; ++slot) {
-        graphics.drawString(cellX(slot), y, input.getInputName(input.getAssign(virtualInput, slot)), color);
+        graphics.drawString(columnX(slot), y, input.getInputName(input.getAssign(virtualInput, slot)), color);
     }
 }
 

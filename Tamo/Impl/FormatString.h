@@ -5,9 +5,9 @@
 
 namespace Tamo {
 
-// printf-style formatting into a new string of at most FORMAT_STRING_MAX_ characters;
+// printf-style formatting into a new string of at most FORMAT_STRING_MAX characters;
 // a longer result is cut there.
-constexpr std::size_t FORMAT_STRING_MAX_ = 1023;
+constexpr std::size_t FORMAT_STRING_MAX = 1023;
 
 std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -13,7 +13,7 @@ namespace Tamo {
 
 namespace {
 
-constexpr Uint32 FRAME_BUDGET_ = 16;
+constexpr Uint32 FRAME_BUDGET = 16;
 
 // A recording numbers the assignment slots 0 ... 159: virtual input by virtual input, four
 // slots each.
@@ -219,7 +219,7 @@ void SystemImpl::countFrame()
 void SystemImpl::waitOutBudget(Uint32 frameStart)
 {
     const Uint32 elapsed = SDL_GetTicks() - frameStart;
-    wait(static_cast<std::int32_t>(FRAME_BUDGET_ - elapsed));
+    wait(static_cast<std::int32_t>(FRAME_BUDGET - elapsed));
 }
 
 void SystemImpl::quit()

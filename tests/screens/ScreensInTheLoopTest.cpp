@@ -5,6 +5,7 @@
 #include "rig/Keyboard.h"
 
 #include "Impl/ParseInt.h"
+#include "Impl/SettingsSections.h"
 #include "Impl/SystemImpl.h"
 #include "Settings/Settings.h"
 
@@ -55,8 +56,8 @@ class ScreensInTheLoop : public testing::Test {
 protected:
     ScreensInTheLoop()
     {
-        Tamo::settings.removeSection("Input");
-        Tamo::settings.removeSection("Audio");
+        Tamo::settings.removeSection(Tamo::SettingsSections::INPUT);
+        Tamo::settings.removeSection(Tamo::SettingsSections::AUDIO);
     }
 
     void start()

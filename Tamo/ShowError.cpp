@@ -9,8 +9,8 @@ namespace Tamo {
 
 namespace {
 
-constexpr unsigned int MESSAGEBOX_WARNING_ = 0x20;
-constexpr char CAPTION_[] = "TAMOLIB";
+constexpr unsigned int MESSAGEBOX_WARNING = 0x20;
+constexpr char CAPTION[] = "TAMOLIB";
 
 // The library's messages are CP932, the code page of the shipped library; the message
 // box and standard error here take UTF-8. A byte that is not CP932 becomes '?'.
@@ -50,7 +50,7 @@ bool showMessageBox(const std::string& text)
     }
     using ShowSimpleMessageBox = int (*)(unsigned int flags, const char* title, const char* message, void* window);
     const auto show = reinterpret_cast<ShowSimpleMessageBox>(dlsym(sdl2, "SDL_ShowSimpleMessageBox"));
-    const bool isShown = show != nullptr && show(MESSAGEBOX_WARNING_, CAPTION_, text.c_str(), nullptr) >= 0;
+    const bool isShown = show != nullptr && show(MESSAGEBOX_WARNING, CAPTION, text.c_str(), nullptr) >= 0;
     dlclose(sdl2);
     return isShown;
 }
@@ -76,7 +76,7 @@ void showError(const std::exception& error)
 {
     const std::string text = textOf(error);
     if (!showMessageBox(text)) {
-        std::fprintf(stderr, "%s: %s\n", CAPTION_, text.c_str());
+        std::fprintf(stderr, "%s: %s\n", CAPTION, text.c_str());
         std::fflush(stderr);
     }
 }

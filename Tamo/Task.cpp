@@ -5,7 +5,7 @@
 namespace Tamo {
 
 TaskImpl::TaskImpl(int updatePriority, int renderPriority)
-    : state_(NEW_),
+    : state_(State::NEW),
       priorities_{updatePriority, renderPriority},
       isPriorityChanged_{false, false},
       isInOrder_{false, false},
@@ -20,7 +20,7 @@ TaskImpl::TaskImpl(int updatePriority, int renderPriority)
 void TaskImpl::reportChangesTo(Changes& changes)
 {
     changes_ = &changes;
-    changes.isErased |= state_ == ERASED_;
+    changes.isErased |= state_ == State::ERASED;
     for (int pass = 0; pass < 2; ++pass) {
         changes.isPriorityChanged[pass] |= isPriorityChanged_[pass];
     }
@@ -28,7 +28,7 @@ void TaskImpl::reportChangesTo(Changes& changes)
 
 void TaskImpl::activate()
 {
-    state_ = ACTIVE_;
+    state_ = State::ACTIVE;
     showRunnable(UPDATE_PASS_);
     showRunnable(RENDER_PASS_);
 }
@@ -42,7 +42,7 @@ void TaskImpl::showRunnable(int pass)
 
 void TaskImpl::markErased()
 {
-    state_ = ERASED_;
+    state_ = State::ERASED;
     showRunnable(UPDATE_PASS_);
     showRunnable(RENDER_PASS_);
     if (changes_ != nullptr) {

@@ -19,7 +19,7 @@ fi
 
 screenshots="$build/screenshots"
 mkdir -p "$screenshots"
-"$root/tests/rig/with-xvfb.sh" "$root/tools/demo-player.sh" "$run" "$screenshots" \
+"$root/tools/with-xvfb.sh" "$root/tools/demo-player.sh" "$run" "$screenshots" \
   "$build/tools/images/tamo-xwd-to-png"
 echo "Screenshots of the demo:"
 for name in title game volume keys; do

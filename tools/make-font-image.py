@@ -19,8 +19,8 @@ import zlib
 DEFAULT_FONT = "/usr/share/consolefonts/Lat15-Terminus16.psf.gz"
 DEFAULT_OUTPUT = "data/tamolibfont.png"
 LICENCE = "data/OFL.txt"
-CELL_WIDTH, CELL_HEIGHT, CELLS_PER_ROW = 8, 16, 16
-IMAGE_SIZE = CELL_WIDTH * CELLS_PER_ROW  # 128 x 128 holds codes 0..127
+GLYPH_WIDTH, GLYPH_HEIGHT, GLYPHS_PER_ROW = 8, 16, 16
+IMAGE_SIZE = GLYPH_WIDTH * GLYPHS_PER_ROW  # 128 x 128 holds codes 0..127
 PRINTABLE = range(32, 127)
 PSF1_MAGIC = b"\x36\x04"
 PSF1_MODE512, PSF1_MODEHASTAB = 0x01, 0x02
@@ -34,7 +34,7 @@ def read_psf1(path):
     if data[:2] != PSF1_MAGIC:
         sys.exit(f"{path}: not a PSF1 font")
     mode, height = data[2], data[3]
-    if height != CELL_HEIGHT or not mode & PSF1_MODEHASTAB:
+    if height != GLYPH_HEIGHT or not mode & PSF1_MODEHASTAB:
         sys.exit(f"{path}: need an 8x16 font with a Unicode table")
     count = 512 if mode & PSF1_MODE512 else 256
     glyphs = [data[4 + i * height: 4 + (i + 1) * height] for i in range(count)]
@@ -56,9 +56,9 @@ def draw_image(by_code):
     for code in PRINTABLE:
         if code not in by_code:
             sys.exit(f"the font has no glyph for {chr(code)!r}")
-        left, top = (code % CELLS_PER_ROW) * CELL_WIDTH, (code // CELLS_PER_ROW) * CELL_HEIGHT
+        left, top = (code % GLYPHS_PER_ROW) * GLYPH_WIDTH, (code // GLYPHS_PER_ROW) * GLYPH_HEIGHT
         for y, bits in enumerate(by_code[code]):
-            for x in range(CELL_WIDTH):
+            for x in range(GLYPH_WIDTH):
                 if bits & (0x80 >> x):
                     offset = (left + x) * 4
                     rows[top + y][offset:offset + 4] = b"\xff\xff\xff\xff"

@@ -3,12 +3,13 @@
 #include <Tamo/System.h>
 
 #include "Impl/ClampToUnit.h"
+#include "Impl/FormatString.h"
 #include "Impl/IntegerPart.h"
 #include "Impl/Messages.h"
 #include "Impl/MusicMgrImpl.h"
+#include "Impl/ParseInt.h"
+#include "Impl/SettingsSections.h"
 #include "Impl/SoundMgrImpl.h"
-#include "Settings/FormatString.h"
-#include "Settings/ParseInt.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>
@@ -33,13 +34,13 @@ AudioMgrImpl::AudioMgrImpl() : masterVolume_(0.8f)
     }
     soundMgr_ = std::make_unique<SoundMgrImpl>(this);
     musicMgr_ = std::make_unique<MusicMgrImpl>(this);
-    const std::string stored = settings.getValue("Audio", "volume", percentText(masterVolume_));
+    const std::string stored = settings.getValue(SettingsSections::AUDIO, "volume", percentText(masterVolume_));
     masterVolume_ = clampToUnit(static_cast<float>(parseInt(stored) / 100.0));
 }
 
 AudioMgrImpl::~AudioMgrImpl()
 {
-    settings.setValue("Audio", "volume", percentText(masterVolume_));
+    settings.setValue(SettingsSections::AUDIO, "volume", percentText(masterVolume_));
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

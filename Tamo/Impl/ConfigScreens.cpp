@@ -1,11 +1,11 @@
-// The two screens that every game gets: F2's volume screen and F1's key-assignment screen.
-// Each call draws one whole frame of its screen and says whether the screen stays open.
-#include "Impl/ClampToUnit.h"
-#include "Impl/KeyConfigState.h"
-#include "Impl/ScreenLayout.h"
-#include "Impl/SystemImpl.h"
+#include "Impl/ConfigScreens.h"
 
-#include "Settings/FormatString.h"
+#include "Impl/AudioMgrImpl.h"
+#include "Impl/ClampToUnit.h"
+#include "Impl/FormatString.h"
+#include "Impl/GraphicMgrImpl.h"
+#include "Impl/InputMgrImpl.h"
+#include "Impl/ScreenLayout.h"
 
 #include <cstdio>
 
@@ -150,7 +150,7 @@ void drawMarkers(GraphicMgrImpl& graphics, const KeyConfigState& state)
     if (state.row_ == KeyConfigState::APPLY_ROW_) {
         drawRectangle(graphics, TEXT_X, APPLY_Y, APPLY_WIDTH, LINE_HEIGHT, BLUE);
     } else if (!isSelectorSelected) {
-        drawRectangle(graphics, cellX(state.column_), rowY(state.row_), CELL_WIDTH, LINE_HEIGHT,
+        drawRectangle(graphics, columnX(state.column_), rowY(state.row_), COLUMN_WIDTH, LINE_HEIGHT,
             state.isWaiting_ ? RED : BLUE);
     }
 }
@@ -162,7 +162,7 @@ void drawInputRow(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfig
     const Color color = label[0] != '\0' ? WHITE : GREY;
     const int y = rowY(row);
     // Drawn every frame: formatted in place, as a label can outgrow a short string's buffer.
-    char text[FORMAT_STRING_MAX_ + 1];
+    char text[FORMAT_STRING_MAX + 1];
     if (row < DIRECTION_ROWS) {
         std::snprintf(text, sizeof text, "    %s", label);
     } else {
@@ -170,7 +170,7 @@ void drawInputRow(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfig
     }
     graphics.drawString(TEXT_X, y, text, color);
     for (int slot = 0; slot <= KeyConfigState::LAST_COLUMN_; ++slot) {
-        graphics.drawString(cellX(slot), y, input.getInputName(input.getAssign(virtualInput, slot)), color);
+        graphics.drawString(columnX(slot), y, input.getInputName(input.getAssign(virtualInput, slot)), color);
     }
 }
 
@@ -191,32 +191,29 @@ void drawKeyScreen(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfi
 
 }
 
-bool SystemImpl::volumeConfig()
+bool ConfigScreens::volumeConfig(GraphicMgrImpl& graphics, AudioMgrImpl& audio, InputMgrImpl& input)
 {
-    const float volume = adjustVolume(audioMgr_->getMasterVolume(), *inputMgr_);
-    audioMgr_->setMasterVolume(volume);
-    graphicMgr_->flushHeldDrawing();
-    drawVolumeScreen(*graphicMgr_, volume);
-    return !(inputMgr_->isTriggered(K_ENTER) || inputMgr_->isTriggered(K_F2));
+    const float volume = adjustVolume(audio.getMasterVolume(), input);
+    audio.setMasterVolume(volume);
+    graphics.flushHeldDrawing();
+    drawVolumeScreen(graphics, volume);
+    return !(input.isTriggered(K_ENTER) || input.isTriggered(K_F2));
 }
 
-bool SystemImpl::keyConfig()
+bool ConfigScreens::keyConfig(GraphicMgrImpl& graphics, InputMgrImpl& input)
 {
-    if (!keyConfigState_) {
-        keyConfigState_ = std::make_unique<KeyConfigState>();
-    }
-    KeyConfigState& state = *keyConfigState_;
+    KeyConfigState& state = keyConfigState_;
     if (!state.isWaiting_) {
-        browse(*inputMgr_, state);
+        browse(input, state);
     } else {
-        assignTriggeredInput(*inputMgr_, state);
+        assignTriggeredInput(input, state);
     }
-    graphicMgr_->flushHeldDrawing();
-    drawKeyScreen(*graphicMgr_, *inputMgr_, state);
-    const bool isClosing = inputMgr_->isTriggered(K_F1)
-        || (inputMgr_->isTriggered(K_ENTER) && state.row_ == KeyConfigState::APPLY_ROW_);
+    graphics.flushHeldDrawing();
+    drawKeyScreen(graphics, input, state);
+    const bool isClosing = input.isTriggered(K_F1)
+        || (input.isTriggered(K_ENTER) && state.row_ == KeyConfigState::APPLY_ROW_);
     if (isClosing) {
-        keyConfigState_.reset();
+        resetKeyConfig();
     }
     return !isClosing;
 }

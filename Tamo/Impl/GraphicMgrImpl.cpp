@@ -5,10 +5,11 @@
 #include "Impl/BuiltInFont.h"
 #include "Impl/LoadReport.h"
 #include "Impl/Messages.h"
+#include "Impl/ParseInt.h"
 #include "Impl/Precondition.h"
 #include "Impl/RunReport.h"
 #include "Impl/Screenshot.h"
-#include "Settings/ParseInt.h"
+#include "Impl/SettingsSections.h"
 #include "Settings/Settings.h"
 
 #include <GL/gl.h>
@@ -33,9 +34,9 @@ constexpr ModeSize FULL_SCREEN_MODES[] = {
 
 constexpr int BITS_PER_PIXEL = 16;
 constexpr int SIZE_OF_EMPTY_ENTRY = 256;
-constexpr int CELL_WIDTH = 8;
-constexpr int CELL_HEIGHT = 16;
-constexpr int CELLS_PER_ROW = 16;
+constexpr int GLYPH_WIDTH = 8;
+constexpr int GLYPH_HEIGHT = 16;
+constexpr int GLYPHS_PER_ROW = 16;
 constexpr Color BORDER_COLOR(0xFF000000u);
 constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
 
@@ -76,7 +77,8 @@ GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool is
     : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height),
       modeWidth_(0), modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false)
 {
-    isFullScreen_ = parseInt(settings.getValue("System", "isFullScreen", isFullScreen ? "1" : "0")) == 1;
+    const std::string stored = settings.getValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen ? "1" : "0");
+    isFullScreen_ = parseInt(stored) == 1;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, isSwapControlled ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, requestedDepthBits());
@@ -88,7 +90,7 @@ GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool is
 // deleted rather than left to a context that is already gone.
 GraphicMgrImpl::~GraphicMgrImpl()
 {
-    settings.setValue("System", "isFullScreen", isFullScreen_ ? "1" : "0");
+    settings.setValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen_ ? "1" : "0");
     currentTexture_ = nullptr;
     textures_.clear();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -361,9 +363,9 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
         // Bytes from 0x80 up are negative and pick cells outside the image, as the font
         // covers codes 0 to 127 only; truncating division keeps them apart from those.
         const int c = static_cast<signed char>(text[i]);
-        cell.setRectangle(x + CELL_WIDTH * i, y, CELL_WIDTH, CELL_HEIGHT);
-        cell.setRectangleTexture((c % CELLS_PER_ROW) * CELL_WIDTH, (c / CELLS_PER_ROW) * CELL_HEIGHT, CELL_WIDTH,
-                                 CELL_HEIGHT);
+        cell.setRectangle(x + GLYPH_WIDTH * i, y, GLYPH_WIDTH, GLYPH_HEIGHT);
+        cell.setRectangleTexture((c % GLYPHS_PER_ROW) * GLYPH_WIDTH, (c / GLYPHS_PER_ROW) * GLYPH_HEIGHT, GLYPH_WIDTH,
+                                 GLYPH_HEIGHT);
         if (isDrawingHeld_) {
             heldDrawing_.add(cell, offset(), currentTexture_);  // spares drawPolygon's copy of the cell
         } else {

@@ -1,10 +1,11 @@
 #include "Impl/InputMgrImpl.h"
 
+#include "Impl/FormatString.h"
 #include "Impl/InputNames.h"
 #include "Impl/KeyTable.h"
+#include "Impl/ParseInt.h"
 #include "Impl/Precondition.h"
-#include "Settings/FormatString.h"
-#include "Settings/ParseInt.h"
+#include "Impl/SettingsSections.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>
@@ -15,8 +16,6 @@ namespace Tamo {
 
 namespace {
 
-const char* const SETTINGS_SECTION_ = "Input";
-
 // "VC1_LEFT_0" ... "VC2_BTN16_3".
 std::string settingsKey(int vcButtonID, int slot)
 {
@@ -24,7 +23,7 @@ std::string settingsKey(int vcButtonID, int slot)
 }
 
 // Strictly beyond: an axis at exactly 1000 or -1000 counts as centred.
-constexpr Sint16 AXIS_THRESHOLD_ = 1000;
+constexpr Sint16 AXIS_THRESHOLD = 1000;
 
 constexpr unsigned INPUTS_PER_PAD = J2_LEFT - J1_LEFT;
 
@@ -279,7 +278,8 @@ void InputMgrImpl::loadAssignments()
 {
     for (int index = 0; index < VIRTUAL_INPUT_COUNT_; ++index) {
         for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
-            const int id = parseInt(settings.getValue(SETTINGS_SECTION_, settingsKey(VC1_LEFT + index, slot), "0"));
+            const std::string key = settingsKey(VC1_LEFT + index, slot);
+            const int id = parseInt(settings.getValue(SettingsSections::INPUT, key, "0"));
             assigns_[index][slot] = isAssignable(id) ? id : INPUT_NONE;
         }
     }
@@ -289,7 +289,7 @@ void InputMgrImpl::storeAssignments()
 {
     for (int index = 0; index < VIRTUAL_INPUT_COUNT_; ++index) {
         for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
-            settings.setValue(SETTINGS_SECTION_, settingsKey(VC1_LEFT + index, slot),
+            settings.setValue(SettingsSections::INPUT, settingsKey(VC1_LEFT + index, slot),
                               formatString("%d", assigns_[index][slot]));
         }
     }
@@ -299,7 +299,7 @@ void InputMgrImpl::readKeyboard()
 {
     const Uint8* keys = SDL_GetKeyState(nullptr);
     const KeyTable& table = keyTable();
-    for (std::size_t keyCode = 0; keyCode < KEY_CODE_COUNT_; ++keyCode) {
+    for (std::size_t keyCode = 0; keyCode < KEY_CODE_COUNT; ++keyCode) {
         if (keys[keyCode] == 1) {
             current_[table[keyCode]] = 1;
         }
@@ -320,16 +320,16 @@ void InputMgrImpl::readPad(int padNo)
     }
     const Sint16 horizontal = SDL_JoystickGetAxis(joystick, 0);
     const Sint16 vertical = SDL_JoystickGetAxis(joystick, 1);
-    if (horizontal > AXIS_THRESHOLD_) {
+    if (horizontal > AXIS_THRESHOLD) {
         current_[getJoystickRight(padNo)] = 1;
     }
-    if (vertical > AXIS_THRESHOLD_) {
+    if (vertical > AXIS_THRESHOLD) {
         current_[getJoystickDown(padNo)] = 1;
     }
-    if (horizontal < -AXIS_THRESHOLD_) {
+    if (horizontal < -AXIS_THRESHOLD) {
         current_[getJoystickLeft(padNo)] = 1;
     }
-    if (vertical < -AXIS_THRESHOLD_) {
+    if (vertical < -AXIS_THRESHOLD) {
         current_[getJoystickUp(padNo)] = 1;
     }
 }

@@ -53,13 +53,13 @@ constexpr KeyTable makeKeyTable()
     return table;
 }
 
-constexpr KeyTable KEY_TABLE_ = makeKeyTable();
+constexpr KeyTable KEY_TABLE = makeKeyTable();
 
 }
 
 const KeyTable& keyTable()
 {
-    return KEY_TABLE_;
+    return KEY_TABLE;
 }
 
 }

@@ -5,7 +5,7 @@
 
 namespace Tamo {
 
-Music::Music() : music_(nullptr), isLoop_(false), state_(STOPPED) {}
+Music::Music() : music_(nullptr), isLoop_(false), state_(State::STOPPED) {}
 
 Music::~Music() { Mix_FreeMusic(music_); }
 
@@ -41,41 +41,41 @@ bool Music::isRefusedWave(const char* file)
 
 void Music::play()
 {
-    if (state_ == PLAYING) {
+    if (state_ == State::PLAYING) {
         return;
     }
-    state_ = PLAYING;
+    state_ = State::PLAYING;
     // -1 repeats endlessly, 1 plays the piece once.
     Mix_PlayMusic(music_, isLoop_ ? -1 : 1);
 }
 
 void Music::stop()
 {
-    if (state_ == STOPPED) {
+    if (state_ == State::STOPPED) {
         return;
     }
-    state_ = STOPPED;
+    state_ = State::STOPPED;
     Mix_HaltMusic();
 }
 
 void Music::pause()
 {
-    if (state_ != PLAYING) {
+    if (state_ != State::PLAYING) {
         return;
     }
-    state_ = PAUSED;
+    state_ = State::PAUSED;
     Mix_PauseMusic();
 }
 
 void Music::resume()
 {
-    if (state_ != PAUSED) {
+    if (state_ != State::PAUSED) {
         return;
     }
-    state_ = PLAYING;
+    state_ = State::PLAYING;
     Mix_ResumeMusic();
 }
 
-bool Music::isPlaying() { return state_ == PLAYING; }
+bool Music::isPlaying() { return state_ == State::PLAYING; }
 
 }

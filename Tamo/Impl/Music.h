@@ -10,7 +10,7 @@ namespace Tamo {
 // played once that has reached its end still reads PLAYING.
 class Music {
 public:
-    enum State { PLAYING, PAUSED, STOPPED };
+    enum class State { PLAYING, PAUSED, STOPPED };
 
     Music();
     ~Music();

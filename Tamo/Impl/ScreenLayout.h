@@ -2,7 +2,7 @@
 #define TAMO_IMPL_SCREENLAYOUT_H
 
 // Where the volume screen and the key-assignment screen put their texts and rectangles, in
-// screen pixels from the top left corner. Every line of text is one font cell high.
+// screen pixels from the top left corner. Every line of text is one glyph high.
 namespace Tamo::ScreenLayout {
 
 constexpr int LINE_HEIGHT = 16;
@@ -28,8 +28,8 @@ constexpr int SELECTOR_X = 400;
 constexpr int SELECTOR_WIDTH = 24;
 constexpr int DIRECTION_ROWS = 4;
 constexpr int FIRST_ROW_Y = 48;
-constexpr int FIRST_CELL_X = 192;
-constexpr int CELL_WIDTH = 96;
+constexpr int FIRST_COLUMN_X = 192;
+constexpr int COLUMN_WIDTH = 96;
 constexpr int APPLY_Y = 400;
 constexpr int APPLY_WIDTH = 40;
 constexpr int KEY_HELP_Y = 432;
@@ -40,7 +40,7 @@ constexpr int rowY(int row)
     return FIRST_ROW_Y + LINE_HEIGHT * (row < DIRECTION_ROWS ? row : row + 1);
 }
 
-constexpr int cellX(int column) { return FIRST_CELL_X + CELL_WIDTH * column; }
+constexpr int columnX(int column) { return FIRST_COLUMN_X + COLUMN_WIDTH * column; }
 
 }
 

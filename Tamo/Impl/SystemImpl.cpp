@@ -1,6 +1,5 @@
 #include "Impl/SystemImpl.h"
 
-#include "Impl/KeyConfigState.h"
 #include "Impl/Messages.h"
 #include "Impl/MusicMgrImpl.h"
 #include "Impl/Precondition.h"
@@ -14,7 +13,7 @@ namespace Tamo {
 
 namespace {
 
-constexpr Uint32 FRAME_BUDGET_ = 16;
+constexpr Uint32 FRAME_BUDGET = 16;
 
 // A recording numbers the assignment slots 0 ... 159: virtual input by virtual input, four
 // slots each.
@@ -198,7 +197,7 @@ void SystemImpl::runGameFrame()
     if (inputMgr_->isTriggered(K_F1)) {
         // A key screen that was open when an earlier run ended left its state behind; every
         // opening starts afresh.
-        keyConfigState_.reset();
+        configScreens_.resetKeyConfig();
         isKeyConfigOpen_ = true;
     }
     if (inputMgr_->isTriggered(K_F2)) {
@@ -220,7 +219,7 @@ void SystemImpl::countFrame()
 void SystemImpl::waitOutBudget(Uint32 frameStart)
 {
     const Uint32 elapsed = SDL_GetTicks() - frameStart;
-    wait(static_cast<std::int32_t>(FRAME_BUDGET_ - elapsed));
+    wait(static_cast<std::int32_t>(FRAME_BUDGET - elapsed));
 }
 
 void SystemImpl::quit()

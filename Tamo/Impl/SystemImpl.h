@@ -4,6 +4,7 @@
 #include <Tamo/System.h>
 
 #include "Impl/AudioMgrImpl.h"
+#include "Impl/ConfigScreens.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "Impl/InputMgrImpl.h"
 #include "Impl/InputRecorder.h"
@@ -15,8 +16,6 @@
 #include <memory>
 
 namespace Tamo {
-
-struct KeyConfigState;
 
 class SystemImpl : public System {
 public:
@@ -35,8 +34,8 @@ public:
     TaskMgr* getTaskMgr() override;
 
     // One frame of a built-in configuration screen; false once the player has left it.
-    bool volumeConfig();
-    bool keyConfig();
+    bool volumeConfig() { return configScreens_.volumeConfig(*graphicMgr_, *audioMgr_, *inputMgr_); }
+    bool keyConfig() { return configScreens_.keyConfig(*graphicMgr_, *inputMgr_); }
     // One whole frame after the event poll: input, function keys, drawing of a screen or of
     // the tasks, presentation and the frame count. The pacing is run's.
     void runFrame();
@@ -65,8 +64,7 @@ private:
     // The screens open in the frame after the one that asked for them; run starts with both shut.
     bool isVolumeConfigOpen_;
     bool isKeyConfigOpen_;
-    // The key screen's state lives from the first frame of an opening to its closing.
-    std::unique_ptr<KeyConfigState> keyConfigState_;
+    ConfigScreens configScreens_;
     RunOptions runOptions_;
     std::unique_ptr<InputRecording> replay_;
     std::unique_ptr<InputRecorder> recorder_;

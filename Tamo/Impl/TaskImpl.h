@@ -11,9 +11,7 @@ namespace Tamo {
 // directly; index 0 of the per-pass arrays is the update pass, index 1 the render pass.
 class TaskImpl {
 public:
-    static constexpr int NEW_ = 0;
-    static constexpr int ACTIVE_ = 1;
-    static constexpr int ERASED_ = 2;
+    enum class State { NEW, ACTIVE, ERASED };
     static constexpr int UPDATE_PASS_ = 0;
     static constexpr int RENDER_PASS_ = 1;
 
@@ -36,9 +34,9 @@ public:
     void markSubtreeErased();
     void setSubtreePaused(int pass, bool isPaused);
     void activate();
-    bool isRunnable(int pass) const { return state_ == ACTIVE_ && !isPaused_[pass]; }
+    bool isRunnable(int pass) const { return state_ == State::ACTIVE && !isPaused_[pass]; }
 
-    int state_;
+    State state_;
     int priorities_[2];
     bool isPriorityChanged_[2];
     // Whether the task has an entry in the pass's ordering. A changed priority is applied

@@ -9,11 +9,11 @@ namespace Tamo {
 
 namespace {
 
-constexpr int PASS_COUNT_ = 2;
+constexpr int PASS_COUNT = 2;
 
 bool isErased(const std::shared_ptr<Task>& task)
 {
-    return TaskImpl::of(*task).state_ == TaskImpl::ERASED_;
+    return TaskImpl::of(*task).state_ == TaskImpl::State::ERASED;
 }
 
 void dispatch(int pass, Task& task)
@@ -70,7 +70,7 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
         return;
     }
     addToGroup(group, owner);
-    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+    for (int pass = 0; pass < PASS_COUNT; ++pass) {
         addToOrder(pass, owner);
     }
     linkToParent(*task, parent);
@@ -101,7 +101,7 @@ void TaskMgrImpl::linkToParent(Task& task, Task* parent)
         return;
     }
     TaskImpl& impl = TaskImpl::of(task);
-    if (parentImpl.state_ == TaskImpl::ERASED_) {
+    if (parentImpl.state_ == TaskImpl::State::ERASED) {
         impl.markErased();
         return;
     }
@@ -144,7 +144,7 @@ Task* TaskMgrImpl::getTask(unsigned int group, unsigned int index)
 
 void TaskMgrImpl::execute()
 {
-    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+    for (int pass = 0; pass < PASS_COUNT; ++pass) {
         executePass(pass);
     }
 }
@@ -182,14 +182,14 @@ void TaskMgrImpl::refresh()
 
 void TaskMgrImpl::removeFromOrders(const TaskImpl::Changes& changes)
 {
-    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+    for (int pass = 0; pass < PASS_COUNT; ++pass) {
         if (!changes.isErased && !changes.isPriorityChanged[pass]) {
             continue;
         }
         Order& order = orders_[pass];
         for (auto entry = order.begin(); entry != order.end();) {
             TaskImpl& impl = TaskImpl::of(*entry->second);
-            if (impl.state_ == TaskImpl::ERASED_ || impl.isPriorityChanged_[pass]) {
+            if (impl.state_ == TaskImpl::State::ERASED || impl.isPriorityChanged_[pass]) {
                 impl.isInOrder_[pass] = false;
                 impl.runFlags_[pass] = nullptr;
                 entry = order.erase(entry);
@@ -218,9 +218,9 @@ void TaskMgrImpl::destroyOrActivate()
 {
     for (auto entry = tasks_.begin(); entry != tasks_.end();) {
         TaskImpl& impl = TaskImpl::of(**entry);
-        if (impl.state_ == TaskImpl::ERASED_ && entry->use_count() > 1) {
+        if (impl.state_ == TaskImpl::State::ERASED && entry->use_count() > 1) {
             ++entry;
-        } else if (impl.state_ == TaskImpl::ERASED_) {
+        } else if (impl.state_ == TaskImpl::State::ERASED) {
             for (Task* child : impl.children_) {
                 TaskImpl::of(*child).parent_ = nullptr;
             }
@@ -228,7 +228,7 @@ void TaskMgrImpl::destroyOrActivate()
             entry = tasks_.erase(entry);
         } else {
             reorder(*entry);
-            if (impl.state_ == TaskImpl::NEW_) {
+            if (impl.state_ == TaskImpl::State::NEW) {
                 impl.activate();
             }
             ++entry;
@@ -239,7 +239,7 @@ void TaskMgrImpl::destroyOrActivate()
 void TaskMgrImpl::reorder(const TaskPtr& task)
 {
     TaskImpl& impl = TaskImpl::of(*task);
-    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+    for (int pass = 0; pass < PASS_COUNT; ++pass) {
         if (impl.isPriorityChanged_[pass] && !impl.isInOrder_[pass]) {
             impl.isPriorityChanged_[pass] = false;
             addToOrder(pass, task);
@@ -249,7 +249,7 @@ void TaskMgrImpl::reorder(const TaskPtr& task)
 
 void TaskMgrImpl::copyOrdersToPasses()
 {
-    for (int pass = 0; pass < PASS_COUNT_; ++pass) {
+    for (int pass = 0; pass < PASS_COUNT; ++pass) {
         passes_[pass].clear();
         for (const auto& entry : orders_[pass]) {
             passes_[pass].push_back({entry.second.get(), TaskImpl::of(*entry.second).isRunnable(pass)});

@@ -18,8 +18,8 @@ export SDL_AUDIODRIVER=dummy
 figures="$build/bench/replay/recording_figures"
 
 (cd "$work/game" && TAMO_RECORD="$work/idle.rec" TAMO_QUIT_AFTER=600 TAMO_UNPACED=1 \
-  "$source/tests/rig/with-xvfb.sh" ./tamo-demo)
-TAMO_RECORD="$work/played.rec" "$source/tests/rig/with-xvfb.sh" "$source/tools/demo-player.sh" \
+  "$source/tools/with-xvfb.sh" ./tamo-demo)
+TAMO_RECORD="$work/played.rec" "$source/tools/with-xvfb.sh" "$source/tools/demo-player.sh" \
   "$work/game" "$work/xwd" "$build/tools/images/tamo-xwd-to-png"
 echo "Idle game:   $("$figures" "$work/idle.rec")"
 echo "Demo played: $("$figures" "$work/played.rec")"
@@ -34,8 +34,8 @@ echo $(( (end - start) / 1000000 ))
 SCRIPT
 chmod +x "$work/time-replay.sh"
 for run in 1 2 3; do
-  startup=$(cd "$work/game" && "$source/tests/rig/with-xvfb.sh" "$work/time-replay.sh" "$work/played.rec" 1)
-  ms=$(cd "$work/game" && "$source/tests/rig/with-xvfb.sh" "$work/time-replay.sh" "$work/played.rec" "$frames")
+  startup=$(cd "$work/game" && "$source/tools/with-xvfb.sh" "$work/time-replay.sh" "$work/played.rec" 1)
+  ms=$(cd "$work/game" && "$source/tools/with-xvfb.sh" "$work/time-replay.sh" "$work/played.rec" "$frames")
   looped=$(( ms > startup ? ms - startup : 1 ))
   echo "Unpaced headless replay of the played demo, run $run: $frames frames in $ms ms" \
     "($(( frames * 1000 / (ms > 0 ? ms : 1) )) frames per second);" \

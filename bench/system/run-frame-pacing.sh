@@ -14,7 +14,7 @@ if [ -f "$source/data/tamolibfont.png" ]; then
 fi
 cd "$work"
 export SDL_AUDIODRIVER=dummy
-xvfb="$source/tests/rig/with-xvfb.sh"
+xvfb="$source/tools/with-xvfb.sh"
 "$xvfb" "$build/bench/system/bare_sdl_pacing"
 SDL12COMPAT_OPENGL_SCALING=1 TAMO_GL_DEPTH_SIZE=16 \
   "$xvfb" "$build/bench/system/empty_game_pacing" "Tamo, before (depth 16, scaling)"

@@ -1,5 +1,6 @@
 #include "audio/MixerSession.h"
 
+#include "Impl/SettingsSections.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>
@@ -9,7 +10,7 @@ namespace audio {
 
 MixerSession::MixerSession(const std::string& fileName) : output_(fileName)
 {
-    Tamo::settings.removeSection("Audio");
+    Tamo::settings.removeSection(Tamo::SettingsSections::AUDIO);
     if (SDL_Init(SDL_INIT_AUDIO) != 0) {
         ADD_FAILURE() << "SDL_Init: " << SDL_GetError();
     }

@@ -2,6 +2,7 @@
 #define TAMO_TESTS_AUDIO_SEAMFIXTURE_H
 
 #include "Impl/AudioMgrImpl.h"
+#include "Impl/SettingsSections.h"
 #include "Settings/Settings.h"
 
 #include "fakes/FakeLog.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         fake::resetAll();
-        Tamo::settings.removeSection("Audio");
+        Tamo::settings.removeSection(Tamo::SettingsSections::AUDIO);
     }
 
     Tamo::AudioMgrImpl& audio()

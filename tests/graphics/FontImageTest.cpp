@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int CELL_WIDTH = 8;
-constexpr int CELL_HEIGHT = 16;
+constexpr int GLYPH_WIDTH = 8;
+constexpr int GLYPH_HEIGHT = 16;
 
 class FontImage : public testing::Test {
 protected:
@@ -23,9 +23,9 @@ protected:
     int opaquePixelsOfCell(int code) const
     {
         int count = 0;
-        for (int y = 0; y < CELL_HEIGHT; ++y) {
-            for (int x = 0; x < CELL_WIDTH; ++x) {
-                count += pixel((code % 16) * CELL_WIDTH + x, (code / 16) * CELL_HEIGHT + y)[3] != 0 ? 1 : 0;
+        for (int y = 0; y < GLYPH_HEIGHT; ++y) {
+            for (int x = 0; x < GLYPH_WIDTH; ++x) {
+                count += pixel((code % 16) * GLYPH_WIDTH + x, (code / 16) * GLYPH_HEIGHT + y)[3] != 0 ? 1 : 0;
             }
         }
         return count;
@@ -36,8 +36,8 @@ protected:
 
 TEST_F(FontImage, HoldsTheCellsOfCodesZeroTo127)
 {
-    EXPECT_GE(font_.getWidth(), 16 * CELL_WIDTH);
-    EXPECT_GE(font_.getHeight(), 8 * CELL_HEIGHT);
+    EXPECT_GE(font_.getWidth(), 16 * GLYPH_WIDTH);
+    EXPECT_GE(font_.getHeight(), 8 * GLYPH_HEIGHT);
 }
 
 TEST_F(FontImage, EveryPixelIsOpaqueWhiteOrFullyTransparent)

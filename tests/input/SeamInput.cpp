@@ -1,5 +1,6 @@
 #include "SeamInput.h"
 
+#include "Impl/SettingsSections.h"
 #include "Settings/Settings.h"
 #include "fakes/FakeLog.h"
 #include "fakes/FakeSdlInput.h"
@@ -10,12 +11,12 @@
 void SeamInput::SetUp()
 {
     fake::resetAll();
-    Tamo::settings.removeSection("Input");
+    Tamo::settings.removeSection(Tamo::SettingsSections::INPUT);
 }
 
 void SeamInput::TearDown()
 {
-    Tamo::settings.removeSection("Input");
+    Tamo::settings.removeSection(Tamo::SettingsSections::INPUT);
 }
 
 void SeamInput::holdKeys(const std::vector<int>& keyCodes)

@@ -20,7 +20,7 @@ for file in "$run"/*; do
 done
 
 TAMO_RECORD="$work/played.rec" TAMO_SCREENSHOTS="$work/played:$frames" \
-  "$root/tests/rig/with-xvfb.sh" "$root/tools/demo-player.sh" "$work/game" "$work/xwd" "$xwd_to_png"
+  "$root/tools/with-xvfb.sh" "$root/tools/demo-player.sh" "$work/game" "$work/xwd" "$xwd_to_png"
 cp "$work/game/system.ini" "$work/system.ini.played"
 
 (cd "$work/game" && TAMO_RECORD="$work/replayed.rec" \

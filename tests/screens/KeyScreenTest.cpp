@@ -4,6 +4,7 @@
 #include "ScreenPictures.h"
 #include "rig/VirtualJoystick.h"
 
+#include "Impl/SettingsSections.h"
 #include "Settings/Settings.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ protected:
     // Assignments from earlier tests stay out of this one.
     static bool clearAssignments()
     {
-        Tamo::settings.removeSection("Input");
+        Tamo::settings.removeSection(Tamo::SettingsSections::INPUT);
         return true;
     }
 

@@ -9,9 +9,9 @@ namespace screens {
 
 namespace {
 
-constexpr int CELL_WIDTH = 8;
-constexpr int CELL_HEIGHT = 16;
-constexpr int CELLS_PER_ROW = 16;
+constexpr int GLYPH_WIDTH = 8;
+constexpr int GLYPH_HEIGHT = 16;
+constexpr int GLYPHS_PER_ROW = 16;
 
 // The alpha channel of "tamolibfont.png", which every test directory holds.
 class FontImage {
@@ -76,12 +76,12 @@ void ReferenceScreen::drawString(int x, int y, const std::string& text, Tamo::Co
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int code = static_cast<unsigned char>(text[i]);
-        const int cellX = code % CELLS_PER_ROW * CELL_WIDTH;
-        const int cellY = code / CELLS_PER_ROW * CELL_HEIGHT;
-        for (int dy = 0; dy < CELL_HEIGHT; ++dy) {
-            for (int dx = 0; dx < CELL_WIDTH; ++dx) {
-                if (font().alphaAt(cellX + dx, cellY + dy) != 0) {
-                    set(x + CELL_WIDTH * static_cast<int>(i) + dx, y + dy, color);
+        const int glyphX = code % GLYPHS_PER_ROW * GLYPH_WIDTH;
+        const int glyphY = code / GLYPHS_PER_ROW * GLYPH_HEIGHT;
+        for (int dy = 0; dy < GLYPH_HEIGHT; ++dy) {
+            for (int dx = 0; dx < GLYPH_WIDTH; ++dx) {
+                if (font().alphaAt(glyphX + dx, glyphY + dy) != 0) {
+                    set(x + GLYPH_WIDTH * static_cast<int>(i) + dx, y + dy, color);
                 }
             }
         }

@@ -31,7 +31,7 @@ void paintMarkers(ReferenceScreen& picture, const KeySelection& selection)
     if (selection.row == 20) {
         picture.fillRectangle(TEXT_X, APPLY_Y, APPLY_WIDTH, LINE_HEIGHT, BLUE);
     } else if (!isOnSelector) {
-        picture.fillRectangle(cellX(selection.column), rowY(selection.row), CELL_WIDTH, LINE_HEIGHT,
+        picture.fillRectangle(columnX(selection.column), rowY(selection.row), COLUMN_WIDTH, LINE_HEIGHT,
                               selection.isWaiting ? RED : BLUE);
     }
 }
@@ -69,7 +69,7 @@ ReferenceScreen keyPicture(const KeySelection& selection, const ControllerView& 
         const Tamo::Color color = shown.labels[row].empty() ? GREY : WHITE;
         picture.drawString(TEXT_X, rowY(row), rowText(row, shown.labels[row]), color);
         for (int column = 0; column < 4; ++column) {
-            picture.drawString(cellX(column), rowY(row), shown.cells[row][column], color);
+            picture.drawString(columnX(column), rowY(row), shown.cells[row][column], color);
         }
     }
     picture.drawString(TEXT_X, APPLY_Y, "Apply", WHITE);

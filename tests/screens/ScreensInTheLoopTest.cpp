@@ -4,8 +4,9 @@
 #include "ScreenPictures.h"
 #include "rig/Keyboard.h"
 
+#include "Impl/ParseInt.h"
+#include "Impl/SettingsSections.h"
 #include "Impl/SystemImpl.h"
-#include "Settings/ParseInt.h"
 #include "Settings/Settings.h"
 
 #include <Tamo/Task.h>
@@ -55,8 +56,8 @@ class ScreensInTheLoop : public testing::Test {
 protected:
     ScreensInTheLoop()
     {
-        Tamo::settings.removeSection("Input");
-        Tamo::settings.removeSection("Audio");
+        Tamo::settings.removeSection(Tamo::SettingsSections::INPUT);
+        Tamo::settings.removeSection(Tamo::SettingsSections::AUDIO);
     }
 
     void start()

@@ -1,6 +1,6 @@
-#include "Settings/FormatString.h"
+#include "Impl/FormatString.h"
+#include "Impl/ParseInt.h"
 #include "Settings/IniFileA.h"
-#include "Settings/ParseInt.h"
 
 #include <gtest/gtest.h>
 

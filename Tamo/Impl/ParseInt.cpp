@@ -1,4 +1,4 @@
-#include "Settings/ParseInt.h"
+#include "Impl/ParseInt.h"
 
 #include <climits>
 #include <cstdlib>

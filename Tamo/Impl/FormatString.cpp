@@ -1,4 +1,4 @@
-#include "Settings/FormatString.h"
+#include "Impl/FormatString.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -7,7 +7,7 @@ namespace Tamo {
 
 std::string formatString(const char* format, ...)
 {
-    char buffer[FORMAT_STRING_MAX_ + 1] = {};
+    char buffer[FORMAT_STRING_MAX + 1] = {};
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(buffer, sizeof buffer, format, arguments);

@@ -1,5 +1,5 @@
-#ifndef TAMO_SETTINGS_PARSEINT_H
-#define TAMO_SETTINGS_PARSEINT_H
+#ifndef TAMO_IMPL_PARSEINT_H
+#define TAMO_IMPL_PARSEINT_H
 
 #include <string>
 

@@ -28,11 +28,13 @@ bool Music::isRefusedWave(const char* file)
 {
     const WaveCheck::OpenFile opened = WaveCheck::open(file);
     const WaveCheck check(opened.get());
-    const char* problem = check.getVerdict() == WaveCheck::UNSOUND ? check.getProblem().c_str()
-                          : check.getVerdict() == WaveCheck::CUT_SHORT ? "its data chunk runs past the end of the file"
-                          : check.getVerdict() == WaveCheck::SOUND && !check.suitsMusicLoader()
-                              ? "its chunks or format are not ones the music loader reads"
-                              : nullptr;
+    using Verdict = WaveCheck::Verdict;
+    const Verdict verdict = check.getVerdict();
+    const char* problem = verdict == Verdict::UNSOUND ? check.getProblem().c_str()
+        : verdict == Verdict::CUT_SHORT               ? "its data chunk runs past the end of the file"
+        : verdict == Verdict::SOUND && !check.suitsMusicLoader()
+            ? "its chunks or format are not ones the music loader reads"
+            : nullptr;
     if (problem != nullptr) {
         reportLoadFailure("music", file, problem);
     }

@@ -26,7 +26,7 @@ bool Sound::load(const char* file)
 {
     const WaveCheck::OpenFile opened = WaveCheck::open(file);
     const WaveCheck check(opened.get());
-    if (check.getVerdict() == WaveCheck::UNSOUND) {
+    if (check.getVerdict() == WaveCheck::Verdict::UNSOUND) {
         reportLoadFailure("sound", file, check.getProblem());
         return false;
     }
@@ -36,7 +36,7 @@ bool Sound::load(const char* file)
                               + std::to_string(SAMPLE_BYTES_MAX) + " a sound effect may hold");
         return false;
     }
-    if (check.getVerdict() == WaveCheck::CUT_SHORT) {
+    if (check.getVerdict() == WaveCheck::Verdict::CUT_SHORT) {
         return loadRepaired(check, opened.get(), file);
     }
     // The 1 hands the stream to the mixer, which closes it whether or not it decodes.

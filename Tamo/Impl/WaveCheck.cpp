@@ -163,7 +163,7 @@ void WaveCheck::walkChunks(std::FILE* file, std::uint64_t fileSize)
     if (dataOffset_ == 0) {
         return refuse(formatSize_ == 0 ? "it has no format chunk" : "it has no data chunk");
     }
-    verdict_ = isCutShort ? CUT_SHORT : SOUND;
+    verdict_ = isCutShort ? Verdict::CUT_SHORT : Verdict::SOUND;
 }
 
 bool WaveCheck::checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t size)
@@ -207,7 +207,7 @@ void WaveCheck::noteMusicLayout(const std::uint8_t* chunkId, std::uint32_t size)
 
 void WaveCheck::refuse(const std::string& problem)
 {
-    verdict_ = UNSOUND;
+    verdict_ = Verdict::UNSOUND;
     problem_ = problem;
 }
 

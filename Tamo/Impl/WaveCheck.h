@@ -15,7 +15,7 @@ namespace Tamo {
 // format chunk are read here, never the sample data.
 class WaveCheck {
 public:
-    enum Verdict {
+    enum class Verdict {
         NOT_WAVE,   // no RIFF/WAVE file (or none that opens): another format for the mixer to judge
         SOUND,      // every chunk lies within the file and the format is one the mixer decodes
         CUT_SHORT,  // sound, except that the data chunk runs past the end of the file
@@ -51,7 +51,7 @@ private:
     void noteMusicLayout(const std::uint8_t* chunkId, std::uint32_t size);
     void refuse(const std::string& problem);
 
-    Verdict verdict_ = NOT_WAVE;
+    Verdict verdict_ = Verdict::NOT_WAVE;
     std::string problem_;
     std::uint64_t formatOffset_ = 0;
     std::uint32_t formatSize_ = 0;

@@ -206,7 +206,7 @@ TEST(CutShortWave, IsRepairedToTheWholeFileOfWhatItHolds)
     std::FILE* file = fmemopen(const_cast<char*>(cut.data()), cut.size(), "rb");
     ASSERT_NE(file, nullptr);
     const Tamo::WaveCheck check(file);
-    EXPECT_EQ(check.getVerdict(), Tamo::WaveCheck::CUT_SHORT);
+    EXPECT_EQ(check.getVerdict(), Tamo::WaveCheck::Verdict::CUT_SHORT);
     EXPECT_EQ(check.getDataSize(), 1000u);
     const std::vector<std::uint8_t> repaired = check.readRepaired(file);
     std::fclose(file);

@@ -30,9 +30,9 @@ private:
 
     std::string fileName_;
     std::FILE* file_;
-    unsigned char previous_[InputRecording::PHYSICAL_INPUT_COUNT_];
+    unsigned char previous_[InputMgrImpl::PHYSICAL_INPUT_COUNT_];
     // Flags, count and at most every physical input but INPUT_NONE.
-    std::uint8_t record_[2 + InputRecording::PHYSICAL_INPUT_COUNT_];
+    std::uint8_t record_[2 + InputMgrImpl::PHYSICAL_INPUT_COUNT_];
 };
 
 }

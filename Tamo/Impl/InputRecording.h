@@ -3,6 +3,8 @@
 
 #include <Tamo/InputMgr.h>
 
+#include "Impl/InputMgrImpl.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,7 +29,6 @@ public:
     static constexpr char MAGIC_[] = "TAMOREC\n";
     static constexpr std::size_t MAGIC_SIZE_ = 8;
     static constexpr std::uint16_t VERSION_ = 1;
-    static constexpr int PHYSICAL_INPUT_COUNT_ = VC1_LEFT;
     static constexpr int ASSIGNMENT_COUNT_ = (InputMgr::INPUT_COUNT_ - VC1_LEFT) * 4;
     static constexpr std::uint8_t MUSIC_PLAYING_FLAG_ = 1;
     static constexpr std::size_t CAPTION_SIZE_MAX_ = 4096;
@@ -53,7 +54,7 @@ public:
     std::size_t getFrameCount() const { return frameCount_; }
     bool hasFrameLeft() const { return offset_ < frames_.size(); }
     // The next frame: one flag per physical input, 1 when down. False once none is left.
-    bool readFrame(unsigned char (&inputs)[PHYSICAL_INPUT_COUNT_], bool& isMusicPlaying);
+    bool readFrame(unsigned char (&inputs)[InputMgrImpl::PHYSICAL_INPUT_COUNT_], bool& isMusicPlaying);
 
 private:
     InputRecording() = default;
@@ -63,7 +64,7 @@ private:
     std::vector<std::uint8_t> frames_;
     std::size_t frameCount_ = 0;
     std::size_t offset_ = 0;
-    unsigned char inputs_[PHYSICAL_INPUT_COUNT_] = {};
+    unsigned char inputs_[InputMgrImpl::PHYSICAL_INPUT_COUNT_] = {};
 };
 
 }

@@ -164,7 +164,7 @@ void SystemImpl::sampleInput()
 {
     MusicMgrImpl& music = audioMgr_->getMusicMgrImpl();
     if (replay_) {
-        unsigned char inputs[InputRecording::PHYSICAL_INPUT_COUNT_] = {};
+        unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT_] = {};
         bool isMusicPlaying = false;
         replay_->readFrame(inputs, isMusicPlaying);
         inputMgr_->updateFrom(inputs);

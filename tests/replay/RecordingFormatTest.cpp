@@ -30,6 +30,7 @@ void PrintTo(const RecordedFrame& frame, std::ostream* out)
 namespace {
 
 using replaytest::RecordedFrame;
+using Tamo::InputMgrImpl;
 using Tamo::InputRecording;
 
 InputRecording parsed(const std::string& bytes)
@@ -40,11 +41,11 @@ InputRecording parsed(const std::string& bytes)
 std::vector<RecordedFrame> replayed(InputRecording& recording)
 {
     std::vector<RecordedFrame> frames;
-    unsigned char inputs[InputRecording::PHYSICAL_INPUT_COUNT_];
+    unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT_];
     bool isMusicPlaying = false;
     while (recording.readFrame(inputs, isMusicPlaying)) {
         RecordedFrame frame;
-        for (int id = 0; id < InputRecording::PHYSICAL_INPUT_COUNT_; ++id) {
+        for (int id = 0; id < InputMgrImpl::PHYSICAL_INPUT_COUNT_; ++id) {
             if (inputs[id] != 0) {
                 frame.inputsDown.push_back(id);
             }
@@ -139,7 +140,7 @@ TEST_F(RecordingFormat, AWriteFailureStopsTheRecordingWithOneLine)
 {
     rig::StderrCapture stderrText;
     Tamo::InputRecorder recorder("/dev/full", replaytest::seamHeader());
-    const unsigned char inputs[InputRecording::PHYSICAL_INPUT_COUNT_] = {};
+    const unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT_] = {};
     recorder.writeFrame(inputs, false);
     EXPECT_FALSE(recorder.isRecording());
     const std::string report = stderrText.text();

@@ -157,11 +157,13 @@ void GraphicMgrImpl::loadFont()
 bool GraphicMgrImpl::loadTexture(int id, const char* fileName)
 {
     flushHeldDrawing();
-    std::shared_ptr<Texture> pTexture = std::make_shared<Texture>();
-    if (!pTexture->load(fileName)) {
-        reportLoadFailure("texture", fileName, pTexture->getLoadError());
-        pTexture.reset();
-    }
+    const std::shared_ptr<Texture> pTexture = loadEntry<Texture>([fileName](Texture& texture) {
+        const bool isLoaded = texture.load(fileName);
+        if (!isLoaded) {
+            reportLoadFailure("texture", fileName, texture.getLoadError());
+        }
+        return isLoaded;
+    });
     TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。",
                       "id is already registered");
     return pTexture != nullptr;

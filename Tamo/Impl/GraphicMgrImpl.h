@@ -4,6 +4,7 @@
 #include <Tamo/GraphicMgr.h>
 
 #include "Impl/DrawingBatch.h"
+#include "Impl/Registry.h"
 #include "Impl/Texture.h"
 
 #include <map>
@@ -50,7 +51,7 @@ public:
     void requestScreenshot(std::string fileName);
 
 private:
-    using Textures = std::map<int, std::shared_ptr<Texture>>;
+    using Textures = Registry<Texture>;
 
     void loadFont();
     void setVideoMode();

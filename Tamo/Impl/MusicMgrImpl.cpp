@@ -20,11 +20,8 @@ MusicMgrImpl::~MusicMgrImpl() = default;
 
 bool MusicMgrImpl::loadMusic(int id, const char* file, bool isLoop)
 {
-    auto pMusic = std::make_shared<Music>();
-    if (!pMusic->load(file, isLoop)) {
-        pMusic.reset();
-    }
-    // A failed load is registered too, so that the game's later calls on the id stay quiet.
+    const std::shared_ptr<Music> pMusic =
+        loadEntry<Music>([file, isLoop](Music& music) { return music.load(file, isLoop); });
     TAMO_PRECONDITION(musics_.insert(Musics::value_type(id, pMusic)).second && "指定されたIDは登録済みです。",
                       "id is already registered");
     return pMusic != nullptr;

@@ -3,8 +3,7 @@
 
 #include <Tamo/MusicMgr.h>
 
-#include <map>
-#include <memory>
+#include "Impl/Registry.h"
 
 namespace Tamo {
 
@@ -13,8 +12,7 @@ class Music;
 
 class MusicMgrImpl : public MusicMgr {
 public:
-    // An entry holds an empty pointer when its file failed to load.
-    using Musics = std::map<int, std::shared_ptr<Music>>;
+    using Musics = Registry<Music>;
 
     explicit MusicMgrImpl(AudioMgrImpl* audioMgr);
     ~MusicMgrImpl() override;

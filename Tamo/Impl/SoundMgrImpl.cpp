@@ -12,11 +12,7 @@ SoundMgrImpl::~SoundMgrImpl() = default;
 
 bool SoundMgrImpl::loadSound(int id, const char* file)
 {
-    auto pSound = std::make_shared<Sound>();
-    if (!pSound->load(file)) {
-        pSound.reset();
-    }
-    // A failed load is registered too, so that the game's later calls on the id stay quiet.
+    const std::shared_ptr<Sound> pSound = loadEntry<Sound>([file](Sound& sound) { return sound.load(file); });
     TAMO_PRECONDITION(sounds_.insert(Sounds::value_type(id, pSound)).second && "指定されたIDは登録済みです。",
                       "id is already registered");
     return pSound != nullptr;

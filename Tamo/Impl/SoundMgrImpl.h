@@ -3,8 +3,7 @@
 
 #include <Tamo/SoundMgr.h>
 
-#include <map>
-#include <memory>
+#include "Impl/Registry.h"
 
 namespace Tamo {
 
@@ -13,8 +12,7 @@ class Sound;
 
 class SoundMgrImpl : public SoundMgr {
 public:
-    // An entry holds an empty pointer when its file failed to load.
-    using Sounds = std::map<int, std::shared_ptr<Sound>>;
+    using Sounds = Registry<Sound>;
 
     explicit SoundMgrImpl(AudioMgrImpl* audioMgr);
     ~SoundMgrImpl() override;

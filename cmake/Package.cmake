@@ -76,7 +76,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "small framework for 2D games on SDL 1.2 and OpenGL - development files
 ${TAMO_PACKAGE_ABOUT}
 
-This package holds the headers, the CMake package Tamo and the pkg-config
-file tamo.pc.")
+This package holds the headers, the CMake package Tamo, the pkg-config
+file tamo.pc and tamo-run, which records, replays and photographs a game's
+run, headless if need be.")
 
 include(CPack)

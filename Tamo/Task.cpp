@@ -5,15 +5,9 @@
 namespace Tamo {
 
 TaskImpl::TaskImpl(int updatePriority, int renderPriority)
-    : state_(State::NEW),
-      priorities_{updatePriority, renderPriority},
-      isPriorityChanged_{false, false},
-      isInOrder_{false, false},
-      isPaused_{false, false},
-      parent_(nullptr),
-      isInserted_(false),
-      changes_(nullptr),
-      runFlags_{nullptr, nullptr}
+    : state_(State::NEW), priorities_{updatePriority, renderPriority}, isPriorityChanged_{false, false},
+      isInOrder_{false, false}, isPaused_{false, false}, parent_(nullptr), isInserted_(false),
+      changes_(nullptr), runFlags_{nullptr, nullptr}
 {
 }
 
@@ -75,8 +69,7 @@ void TaskImpl::setSubtreePaused(int pass, bool isPaused)
     }
 }
 
-Task::Task(int updatePriority, int renderPriority)
-    : pImpl_(std::make_unique<TaskImpl>(updatePriority, renderPriority))
+Task::Task(int updatePriority, int renderPriority) : pImpl_(std::make_unique<TaskImpl>(updatePriority, renderPriority))
 {
 }
 

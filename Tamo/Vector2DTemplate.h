@@ -4,8 +4,7 @@
 namespace Tamo {
 
 /// A position or offset in pixels (x to the right, y down), passed by value.
-template <typename T>
-class Vector2DTemplate {
+template <typename T> class Vector2DTemplate {
 public:
     T x;
     T y;

@@ -19,8 +19,7 @@ constexpr Tamo::Color ROCK_COLORS[] = {0xFFB05030, 0xFF8060C0, 0xFF40A070, 0xFFC
 
 // Every task of a group is of the kind the group is named for; erased ones stay listed to
 // the end of the frame, so only the living are passed on.
-template <typename T, typename Visit>
-void forEachAlive(Group group, Visit visit)
+template <typename T, typename Visit> void forEachAlive(Group group, Visit visit)
 {
     for (unsigned int i = 0; i < tasks().getTaskCount(group); ++i) {
         T* body = static_cast<T*>(tasks().getTask(group, i));
@@ -60,14 +59,18 @@ void PlayScene::launchShip()
 void PlayScene::spawn()
 {
     if (frame_ % 45 == 0) {
-        tasks().insert(GEM_GROUP, new Gem(Vector(randomBetween(20, SCREEN_WIDTH - 20), -10),
-            Vector(randomBetween(-0.5f, 0.5f), randomBetween(1.5f, 2.5f))), this);
+        tasks().insert(GEM_GROUP,
+                       new Gem(Vector(randomBetween(20, SCREEN_WIDTH - 20), -10),
+                               Vector(randomBetween(-0.5f, 0.5f), randomBetween(1.5f, 2.5f))),
+                       this);
     }
     const int rockInterval = std::max(20, 70 - score_ / 20);
     if (frame_ % rockInterval == 0) {
         const int sides = 5 + static_cast<int>(random_() % 4);
-        tasks().insert(ROCK_GROUP, new Rock(Vector(randomBetween(20, SCREEN_WIDTH - 20), -20),
-            Vector(randomBetween(-1, 1), randomBetween(2, 3.5f)), sides, ROCK_COLORS[sides - 5]), this);
+        tasks().insert(ROCK_GROUP,
+                       new Rock(Vector(randomBetween(20, SCREEN_WIDTH - 20), -20),
+                                Vector(randomBetween(-1, 1), randomBetween(2, 3.5f)), sides, ROCK_COLORS[sides - 5]),
+                       this);
     }
 }
 

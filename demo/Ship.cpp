@@ -27,7 +27,7 @@ void Ship::steer()
     const float speed = input().isPressed(SLOW_DOWN) ? 2.0f : 5.0f;
     Tamo::InputMgr& pad = input();
     const Vector direction(float(pad.isPressed(MOVE_RIGHT)) - float(pad.isPressed(MOVE_LEFT)),
-        float(pad.isPressed(MOVE_DOWN)) - float(pad.isPressed(MOVE_UP)));
+                           float(pad.isPressed(MOVE_DOWN)) - float(pad.isPressed(MOVE_UP)));
     position_ += direction * speed;
     position_.x = std::clamp(position_.x, 16.0f, SCREEN_WIDTH - 16.0f);
     position_.y = std::clamp(position_.y, 40.0f, SCREEN_HEIGHT - 24.0f);

@@ -12,10 +12,7 @@ namespace demo {
 namespace {
 
 // Stars fall into three depths by their index.
-float depthOf(int index)
-{
-    return 1.0f + static_cast<float>(index % 3);
-}
+float depthOf(int index) { return 1.0f + static_cast<float>(index % 3); }
 
 }
 
@@ -23,7 +20,7 @@ Starfield::Starfield() : Task(MOVE_PRIORITY, BACKGROUND_LAYER)
 {
     for (int i = 0; i < STAR_COUNT_; ++i) {
         stars_[i] = Tamo::Vector2DTemplate<float>(static_cast<float>((i * 397) % SCREEN_WIDTH),
-            static_cast<float>((i * 211) % SCREEN_HEIGHT));
+                                                  static_cast<float>((i * 211) % SCREEN_HEIGHT));
     }
 }
 

@@ -74,25 +74,25 @@ Bytes truncatedOggFile()
     Bytes header;
     header.push_back(1);
     appendText(header, "vorbis");
-    appendLittleEndian(header, 0, 4);           // version
-    header.push_back(1);                        // channels
+    appendLittleEndian(header, 0, 4);  // version
+    header.push_back(1);               // channels
     appendLittleEndian(header, SAMPLE_RATE, 4);
-    appendLittleEndian(header, 0, 4);           // maximum bit rate
-    appendLittleEndian(header, 64000, 4);       // nominal bit rate
-    appendLittleEndian(header, 0, 4);           // minimum bit rate
-    header.push_back(0xB8);                     // block sizes 2^8 and 2^11
-    header.push_back(1);                        // framing
+    appendLittleEndian(header, 0, 4);      // maximum bit rate
+    appendLittleEndian(header, 64000, 4);  // nominal bit rate
+    appendLittleEndian(header, 0, 4);      // minimum bit rate
+    header.push_back(0xB8);                // block sizes 2^8 and 2^11
+    header.push_back(1);                   // framing
 
     Bytes page;
     appendText(page, "OggS");
-    page.push_back(0);                          // version
-    page.push_back(2);                          // first page of the stream
-    appendLittleEndian(page, 0, 4);             // granule position, low and high words
+    page.push_back(0);               // version
+    page.push_back(2);               // first page of the stream
+    appendLittleEndian(page, 0, 4);  // granule position, low and high words
     appendLittleEndian(page, 0, 4);
-    appendLittleEndian(page, 0x54616D6F, 4);    // stream serial number
-    appendLittleEndian(page, 0, 4);             // page sequence number
-    appendLittleEndian(page, 0, 4);             // checksum, filled in below
-    page.push_back(1);                          // one segment
+    appendLittleEndian(page, 0x54616D6F, 4);  // stream serial number
+    appendLittleEndian(page, 0, 4);           // page sequence number
+    appendLittleEndian(page, 0, 4);           // checksum, filled in below
+    page.push_back(1);                        // one segment
     page.push_back(static_cast<std::uint8_t>(header.size()));
     page.insert(page.end(), header.begin(), header.end());
     const std::uint32_t crc = oggCrc(page);
@@ -216,13 +216,12 @@ int main(int argc, char** argv)
     const std::string game = argv[1];
     const std::string test = argv[2];
     const Bytes testTone = wavFile(tone(440.0, 1.0, 0.5));
-    const bool isWritten =
-        write(game + "/beep.wav", wavFile(beep())) && write(game + "/sweep.wav", wavFile(sweep())) &&
-        write(game + "/noise.wav", wavFile(noiseBurst())) && write(game + "/music.wav", wavFile(musicLoop())) &&
-        write(test + "/tone.wav", testTone) && write(test + "/empty.wav", Bytes()) &&
+    const bool isWritten = write(game + "/beep.wav", wavFile(beep())) && write(game + "/sweep.wav", wavFile(sweep()))
+        && write(game + "/noise.wav", wavFile(noiseBurst())) && write(game + "/music.wav", wavFile(musicLoop()))
+        && write(test + "/tone.wav", testTone) && write(test + "/empty.wav", Bytes()) &&
         // Cut inside the format chunk, before any sample.
-        write(test + "/truncated.wav", firstBytes(testTone, 24)) &&
-        write(test + "/text.wav", textBytes("This is a text file, not a sound.\n")) &&
-        write(test + "/truncated.ogg", truncatedOggFile());
+        write(test + "/truncated.wav", firstBytes(testTone, 24))
+        && write(test + "/text.wav", textBytes("This is a text file, not a sound.\n"))
+        && write(test + "/truncated.ogg", truncatedOggFile());
     return isWritten ? 0 : 1;
 }

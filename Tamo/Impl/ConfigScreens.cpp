@@ -53,8 +53,8 @@ void drawVolumeScreen(GraphicMgrImpl& graphics, float volume)
     graphics.unsetTexture();
     drawRectangle(graphics, VOLUME_BAR_X, VOLUME_Y, VOLUME_BAR_WIDTH, LINE_HEIGHT, BLUE);
     drawRectangle(graphics, VOLUME_BAR_X + VOLUME_FILL_INSET, VOLUME_Y + VOLUME_FILL_INSET,
-        static_cast<int>(volume * static_cast<double>(VOLUME_FILL_FULL_WIDTH)) + 1, LINE_HEIGHT - 2 * VOLUME_FILL_INSET,
-        WHITE);
+                  static_cast<int>(volume * static_cast<double>(VOLUME_FILL_FULL_WIDTH)) + 1,
+                  LINE_HEIGHT - 2 * VOLUME_FILL_INSET, WHITE);
     graphics.drawString(TEXT_X, VOLUME_HELP_Y, "Adjust : LEFT( <- ) / RIGHT( -> )", WHITE);
     graphics.drawString(TEXT_X, VOLUME_HELP_Y + LINE_HEIGHT, "Apply  : ENTER", WHITE);
 }
@@ -145,13 +145,13 @@ void assignTriggeredInput(InputMgrImpl& input, KeyConfigState& state)
 void drawMarkers(GraphicMgrImpl& graphics, const KeyConfigState& state)
 {
     const bool isSelectorSelected = state.row_ == KeyConfigState::SELECTOR_ROW_;
-    drawRectangle(graphics, SELECTOR_X + SELECTOR_WIDTH * (state.controller_ - 1), TITLE_Y, SELECTOR_WIDTH,
-        LINE_HEIGHT, isSelectorSelected ? RED : BLUE);
+    drawRectangle(graphics, SELECTOR_X + SELECTOR_WIDTH * (state.controller_ - 1), TITLE_Y, SELECTOR_WIDTH, LINE_HEIGHT,
+                  isSelectorSelected ? RED : BLUE);
     if (state.row_ == KeyConfigState::APPLY_ROW_) {
         drawRectangle(graphics, TEXT_X, APPLY_Y, APPLY_WIDTH, LINE_HEIGHT, BLUE);
     } else if (!isSelectorSelected) {
         drawRectangle(graphics, columnX(state.column_), rowY(state.row_), COLUMN_WIDTH, LINE_HEIGHT,
-            state.isWaiting_ ? RED : BLUE);
+                      state.isWaiting_ ? RED : BLUE);
     }
 }
 
@@ -186,7 +186,7 @@ void drawKeyScreen(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfi
     graphics.drawString(TEXT_X, APPLY_Y, "Apply", WHITE);
     graphics.drawString(TEXT_X, KEY_HELP_Y, "Hit ENTER to select. -> Push a key or a button to assign.", WHITE);
     graphics.drawString(TEXT_X, KEY_HELP_Y + LINE_HEIGHT, "                     -> Push ESC to cancel the assignment.",
-        WHITE);
+                        WHITE);
 }
 
 }
@@ -210,8 +210,8 @@ bool ConfigScreens::keyConfig(GraphicMgrImpl& graphics, InputMgrImpl& input)
     }
     graphics.flushHeldDrawing();
     drawKeyScreen(graphics, input, state);
-    const bool isClosing = input.isTriggered(K_F1)
-        || (input.isTriggered(K_ENTER) && state.row_ == KeyConfigState::APPLY_ROW_);
+    const bool isClosing =
+        input.isTriggered(K_F1) || (input.isTriggered(K_ENTER) && state.row_ == KeyConfigState::APPLY_ROW_);
     if (isClosing) {
         resetKeyConfig();
     }

@@ -61,7 +61,10 @@ DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vecto
     // The same float operations as the immediate path: the offset added to the position, the
     // texture position divided by the texture's size.
     const Vector2DTemplate<float> position = vertex.position + offset;
-    Vertex result{position.x, position.y, 0.0f, 0.0f,
+    Vertex result{position.x,
+                  position.y,
+                  0.0f,
+                  0.0f,
                   {vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha()}};
     if (texture != nullptr) {
         result.u = static_cast<float>(vertex.texturePosition[0]) / static_cast<float>(texture->getWidth());

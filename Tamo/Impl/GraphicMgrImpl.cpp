@@ -74,8 +74,8 @@ int requestedDepthBits()
 void GraphicMgrImpl::prepareVideo() { setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0); }
 
 GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled)
-    : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height),
-      modeWidth_(0), modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false)
+    : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height), modeWidth_(0),
+      modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false)
 {
     const std::string stored = settings.getValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen ? "1" : "0");
     isFullScreen_ = parseInt(stored) == 1;
@@ -404,7 +404,7 @@ void GraphicMgrImpl::drawBorders()
     const int innerWidth = modeWidth_ - 2 * offsetX_;
     const int innerHeight = modeHeight_ - 2 * offsetY_;
     const int strips[4][4] = {
-        {-offsetX_, -offsetY_, offsetX_, modeHeight_},  // left
+        {-offsetX_, -offsetY_, offsetX_, modeHeight_},   // left
         {innerWidth, -offsetY_, offsetX_, modeHeight_},  // right
         {0, -offsetY_, innerWidth, offsetY_},            // top
         {0, innerHeight, innerWidth, offsetY_},          // bottom

@@ -17,10 +17,7 @@ namespace Tamo {
 namespace {
 
 // "VC1_LEFT_0" ... "VC2_BTN16_3".
-std::string settingsKey(int vcButtonID, int slot)
-{
-    return formatString("%s_%d", inputName(vcButtonID), slot);
-}
+std::string settingsKey(int vcButtonID, int slot) { return formatString("%s_%d", inputName(vcButtonID), slot); }
 
 // Strictly beyond: an axis at exactly 1000 or -1000 counts as centred.
 constexpr Sint16 AXIS_THRESHOLD = 1000;
@@ -37,8 +34,7 @@ int padFormula(int first, int padNo, int buttonNo = 1)
 
 }
 
-InputMgrImpl::InputMgrImpl()
-    : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_()
+InputMgrImpl::InputMgrImpl() : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_()
 {
     openJoysticks();
     loadAssignments();
@@ -58,7 +54,8 @@ void InputMgrImpl::checkPadNo(int padNo)
 
 void InputMgrImpl::checkVirtualPadNo(int padNo)
 {
-    TAMO_PRECONDITION(padNo >= 1 && padNo <= VC_COUNT_ && "コントローラ番号が不正です。", "virtual controller number must be 1 or 2");
+    TAMO_PRECONDITION(padNo >= 1 && padNo <= VC_COUNT_ && "コントローラ番号が不正です。",
+                      "virtual controller number must be 1 or 2");
 }
 
 int InputMgrImpl::getJoystickLeft(int padNo)
@@ -88,7 +85,8 @@ int InputMgrImpl::getJoystickDown(int padNo)
 int InputMgrImpl::getJoystickButton(int padNo, int buttonNo)
 {
     checkPadNo(padNo);
-    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && "ボタン番号が不正です。", "button number must be 1 to 16");
+    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && "ボタン番号が不正です。",
+                      "button number must be 1 to 16");
     return padFormula(J1_BTN1, padNo, buttonNo);
 }
 
@@ -119,25 +117,17 @@ int InputMgrImpl::getVirtualDown(int padNo)
 int InputMgrImpl::getVirtualButton(int padNo, int buttonNo)
 {
     checkVirtualPadNo(padNo);
-    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && "ボタン番号が不正です。", "button number must be 1 to 16");
+    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && "ボタン番号が不正です。",
+                      "button number must be 1 to 16");
     return padFormula(VC1_BTN1, padNo, buttonNo);
 }
 
 // The queries take any identifier a game computes; one outside the numbering is never down.
-bool InputMgrImpl::isPressed(int id)
-{
-    return isInput(id) && current_[id] != 0;
-}
+bool InputMgrImpl::isPressed(int id) { return isInput(id) && current_[id] != 0; }
 
-bool InputMgrImpl::isTriggered(int id)
-{
-    return isInput(id) && current_[id] != 0 && previous_[id] == 0;
-}
+bool InputMgrImpl::isTriggered(int id) { return isInput(id) && current_[id] != 0 && previous_[id] == 0; }
 
-bool InputMgrImpl::isReleased(int id)
-{
-    return isInput(id) && current_[id] == 0 && previous_[id] != 0;
-}
+bool InputMgrImpl::isReleased(int id) { return isInput(id) && current_[id] == 0 && previous_[id] != 0; }
 
 void InputMgrImpl::setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
                                     int assign4)
@@ -189,10 +179,7 @@ void InputMgrImpl::startFrame()
     std::memset(current_, 0, sizeof current_);
 }
 
-const char* InputMgrImpl::getInputName(int id)
-{
-    return inputName(id);
-}
+const char* InputMgrImpl::getInputName(int id) { return inputName(id); }
 
 char* InputMgrImpl::getLabel(int vcButtonID)
 {
@@ -219,27 +206,15 @@ void InputMgrImpl::setAssign(int vcButtonID, int slot, int id)
     }
 }
 
-bool InputMgrImpl::isInput(int id)
-{
-    return id >= 0 && id < INPUT_COUNT_;
-}
+bool InputMgrImpl::isInput(int id) { return id >= 0 && id < INPUT_COUNT_; }
 
-bool InputMgrImpl::isVirtualInput(int id)
-{
-    return id >= VC1_LEFT && id < INPUT_COUNT_;
-}
+bool InputMgrImpl::isVirtualInput(int id) { return id >= VC1_LEFT && id < INPUT_COUNT_; }
 
 // Slots hold physical inputs only, so the derivation reads inside the flags and never
 // depends on the order in which the virtual inputs are derived.
-bool InputMgrImpl::isAssignable(int id)
-{
-    return id >= INPUT_NONE && id < VC1_LEFT;
-}
+bool InputMgrImpl::isAssignable(int id) { return id >= INPUT_NONE && id < VC1_LEFT; }
 
-bool InputMgrImpl::isSlot(int slot)
-{
-    return slot >= 0 && slot < SLOT_COUNT_;
-}
+bool InputMgrImpl::isSlot(int slot) { return slot >= 0 && slot < SLOT_COUNT_; }
 
 // A null label is taken as empty; a longer one keeps its first 255 bytes. The label may be
 // the field itself, as handed out by getLabel.

@@ -33,7 +33,8 @@ public:
     bool isPressed(int id) override;
     bool isTriggered(int id) override;
     bool isReleased(int id) override;
-    void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3, int assign4) override;
+    void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
+                          int assign4) override;
 
     static constexpr int PHYSICAL_INPUT_COUNT_ = VC1_LEFT;
 

@@ -134,8 +134,8 @@ InputRecording InputRecording::parse(const std::uint8_t* data, std::size_t size)
     reader.take(MAGIC_SIZE_);
     const std::uint32_t version = reader.number(2);
     if (version != VERSION_) {
-        throw std::runtime_error("it is a recording of version " + std::to_string(version) + "; this Tamo reads version "
-                                 + std::to_string(VERSION_));
+        throw std::runtime_error("it is a recording of version " + std::to_string(version)
+                                 + "; this Tamo reads version " + std::to_string(VERSION_));
     }
     InputRecording recording;
     readFlagsAndSize(reader, recording.header_);

@@ -57,9 +57,6 @@ constexpr KeyTable KEY_TABLE = makeKeyTable();
 
 }
 
-const KeyTable& keyTable()
-{
-    return KEY_TABLE;
-}
+const KeyTable& keyTable() { return KEY_TABLE; }
 
 }

@@ -33,8 +33,8 @@ bool Music::isRefusedWave(const char* file)
     const char* problem = verdict == Verdict::UNSOUND ? check.getProblem().c_str()
         : verdict == Verdict::CUT_SHORT               ? "its data chunk runs past the end of the file"
         : verdict == Verdict::SOUND && !check.suitsMusicLoader()
-            ? "its chunks or format are not ones the music loader reads"
-            : nullptr;
+        ? "its chunks or format are not ones the music loader reads"
+        : nullptr;
     if (problem != nullptr) {
         reportLoadFailure("music", file, problem);
     }

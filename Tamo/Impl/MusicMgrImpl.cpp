@@ -10,8 +10,7 @@
 namespace Tamo {
 
 MusicMgrImpl::MusicMgrImpl(AudioMgrImpl* audioMgr)
-    : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f), hasRecordedAnswer_(false),
-      recordedAnswer_(false)
+    : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f), hasRecordedAnswer_(false), recordedAnswer_(false)
 {
 }
 

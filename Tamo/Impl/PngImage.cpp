@@ -29,25 +29,20 @@ void ignoreWarning(png_structp, png_const_charp) {}
 bool fitsLimits(png_uint_32 width, png_uint_32 height, int sideMax)
 {
     const auto side = static_cast<png_uint_32>(sideMax > 0 ? sideMax : 0);
-    return width <= side && height <= side
-        && std::uint64_t(width) * height * BYTES_PER_PIXEL <= PngImage::BYTES_MAX_;
+    return width <= side && height <= side && std::uint64_t(width) * height * BYTES_PER_PIXEL <= PngImage::BYTES_MAX_;
 }
 
 std::string tooLarge(png_uint_32 width, png_uint_32 height, int sideMax)
 {
     return "too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels, beyond "
-        + std::to_string(sideMax) + " pixels a side or " + std::to_string(PngImage::BYTES_MAX_ >> 20)
-        + " MiB decoded";
+        + std::to_string(sideMax) + " pixels a side or " + std::to_string(PngImage::BYTES_MAX_ >> 20) + " MiB decoded";
 }
 
 // Every chunk beyond the header, palette, transparency and image data is passed over unread.
 // libpng would otherwise allocate and fill whatever length a text, profile or other ancillary
 // chunk declares: its "chunk too large" error is benign, which reading turns into a warning,
 // so a few bytes claiming two gigabytes would cost two gigabytes.
-void skipUnusedChunks(png_structp png)
-{
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-}
+void skipUnusedChunks(png_structp png) { png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1); }
 
 void requestRgba(png_structp png)
 {

@@ -20,9 +20,8 @@ void reportPrecondition(const char16_t* expression, const char* explanation, con
 #ifdef NDEBUG
 #define TAMO_PRECONDITION(expression, explanation) static_cast<void>(expression)
 #else
-#define TAMO_PRECONDITION(expression, explanation) \
-    ((expression) ? static_cast<void>(0)          \
-                  : ::Tamo::reportPrecondition(u"" #expression, explanation, __FILE__, __LINE__))
+#define TAMO_PRECONDITION(expression, explanation)                                                                     \
+    ((expression) ? static_cast<void>(0) : ::Tamo::reportPrecondition(u"" #expression, explanation, __FILE__, __LINE__))
 #endif
 
 #endif

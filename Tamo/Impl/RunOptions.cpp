@@ -67,7 +67,8 @@ void readScreenshots(RunOptions& options)
     }
     const std::size_t colon = value.rfind(':');
     if (colon == std::string::npos || colon == 0) {
-        reportRunProblem("TAMO_SCREENSHOTS=\"" + value + "\" is not DIRECTORY:FRAME,FRAME,...; no screenshots are taken");
+        reportRunProblem("TAMO_SCREENSHOTS=\"" + value
+                         + "\" is not DIRECTORY:FRAME,FRAME,...; no screenshots are taken");
         return;
     }
     const std::string directory = value.substr(0, colon);
@@ -78,7 +79,8 @@ void readScreenshots(RunOptions& options)
         return;
     }
     if (!isWritableDirectory(directory)) {
-        reportRunProblem("TAMO_SCREENSHOTS: \"" + directory + "\" is not a writable directory; no screenshots are taken");
+        reportRunProblem("TAMO_SCREENSHOTS: \"" + directory
+                         + "\" is not a writable directory; no screenshots are taken");
         return;
     }
     options.screenshotDirectory = directory;

@@ -35,10 +35,7 @@ constexpr int APPLY_WIDTH = 40;
 constexpr int KEY_HELP_Y = 432;
 
 // One empty line separates the four directions from the sixteen buttons.
-constexpr int rowY(int row)
-{
-    return FIRST_ROW_Y + LINE_HEIGHT * (row < DIRECTION_ROWS ? row : row + 1);
-}
+constexpr int rowY(int row) { return FIRST_ROW_Y + LINE_HEIGHT * (row < DIRECTION_ROWS ? row : row + 1); }
 
 constexpr int columnX(int column) { return FIRST_COLUMN_X + COLUMN_WIDTH * column; }
 

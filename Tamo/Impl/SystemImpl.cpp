@@ -80,7 +80,8 @@ InputRecording::Header SystemImpl::describeRun(int width, int height, const char
     header.caption = caption != nullptr ? caption : "";
     header.masterVolume = audioMgr_->getMasterVolume();
     for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
-        header.assignments[i] = static_cast<std::uint8_t>(inputMgr_->getAssign(virtualInputOfSlot(i), slotWithinInput(i)));
+        header.assignments[i] =
+            static_cast<std::uint8_t>(inputMgr_->getAssign(virtualInputOfSlot(i), slotWithinInput(i)));
     }
     return header;
 }
@@ -92,10 +93,10 @@ void SystemImpl::startReplay(int width, int height, const char* caption)
     const InputRecording::Header& recorded = replay_->getHeader();
     const InputRecording::Header current = describeRun(width, height, caption);
     if (recorded.caption != current.caption || recorded.width != width || recorded.height != height) {
-        reportRunProblem("TAMO_REPLAY: \"" + runOptions_.replayFile + "\" was recorded from \"" + recorded.caption + "\" "
-                         + std::to_string(recorded.width) + "x" + std::to_string(recorded.height) + ", this is \""
-                         + current.caption + "\" " + std::to_string(width) + "x" + std::to_string(height)
-                         + "; the replay goes on");
+        reportRunProblem("TAMO_REPLAY: \"" + runOptions_.replayFile + "\" was recorded from \"" + recorded.caption
+                         + "\" " + std::to_string(recorded.width) + "x" + std::to_string(recorded.height)
+                         + ", this is \"" + current.caption + "\" " + std::to_string(width) + "x"
+                         + std::to_string(height) + "; the replay goes on");
     }
     if (recorded.isFullScreen != current.isFullScreen) {
         graphicMgr_->toggleFullScreen();
@@ -209,10 +210,7 @@ void SystemImpl::runGameFrame()
 
 // The counter wraps after 2^31 frames (a year at 62.5 frames a second) instead of
 // overflowing a signed integer.
-void SystemImpl::countFrame()
-{
-    frameCount_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(frameCount_) + 1u);
-}
+void SystemImpl::countFrame() { frameCount_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(frameCount_) + 1u); }
 
 // A frame that overran gets a zero or negative wait, which returns at once: time lost is
 // never made up.

@@ -11,10 +11,7 @@ namespace {
 
 constexpr int PASS_COUNT = 2;
 
-bool isErased(const std::shared_ptr<Task>& task)
-{
-    return TaskImpl::of(*task).state_ == TaskImpl::State::ERASED;
-}
+bool isErased(const std::shared_ptr<Task>& task) { return TaskImpl::of(*task).state_ == TaskImpl::State::ERASED; }
 
 void dispatch(int pass, Task& task)
 {
@@ -83,7 +80,8 @@ bool TaskMgrImpl::isInsertable(Task* task)
     if (task == nullptr) {
         return false;
     }
-    TAMO_PRECONDITION(!TaskImpl::of(*task).isInserted_ && "指定されたタスクは登録済みです。", "task is already inserted");
+    TAMO_PRECONDITION(!TaskImpl::of(*task).isInserted_ && "指定されたタスクは登録済みです。",
+                      "task is already inserted");
     return !TaskImpl::of(*task).isInserted_;
 }
 

@@ -81,8 +81,8 @@ bool Texture::loadSource()
     isOpaque_ = false;
     PngImage image;
     const int sideMax = maxTextureSide();
-    const bool isRead = bytes_ != nullptr ? image.readMemory(bytes_, size_, sideMax)
-                                          : image.read(fileName_.c_str(), sideMax);
+    const bool isRead =
+        bytes_ != nullptr ? image.readMemory(bytes_, size_, sideMax) : image.read(fileName_.c_str(), sideMax);
     if (!isRead) {
         loadError_ = image.getError();
         return false;

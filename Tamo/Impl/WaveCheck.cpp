@@ -88,21 +88,26 @@ bool isPlainFormat(const Format& f, std::initializer_list<unsigned> bits)
 bool isEncodingSound(const Format& f)
 {
     switch (f.tag) {
-    case PCM: return isPlainFormat(f, {8, 16, 24, 32});
-    case IEEE_FLOAT: return isPlainFormat(f, {32, 64});
+    case PCM:
+        return isPlainFormat(f, {8, 16, 24, 32});
+    case IEEE_FLOAT:
+        return isPlainFormat(f, {32, 64});
     case A_LAW:
-    case MU_LAW: return isPlainFormat(f, {8});
+    case MU_LAW:
+        return isPlainFormat(f, {8});
     case MS_ADPCM:
-    case IMA_ADPCM: return f.channels <= 2 && f.bits == 4 && f.blockAlign >= 4 * f.channels;
-    default: return false;
+    case IMA_ADPCM:
+        return f.channels <= 2 && f.bits == 4 && f.blockAlign >= 4 * f.channels;
+    default:
+        return false;
     }
 }
 
 std::string describe(const Format& f)
 {
     return "an unusable format (tag " + std::to_string(f.tag) + ", " + std::to_string(f.channels) + " channels, "
-           + std::to_string(f.rate) + " Hz, blocks of " + std::to_string(f.blockAlign) + " bytes, "
-           + std::to_string(f.bits) + " bits)";
+        + std::to_string(f.rate) + " Hz, blocks of " + std::to_string(f.blockAlign) + " bytes, "
+        + std::to_string(f.bits) + " bits)";
 }
 
 }
@@ -188,7 +193,7 @@ bool WaveCheck::checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t siz
         return false;
     }
     suitsMusicLoader_ = suitsMusicLoader_ && format.tag == PCM && littleEndian(fields, 2) == PCM
-                        && (format.bits == 8 || format.bits == 16);
+        && (format.bits == 8 || format.bits == 16);
     formatOffset_ = at;
     formatSize_ = size;
     blockAlign_ = format.blockAlign;
@@ -217,8 +222,8 @@ std::vector<std::uint8_t> WaveCheck::readRepaired(std::FILE* file) const
     std::vector<std::uint8_t> out;
     out.reserve(RIFF_HEADER_SIZE + 2 * CHUNK_HEADER_SIZE + formatSize_ + 1 + dataSize);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    putLittleEndian(out, static_cast<std::uint32_t>(4 + 2 * CHUNK_HEADER_SIZE + formatSize_ + (formatSize_ & 1u)
-                                                    + dataSize));
+    putLittleEndian(
+        out, static_cast<std::uint32_t>(4 + 2 * CHUNK_HEADER_SIZE + formatSize_ + (formatSize_ & 1u) + dataSize));
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     putLittleEndian(out, formatSize_);
     const std::size_t formatAt = out.size();

@@ -19,10 +19,7 @@ std::string trimmedName(std::string name)
     return name;
 }
 
-std::size_t lastVisible(const std::string& line)
-{
-    return line.find_last_not_of(" \t\r\n");
-}
+std::size_t lastVisible(const std::string& line) { return line.find_last_not_of(" \t\r\n"); }
 
 bool isSectionHeader(const std::string& line)
 {
@@ -31,20 +28,13 @@ bool isSectionHeader(const std::string& line)
 }
 
 // The name runs up to the closing bracket, so blanks after it do not end up in the name.
-std::string sectionName(const std::string& header)
-{
-    return header.substr(1, lastVisible(header) - 1);
-}
+std::string sectionName(const std::string& header) { return header.substr(1, lastVisible(header) - 1); }
 
-bool isKeyLine(const std::string& line)
-{
-    return line.find('=', 1) != std::string::npos;
-}
+bool isKeyLine(const std::string& line) { return line.find('=', 1) != std::string::npos; }
 
 // Renames a section or key held in `set` under `name`. The node is taken out and put back,
 // so the object keeps its address and only its place in the order changes.
-template <typename Set>
-bool renameWithin(Set& set, std::string& name, std::string newName)
+template <typename Set> bool renameWithin(Set& set, std::string& name, std::string newName)
 {
     trim(newName, NAME_BLANKS);
     if (set.find(newName) != set.end()) {
@@ -57,15 +47,13 @@ bool renameWithin(Set& set, std::string& name, std::string newName)
 }
 
 // The look-ups and changes by name, the same for a document's sections and a section's keys.
-template <typename Set>
-auto findIn(const Set& set, std::string name)
+template <typename Set> auto findIn(const Set& set, std::string name)
 {
     const auto found = set.find(trimmedName(std::move(name)));
     return found == set.end() ? nullptr : found->get();
 }
 
-template <typename Set, typename Owner>
-auto addTo(Set& set, Owner* owner, std::string name)
+template <typename Set, typename Owner> auto addTo(Set& set, Owner* owner, std::string name)
 {
     name = trimmedName(std::move(name));
     const auto found = set.find(name);
@@ -76,8 +64,7 @@ auto addTo(Set& set, Owner* owner, std::string name)
     return set.insert(std::make_unique<Entry>(owner, std::move(name))).first->get();
 }
 
-template <typename Set>
-void removeFrom(Set& set, std::string name)
+template <typename Set> void removeFrom(Set& set, std::string name)
 {
     const auto found = set.find(trimmedName(std::move(name)));
     if (found != set.end()) {
@@ -101,10 +88,7 @@ int CIniFileA::compareNames(const std::string& a, const std::string& b)
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-void trimLeft(std::string& text, const std::string& chars)
-{
-    text.erase(0, text.find_first_not_of(chars));
-}
+void trimLeft(std::string& text, const std::string& chars) { text.erase(0, text.find_first_not_of(chars)); }
 
 void trimRight(std::string& text, const std::string& chars)
 {
@@ -152,10 +136,7 @@ CIniFileA::CIniSectionA::CIniKeyA* CIniFileA::CIniSectionA::addKey(std::string n
     return addTo(keys_, this, std::move(name));
 }
 
-void CIniFileA::CIniSectionA::removeKey(std::string name)
-{
-    removeFrom(keys_, std::move(name));
-}
+void CIniFileA::CIniSectionA::removeKey(std::string name) { removeFrom(keys_, std::move(name)); }
 
 void CIniFileA::CIniSectionA::removeKey(CIniKeyA* key)
 {
@@ -177,10 +158,7 @@ void CIniFileA::CIniSectionA::setValue(const std::string& key, const std::string
 
 // Document
 
-CIniFileA::CIniFileA(const std::string& fileName, bool merge)
-{
-    load(fileName, merge);
-}
+CIniFileA::CIniFileA(const std::string& fileName, bool merge) { load(fileName, merge); }
 
 CIniFileA::~CIniFileA()
 {
@@ -189,7 +167,8 @@ CIniFileA::~CIniFileA()
     }
 }
 
-std::string CIniFileA::getValue(const std::string& section, const std::string& key, const std::string& defaultValue) const
+std::string CIniFileA::getValue(const std::string& section, const std::string& key,
+                                const std::string& defaultValue) const
 {
     const CIniSectionA* foundSection = findSection(section);
     if (foundSection == nullptr) {
@@ -257,20 +236,11 @@ bool CIniFileA::save(const std::string& fileName) const
     return replaceFileContent(fileName, content.str());
 }
 
-CIniFileA::CIniSectionA* CIniFileA::findSection(std::string name) const
-{
-    return findIn(sections_, std::move(name));
-}
+CIniFileA::CIniSectionA* CIniFileA::findSection(std::string name) const { return findIn(sections_, std::move(name)); }
 
-CIniFileA::CIniSectionA* CIniFileA::addSection(std::string name)
-{
-    return addTo(sections_, this, std::move(name));
-}
+CIniFileA::CIniSectionA* CIniFileA::addSection(std::string name) { return addTo(sections_, this, std::move(name)); }
 
-void CIniFileA::removeSection(std::string name)
-{
-    removeFrom(sections_, std::move(name));
-}
+void CIniFileA::removeSection(std::string name) { removeFrom(sections_, std::move(name)); }
 
 void CIniFileA::removeSection(CIniSectionA* section)
 {

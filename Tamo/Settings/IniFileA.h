@@ -18,11 +18,9 @@ class CIniFileA {
 public:
     // Orders owned sections or keys by name; transparent, so that a look-up by name needs
     // no probe object.
-    template <typename Entry>
-    struct NameOrder {
+    template <typename Entry> struct NameOrder {
         using is_transparent = void;
-        template <typename A, typename B>
-        bool operator()(const A& a, const B& b) const
+        template <typename A, typename B> bool operator()(const A& a, const B& b) const
         {
             return compareNames(nameOf(a), nameOf(b)) < 0;
         }

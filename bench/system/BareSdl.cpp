@@ -28,8 +28,7 @@ int main(int argc, char** argv)
     bench::FrameRecorder recorder(600);
     SDL_Event event;
     while (!recorder.isDone()) {
-        while (SDL_PollEvent(&event) != 0) {
-        }
+        while (SDL_PollEvent(&event) != 0) {}
         const Uint32 start = SDL_GetTicks();
         recorder.mark();
         glClear(GL_COLOR_BUFFER_BIT);

@@ -35,7 +35,8 @@ public:
         if (input->isTriggered(Tamo::K_M)) {
             music->isMusicPlaying() ? music->pauseMusic() : music->resumeMusic();
         }
-        const float step = (input->isPressed(Tamo::K_UP) ? 0.01f : 0.0f) - (input->isPressed(Tamo::K_DOWN) ? 0.01f : 0.0f);
+        const float step =
+            (input->isPressed(Tamo::K_UP) ? 0.01f : 0.0f) - (input->isPressed(Tamo::K_DOWN) ? 0.01f : 0.0f);
         volume_ = volume_ + step < 0.0f ? 0.0f : (volume_ + step > 1.0f ? 1.0f : volume_ + step);
         music->setMusicVolume(volume_);
     }

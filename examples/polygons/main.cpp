@@ -29,7 +29,8 @@ public:
         Tamo::Polygon shape;
         for (int sides = 3; sides <= 8; ++sides) {
             const int index = sides - 3;
-            const Tamo::Vector2f centre(120.0f + 200.0f * static_cast<float>(index % 3), 140.0f + 200.0f * static_cast<float>(index / 3));
+            const Tamo::Vector2f centre(120.0f + 200.0f * static_cast<float>(index % 3),
+                                        140.0f + 200.0f * static_cast<float>(index / 3));
             const float size = 1.0f + 0.25f * std::sin(0.05f * time + static_cast<float>(sides));
             shape.setRegularPolygon(sides, centre, 60.0f);
             shape.setColor(COLORS[index]);

@@ -49,7 +49,8 @@ public:
             dot.setColor(Tamo::Color((255u - 4u * static_cast<unsigned>(age)) << 24 | 0x00FFC040u));
             graphics->drawPolygon(dot);
         }
-        graphics->drawString(8, 8, "Arrow keys move the dot; tamo-run records and replays it.", Tamo::Color(0xFFFFFFFF));
+        graphics->drawString(8, 8, "Arrow keys move the dot; tamo-run records and replays it.",
+                             Tamo::Color(0xFFFFFFFF));
     }
 
 private:

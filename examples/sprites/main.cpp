@@ -31,8 +31,8 @@ public:
         for (int i = 0; i < GEM_COUNT; ++i) {
             const float angle = 0.13f * static_cast<float>(i) + turn;
             const float radius = 30.0f + 0.5f * static_cast<float>(i);
-            sprite.setRectangle(320.0f + radius * std::cos(angle) - 8.0f, 240.0f + 0.7f * radius * std::sin(angle) - 8.0f,
-                                16, 16);
+            sprite.setRectangle(320.0f + radius * std::cos(angle) - 8.0f,
+                                240.0f + 0.7f * radius * std::sin(angle) - 8.0f, 16, 16);
             sprite.setRectangleTexture(0, 0, 16, 16);
             graphics->drawPolygon(sprite);
         }

@@ -21,12 +21,15 @@ Tamo::System& tamo() { return *Tamo::System::getInstance(); }
 class Body : public Tamo::Task {
 public:
     Body(float x, float orbit, float phase, float radius, Tamo::Color color)
-        : Task(1, 1), x_(x), orbit_(orbit), angle_(phase), radius_(radius), color_(color) {}
+        : Task(1, 1), x_(x), orbit_(orbit), angle_(phase), radius_(radius), color_(color)
+    {
+    }
     void update() override { angle_ += 0.03f; }
     void render() override
     {
         Tamo::Polygon disc;
-        disc.setRegularPolygon(24, Tamo::Vector2f(x_ + orbit_ * std::cos(angle_), 240 + orbit_ * std::sin(angle_)), radius_);
+        disc.setRegularPolygon(24, Tamo::Vector2f(x_ + orbit_ * std::cos(angle_), 240 + orbit_ * std::sin(angle_)),
+                               radius_);
         disc.setColor(color_);
         tamo().getGraphicMgr()->unsetTexture();
         tamo().getGraphicMgr()->drawPolygon(disc);
@@ -44,14 +47,18 @@ Body* addPlanet(float x, Tamo::Color color)
     Body* planet = new Body(x, 0, 0, 30, color);
     tamo().getTaskMgr()->insert(PLANET_GROUP, planet, nullptr);
     for (int i = 0; i < 3; ++i) {
-        tamo().getTaskMgr()->insert(MOON_GROUP, new Body(x, 70, 2.1f * static_cast<float>(i), 8, Tamo::Color(0xFFE0E0E0)), planet);
+        tamo().getTaskMgr()->insert(MOON_GROUP,
+                                    new Body(x, 70, 2.1f * static_cast<float>(i), 8, Tamo::Color(0xFFE0E0E0)), planet);
     }
     return planet;
 }
 
 class Controls : public Tamo::Task {
 public:
-    Controls() : Task(0, 2), left_(addPlanet(180, Tamo::Color(0xFF4080FF))), right_(addPlanet(460, Tamo::Color(0xFFFF9040))) {}
+    Controls()
+        : Task(0, 2), left_(addPlanet(180, Tamo::Color(0xFF4080FF))), right_(addPlanet(460, Tamo::Color(0xFFFF9040)))
+    {
+    }
 
     void update() override
     {

@@ -30,8 +30,9 @@ TEST_F(AudioSeam, ARefusedDeviceThrowsTheMixerMessageAndLeavesNothingBehind)
         FAIL() << "a refused device must throw";
     } catch (const std::runtime_error& error) {
         // "SDL_mixer の初期化に失敗しました。" in CP932.
-        EXPECT_EQ(std::string(error.what()), "SDL_mixer \x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73\x82\xb5"
-                                             "\x82\xdc\x82\xb5\x82\xbd\x81\x42");
+        EXPECT_EQ(std::string(error.what()),
+                  "SDL_mixer \x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73\x82\xb5"
+                  "\x82\xdc\x82\xb5\x82\xbd\x81\x42");
     }
     EXPECT_EQ(fake::log().calls(), Calls{"Mix_OpenAudio(22050, 32784, 2, 1024)"});
     EXPECT_EQ(Tamo::settings.getValue("Audio", "volume", "unwritten"), "unwritten");
@@ -46,8 +47,9 @@ TEST_F(AudioSeam, ShutDownClosesTheDeviceThenFreesTheMusicThenTheSounds)
         shutting.getMusicMgr()->playMusic(1);
         fake::log().clear();
     }
-    EXPECT_EQ(fake::log().calls(), (Calls{"Mix_CloseAudio()", "SDL_QuitSubSystem(16)", "Mix_FreeMusic(\"theme.ogg\")",
-                                          "Mix_FreeChunk(\"shot.wav\")"}));
+    EXPECT_EQ(fake::log().calls(),
+              (Calls{"Mix_CloseAudio()", "SDL_QuitSubSystem(16)", "Mix_FreeMusic(\"theme.ogg\")",
+                     "Mix_FreeChunk(\"shot.wav\")"}));
 }
 
 struct StoredVolume {
@@ -56,8 +58,7 @@ struct StoredVolume {
     const char* writtenBack;
 };
 
-class StoredVolumes : public AudioSeam, public ::testing::WithParamInterface<StoredVolume> {
-};
+class StoredVolumes : public AudioSeam, public ::testing::WithParamInterface<StoredVolume> {};
 
 TEST_P(StoredVolumes, AreReadClampedAndWrittenBackAsRoundedPercentages)
 {
@@ -85,7 +86,9 @@ TEST_F(AudioSeam, EveryStoredPercentageComesBackUnchangedAfterARun)
     for (int percent = 0; percent <= 100; ++percent) {
         const std::string stored = std::to_string(percent);
         Tamo::settings.setValue("Audio", "volume", stored);
-        { Tamo::AudioMgrImpl audio; }
+        {
+            Tamo::AudioMgrImpl audio;
+        }
         EXPECT_EQ(Tamo::settings.getValue("Audio", "volume", ""), stored);
     }
 }
@@ -95,8 +98,7 @@ struct SetVolume {
     const char* writtenBack;
 };
 
-class SetVolumes : public AudioSeam, public ::testing::WithParamInterface<SetVolume> {
-};
+class SetVolumes : public AudioSeam, public ::testing::WithParamInterface<SetVolume> {};
 
 // The volume screen clamps before it sets; anything else is kept for the next run to clamp.
 TEST_P(SetVolumes, AreKeptAsGivenAndWrittenBackAsTheirPercentage)

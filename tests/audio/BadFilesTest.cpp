@@ -32,13 +32,11 @@ TEST_P(Files, LoadAsMusicOnlyWhenTheyHoldOne)
 }
 
 // The two sounds that load show that the others fail for what they hold.
-INSTANTIATE_TEST_SUITE_P(MixedOutput, Files,
-                         ::testing::Values(File{TAMO_AUDIO_TEST_DATA, "missing.wav", false},
-                                           File{TAMO_AUDIO_TEST_DATA, "empty.wav", false},
-                                           File{TAMO_AUDIO_TEST_DATA, "truncated.wav", false},
-                                           File{TAMO_AUDIO_TEST_DATA, "text.wav", false},
-                                           File{TAMO_AUDIO_TEST_DATA, "truncated.ogg", false},
-                                           File{TAMO_AUDIO_TEST_DATA, "tone.wav", true},
-                                           File{TAMO_AUDIO_GAME_DATA, "music.wav", true}));
+INSTANTIATE_TEST_SUITE_P(
+    MixedOutput, Files,
+    ::testing::Values(File{TAMO_AUDIO_TEST_DATA, "missing.wav", false}, File{TAMO_AUDIO_TEST_DATA, "empty.wav", false},
+                      File{TAMO_AUDIO_TEST_DATA, "truncated.wav", false}, File{TAMO_AUDIO_TEST_DATA, "text.wav", false},
+                      File{TAMO_AUDIO_TEST_DATA, "truncated.ogg", false}, File{TAMO_AUDIO_TEST_DATA, "tone.wav", true},
+                      File{TAMO_AUDIO_GAME_DATA, "music.wav", true}));
 
 }

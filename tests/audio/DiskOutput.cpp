@@ -34,7 +34,8 @@ std::size_t DiskOutput::sampleCount() const
 
 bool DiskOutput::waitForSamples(std::size_t count) const
 {
-    return waitUntil([&] { return sampleCount() >= count; }, fileName_ + " to hold " + std::to_string(count) + " samples");
+    return waitUntil([&] { return sampleCount() >= count; },
+                     fileName_ + " to hold " + std::to_string(count) + " samples");
 }
 
 int DiskOutput::peak(std::size_t from, std::size_t to) const

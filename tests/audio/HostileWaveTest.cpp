@@ -24,7 +24,8 @@ namespace {
 
 // data chunk declaring 0xFFFFFFF0 bytes and holding none, which made the music loader free a
 // buffer twice.
-const char* const EMPTY_HUGE_DATA = "52494646ffffffff57415645666d742010000000010001002256000044ac00000200100064617461f0ffffff";
+const char* const EMPTY_HUGE_DATA =
+    "52494646ffffffff57415645666d742010000000010001002256000044ac00000200100064617461f0ffffff";
 
 std::string littleEndian(std::uint32_t value, int count = 4)
 {
@@ -48,7 +49,7 @@ struct Format {
 std::string formatFields(const Format& f)
 {
     return littleEndian(f.tag, 2) + littleEndian(f.channels, 2) + littleEndian(f.rate)
-           + littleEndian(f.rate * f.blockAlign) + littleEndian(f.blockAlign, 2) + littleEndian(f.bits, 2);
+        + littleEndian(f.rate * f.blockAlign) + littleEndian(f.blockAlign, 2) + littleEndian(f.bits, 2);
 }
 
 std::string samples(std::size_t size)
@@ -98,9 +99,9 @@ const Case CASES[] = {
     {"data declaring more than the file holds", waveDeclaring(8000, 3000), true, false, ""},
     {"data declaring 2 GB and holding a few bytes", waveDeclaring(0x80000000u, 1001), true, false, ""},
     {"data cut within a stereo sample", waveDeclaring(8000, 3001, formatWith([](Format& f) {
-         f.channels = 2;
-         f.blockAlign = 4;
-     })),
+                                                          f.channels = 2;
+                                                          f.blockAlign = 4;
+                                                      })),
      true, false, ""},
     {"data declaring zero bytes", waveDeclaring(0, 0), false, false, "holds no samples"},
     {"data declaring zero bytes before more bytes", waveDeclaring(0, 400), false, false, "holds no samples"},
@@ -108,8 +109,8 @@ const Case CASES[] = {
     {"no data chunk", riff(chunk("fmt ", formatFields(Format()))), false, false, "no data chunk"},
     {"no format chunk", riff(chunk("data", samples(400))), false, false, "before any format chunk"},
     {"RIFF header only", riff(""), false, false, "no format chunk"},
-    {"two format chunks", riff(chunk("fmt ", formatFields(Format())) + chunk("fmt ", formatFields(Format()))
-                               + chunk("data", samples(400))),
+    {"two format chunks",
+     riff(chunk("fmt ", formatFields(Format())) + chunk("fmt ", formatFields(Format())) + chunk("data", samples(400))),
      false, false, "two format chunks"},
     {"format chunk of 14 bytes", wave(formatFields(Format()).substr(0, 14), 400), false, false, "has 14 bytes"},
     {"format chunk of 100000 bytes", wave(formatFields(Format()) + std::string(99984, '\0'), 400), false, false,
@@ -117,22 +118,21 @@ const Case CASES[] = {
     {"format chunk declaring 0xFFFFFFF0 bytes", riff("fmt " + littleEndian(0xFFFFFFF0u) + formatFields(Format())),
      false, false, "format chunk runs past the end"},
     {"no channels", withFormat(formatWith([](Format& f) { f.channels = 0; })), false, false, "0 channels"},
-    {"65535 channels", withFormat(formatWith([](Format& f) { f.channels = 65535; })), false, false,
-     "unusable format"},
+    {"65535 channels", withFormat(formatWith([](Format& f) { f.channels = 65535; })), false, false, "unusable format"},
     {"a rate of 0 Hz", withFormat(formatWith([](Format& f) { f.rate = 0; })), false, false, "0 Hz"},
     {"a rate of 1 Hz", withFormat(formatWith([](Format& f) { f.rate = 1; })), false, false, "1 Hz"},
     {"a rate of 0xFFFFFFFF Hz", withFormat(formatWith([](Format& f) { f.rate = 0xFFFFFFFFu; })), false, false,
      "unusable format"},
     {"blocks of 0 bytes", withFormat(formatWith([](Format& f) { f.blockAlign = 0; })), false, false,
      "blocks of 0 bytes"},
-    {"blocks that do not fit the samples", withFormat(formatWith([](Format& f) { f.blockAlign = 3; })), false,
-     false, "unusable format"},
+    {"blocks that do not fit the samples", withFormat(formatWith([](Format& f) { f.blockAlign = 3; })), false, false,
+     "unusable format"},
     {"12-bit PCM", withFormat(formatWith([](Format& f) { f.bits = 12; })), false, false, "12 bits"},
     {"0-bit PCM", withFormat(formatWith([](Format& f) { f.bits = 0; })), false, false, "0 bits"},
     {"an encoding the mixer lacks (MPEG)", withFormat(formatWith([](Format& f) { f.tag = 0x55; })), false, false,
      "tag 85"},
-    {"a chunk running past the end", riff(chunk("fmt ", formatFields(Format())) + "LIST" + littleEndian(5000)
-                                          + "INFO" + chunk("data", samples(400))),
+    {"a chunk running past the end",
+     riff(chunk("fmt ", formatFields(Format())) + "LIST" + littleEndian(5000) + "INFO" + chunk("data", samples(400))),
      false, false, "a chunk runs past the end"},
     {"an odd-sized chunk with its pad byte before the data",
      riff(chunk("fmt ", formatFields(Format())) + chunk("junk", "abc") + std::string(1, '\0')
@@ -142,8 +142,8 @@ const Case CASES[] = {
      riff(chunk("Fmt ", formatFields(Format())) + chunk("fmt ", formatFields(Format())) + chunk("data", samples(400))),
      true, false, ""},
     {"a LIST chunk before the format chunk",
-     riff(chunk("LIST", "INFOname") + chunk("fmt ", formatFields(Format())) + chunk("data", samples(400))), true,
-     true, ""},
+     riff(chunk("LIST", "INFOname") + chunk("fmt ", formatFields(Format())) + chunk("data", samples(400))), true, true,
+     ""},
     // Formats that SDL_mixer 1.2 refuses by itself, after the check let them through.
     {"float samples", withFormat(formatWith([](Format& f) {
          f.tag = 3;

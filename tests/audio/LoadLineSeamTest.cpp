@@ -64,8 +64,9 @@ TEST_P(AudioLoadLine, NamesTheFileTheDirectoryAndTheReasonOnOneLine)
 {
     rig::StderrCapture capture;
     EXPECT_FALSE(load());
-    EXPECT_EQ(capture.text(), std::string("Tamo: cannot load ") + GetParam().kind + " \"bad.sound\" from "
-                                  + rig::currentDirectory() + ": " + GetParam().reason + "\n");
+    EXPECT_EQ(capture.text(),
+              std::string("Tamo: cannot load ") + GetParam().kind + " \"bad.sound\" from " + rig::currentDirectory()
+                  + ": " + GetParam().reason + "\n");
 }
 
 TEST_P(AudioLoadLine, IsSilencedByTamoQuiet)

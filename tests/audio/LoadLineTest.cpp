@@ -28,7 +28,8 @@ protected:
     // The captured text must be the one line for `kind`, with the expected reason.
     void expectLine(const std::string& captured, const std::string& kind) const
     {
-        const std::string head = "Tamo: cannot load " + kind + " \"" + path() + "\" from " + rig::currentDirectory() + ": ";
+        const std::string head =
+            "Tamo: cannot load " + kind + " \"" + path() + "\" from " + rig::currentDirectory() + ": ";
         ASSERT_EQ(captured.compare(0, head.size(), head), 0) << captured;
         const std::string reason = captured.substr(head.size());
         EXPECT_EQ(reason.find('\n'), reason.size() - 1) << captured;

@@ -88,8 +88,7 @@ struct Occupancy {
     int plays;
 };
 
-class ChannelOccupancy : public ::testing::TestWithParam<Occupancy> {
-};
+class ChannelOccupancy : public ::testing::TestWithParam<Occupancy> {};
 
 // Each play takes a channel of its own, silent or not.
 TEST_P(ChannelOccupancy, EveryPlayTakesAFreeChannel)

@@ -15,7 +15,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const DUPLICATE = "musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
+const char* const DUPLICATE = "musics_.insert(Musics::value_type(id, pMusic)).second && "
+                              "\"指定されたIDは登録済みです。\" (id is already registered)";
 const char* const UNREGISTERED = "i != musics_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const char* const SOURCE = "Impl/MusicMgrImpl.cpp";
 
@@ -45,18 +46,14 @@ TEST_F(MusicSeam, LoadingOpensTheFileAsMixerMusic)
     EXPECT_EQ(mixerCalls(), Calls{"Mix_LoadMUS(\"title.ogg\")"});
 }
 
-TEST_F(MusicSeam, ALoadThatFailsReturnsFalse)
-{
-    EXPECT_FALSE(music().loadMusic(4, "missing.ogg", true));
-}
+TEST_F(MusicSeam, ALoadThatFailsReturnsFalse) { EXPECT_FALSE(music().loadMusic(4, "missing.ogg", true)); }
 
 struct Start {
     int id;
     const char* play;
 };
 
-class Starts : public MusicSeam, public ::testing::WithParamInterface<Start> {
-};
+class Starts : public MusicSeam, public ::testing::WithParamInterface<Start> {};
 
 // The volume goes first, so that the piece never starts at a stale level.
 TEST_P(Starts, PlayingSendsTheVolumeThenPlaysEndlesslyOrOnce)
@@ -76,8 +73,7 @@ struct MusicLevel {
     int level;
 };
 
-class MusicLevels : public MusicSeam, public ::testing::WithParamInterface<MusicLevel> {
-};
+class MusicLevels : public MusicSeam, public ::testing::WithParamInterface<MusicLevel> {};
 
 TEST_P(MusicLevels, TheMixerGetsMasterTimesMusicVolume)
 {
@@ -131,8 +127,8 @@ protected:
     void run(const std::string& command)
     {
         const std::map<std::string, std::function<void()>> commands = {
-            {"play", [this] { music().playMusic(THEME); }},  {"stop", [this] { music().stopMusic(); }},
-            {"pause", [this] { music().pauseMusic(); }},     {"resume", [this] { music().resumeMusic(); }},
+            {"play", [this] { music().playMusic(THEME); }}, {"stop", [this] { music().stopMusic(); }},
+            {"pause", [this] { music().pauseMusic(); }},    {"resume", [this] { music().resumeMusic(); }},
             {"none", [this] { music().stopMusic(); }},
         };
         commands.at(command)();
@@ -158,11 +154,9 @@ TEST_P(Scripts, CommandsThatDoNotApplyToTheCurrentStateDoNothing)
 INSTANTIATE_TEST_SUITE_P(
     MusicSeam, Scripts,
     ::testing::Values(Script{"pause", {}, false}, Script{"pause resume", {"Mix_ResumeMusic()"}, true},
-                      Script{"pause resume resume", {"Mix_ResumeMusic()"}, true},
-                      Script{"pause pause", {}, false}, Script{"play resume", {}, true},
-                      Script{"play pause", {"Mix_PauseMusic()"}, false},
-                      Script{"stop pause resume stop", {}, false},
-                      Script{"none pause resume stop", {}, false}));
+                      Script{"pause resume resume", {"Mix_ResumeMusic()"}, true}, Script{"pause pause", {}, false},
+                      Script{"play resume", {}, true}, Script{"play pause", {"Mix_PauseMusic()"}, false},
+                      Script{"stop pause resume stop", {}, false}, Script{"none pause resume stop", {}, false}));
 
 TEST_F(MusicSeam, APieceThatFailedToLoadStopsTheCurrentOneAndLeavesNoneCurrent)
 {

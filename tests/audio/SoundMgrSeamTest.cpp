@@ -3,8 +3,8 @@
 #include "audio/SeamFixture.h"
 #include "fakes/FakeMixer.h"
 #include "rig/Environment.h"
-#include "rig/Reports.h"
 #include "rig/Files.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/SoundMgr.h>
@@ -13,7 +13,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
+const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && "
+                              "\"指定されたIDは登録済みです。\" (id is already registered)";
 const char* const UNREGISTERED = "i != sounds_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
 const char* const SOURCE = "Impl/SoundMgrImpl.cpp";
 
@@ -34,8 +35,9 @@ TEST_F(SoundSeam, LoadingOpensTheFileAsAStreamThatTheMixerCloses)
 // memory whose data chunk says 6 (a canonical file of 50 bytes), never the file itself.
 TEST_F(SoundSeam, AWaveFileCutShortReachesTheMixerAsARepairedCopyInMemory)
 {
-    rig::writeFile("cut.wav", rig::bytesOfHex("52494646ffffffff57415645666d7420100000000100010022560000"
-                                              "44ac000002001000646174610000010001020304050607"));
+    rig::writeFile("cut.wav",
+                   rig::bytesOfHex("52494646ffffffff57415645666d7420100000000100010022560000"
+                                   "44ac000002001000646174610000010001020304050607"));
     sounds();
     forgetCalls();
     EXPECT_TRUE(sounds().loadSound(1, "cut.wav"));
@@ -44,8 +46,9 @@ TEST_F(SoundSeam, AWaveFileCutShortReachesTheMixerAsARepairedCopyInMemory)
 
 TEST_F(SoundSeam, AWaveFileThatCannotBeMadeSoundNeverReachesTheMixer)
 {
-    rig::writeFile("empty-data.wav", rig::bytesOfHex("52494646ffffffff57415645666d74201000000001000100225600"
-                                                     "0044ac00000200100064617461f0ffffff"));
+    rig::writeFile("empty-data.wav",
+                   rig::bytesOfHex("52494646ffffffff57415645666d74201000000001000100225600"
+                                   "0044ac00000200100064617461f0ffffff"));
     sounds();
     forgetCalls();
     rig::StderrCapture capture;
@@ -60,8 +63,7 @@ struct Level {
     int chunkLevel;
 };
 
-class Levels : public SoundSeam, public ::testing::WithParamInterface<Level> {
-};
+class Levels : public SoundSeam, public ::testing::WithParamInterface<Level> {};
 
 // The level is set on the chunk, then the sound goes to the first free channel, once.
 TEST_P(Levels, PlayingSetsTheChunkToMasterTimesVolumeAndPlaysItOnce)
@@ -70,16 +72,17 @@ TEST_P(Levels, PlayingSetsTheChunkToMasterTimesVolumeAndPlaysItOnce)
     sounds().loadSound(1, "shot.wav");
     forgetCalls();
     sounds().playSound(1, GetParam().volume);
-    EXPECT_EQ(mixerCalls(), (Calls{"Mix_VolumeChunk(\"shot.wav\", " + std::to_string(GetParam().chunkLevel) + ")",
-                                   "Mix_PlayChannelTimed(-1, \"shot.wav\", 0, -1)"}));
+    EXPECT_EQ(mixerCalls(),
+              (Calls{"Mix_VolumeChunk(\"shot.wav\", " + std::to_string(GetParam().chunkLevel) + ")",
+                     "Mix_PlayChannelTimed(-1, \"shot.wav\", 0, -1)"}));
 }
 
 // 0.8 x 0.5 x 128 is 51.2; levels outside 0 ... 128 reach the mixer as they are, up to the
 // largest level an int holds.
 INSTANTIATE_TEST_SUITE_P(SoundSeam, Levels,
                          ::testing::Values(Level{0.8f, 0.5f, 51}, Level{1.0f, 1.0f, 128}, Level{0.0f, 1.0f, 0},
-                                           Level{0.8f, 1.0f, 102}, Level{1.0f, 2.0f, 256},
-                                           Level{1.0f, -0.5f, -64}, Level{1.0f, 1e30f, 2147483647}));
+                                           Level{0.8f, 1.0f, 102}, Level{1.0f, 2.0f, 256}, Level{1.0f, -0.5f, -64},
+                                           Level{1.0f, 1e30f, 2147483647}));
 
 TEST_F(SoundSeam, PlayingPicksUpAMasterVolumeSetSinceTheLastPlay)
 {

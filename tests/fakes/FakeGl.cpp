@@ -41,7 +41,10 @@ GLboolean glIsEnabled(GLenum capability)
     log().record(call("glIsEnabled", capability));
     return fake::gl().enabled.count(capability) != 0 ? GL_TRUE : GL_FALSE;
 }
-void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) { log().record(call("glViewport", x, y, width, height)); }
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    log().record(call("glViewport", x, y, width, height));
+}
 void glBlendFunc(GLenum source, GLenum destination) { log().record(call("glBlendFunc", source, destination)); }
 void glTexEnvf(GLenum target, GLenum name, GLfloat value) { log().record(call("glTexEnvf", target, name, value)); }
 
@@ -58,7 +61,10 @@ void glColor4ub(GLubyte red, GLubyte green, GLubyte blue, GLubyte alpha)
 }
 void glTexCoord2f(GLfloat s, GLfloat t) { log().record(call("glTexCoord2f", s, t)); }
 void glVertex2f(GLfloat x, GLfloat y) { log().record(call("glVertex2f", x, y)); }
-void glColor4ubv(const GLubyte* rgba) { log().record(call("glColor4ubv", int(rgba[0]), int(rgba[1]), int(rgba[2]), int(rgba[3]))); }
+void glColor4ubv(const GLubyte* rgba)
+{
+    log().record(call("glColor4ubv", int(rgba[0]), int(rgba[1]), int(rgba[2]), int(rgba[3])));
+}
 
 void glEnableClientState(GLenum array) { log().record(call("glEnableClientState", array)); }
 void glDisableClientState(GLenum array) { log().record(call("glDisableClientState", array)); }
@@ -111,7 +117,10 @@ void glDeleteTextures(GLsizei count, const GLuint* names)
 }
 
 void glBindTexture(GLenum target, GLuint name) { log().record(call("glBindTexture", target, name)); }
-void glTexParameteri(GLenum target, GLenum name, GLint value) { log().record(call("glTexParameteri", target, name, value)); }
+void glTexParameteri(GLenum target, GLenum name, GLint value)
+{
+    log().record(call("glTexParameteri", target, name, value));
+}
 
 void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
                   GLenum format, GLenum type, const GLvoid* pixels)
@@ -125,5 +134,4 @@ void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format
 {
     log().record(call("glReadPixels", x, y, width, height, format, type));
 }
-
 }

@@ -40,8 +40,7 @@ private:
 Log& log();
 
 // Formats a call's line: call("SDL_Init", 560) gives "SDL_Init(560)".
-template <typename... Args>
-std::string call(const char* name, const Args&... args);
+template <typename... Args> std::string call(const char* name, const Args&... args);
 
 std::string argument(int value);
 std::string argument(unsigned int value);
@@ -49,8 +48,7 @@ std::string argument(double value);
 std::string argument(const char* value);
 std::string argument(const void* value);
 
-template <typename... Args>
-std::string call(const char* name, const Args&... args)
+template <typename... Args> std::string call(const char* name, const Args&... args)
 {
     std::string line = std::string(name) + "(";
     const char* separator = "";
@@ -67,8 +65,7 @@ struct Resetter {
 };
 
 // The one set of knobs of type Knobs, which resetAll sets back to its defaults.
-template <typename Knobs>
-Knobs& knobs()
+template <typename Knobs> Knobs& knobs()
 {
     static Knobs state;
     static const Resetter resetter([] { state = Knobs(); });

@@ -28,24 +28,21 @@ const char* nameOf(const void* handle)
 
 bool isUndecodable(const std::string& file) { return mixer().undecodableFiles.count(file) != 0; }
 
-template <typename Handle>
-Handle* create(const std::string& file)
+template <typename Handle> Handle* create(const std::string& file)
 {
     auto* handle = new Handle();
     fileNames()[handle] = file;
     return handle;
 }
 
-template <typename Handle>
-void destroy(Handle* handle)
+template <typename Handle> void destroy(Handle* handle)
 {
     fileNames().erase(handle);
     delete handle;
 }
 
 // Mix_FreeChunk and Mix_FreeMusic: both accept null.
-template <typename Handle>
-void recordFree(const char* function, Handle* handle)
+template <typename Handle> void recordFree(const char* function, Handle* handle)
 {
     log().record(call(function, nameOf(handle)));
     if (handle != nullptr) {
@@ -63,8 +60,7 @@ using fake::mixer;
 using fake::nameOf;
 
 // SDL_mixer declares Mix_Music as an incomplete type; the fake gives it a body.
-struct _Mix_Music {
-};
+struct _Mix_Music {};
 
 extern "C" {
 
@@ -151,5 +147,4 @@ int Mix_VolumeMusic(int volume)
     log().record(call("Mix_VolumeMusic", volume));
     return MIX_MAX_VOLUME;
 }
-
 }

@@ -165,5 +165,4 @@ void png_set_IHDR(png_const_structrp, png_inforp, png_uint_32, png_uint_32, int,
 void png_write_info(png_structrp, png_const_inforp) {}
 void png_write_image(png_structrp, png_bytepp) {}
 void png_write_end(png_structrp, png_inforp) {}
-
 }

@@ -76,5 +76,4 @@ void SDL_Delay(Uint32 ms)
         sdlCore().onDelay(ms);
     }
 }
-
 }

@@ -13,10 +13,7 @@ namespace {
 // Distinct addresses that stand for the open devices; SDL_Joystick itself is opaque.
 char handles[SdlInput::DEVICE_MAX_];
 
-bool isDevice(int index)
-{
-    return index >= 0 && index < SdlInput::DEVICE_MAX_ && index < sdlInput().joystickCount;
-}
+bool isDevice(int index) { return index >= 0 && index < SdlInput::DEVICE_MAX_ && index < sdlInput().joystickCount; }
 
 int deviceOf(SDL_Joystick* joystick)
 {
@@ -30,7 +27,8 @@ int deviceOf(SDL_Joystick* joystick)
 
 // One button or axis of an open device, logged as `name`; 0 for anything else.
 template <typename Value, std::size_t COUNT>
-Value readDevice(const char* name, SDL_Joystick* joystick, int item, const Value (&values)[SdlInput::DEVICE_MAX_][COUNT])
+Value readDevice(const char* name, SDL_Joystick* joystick, int item,
+                 const Value (&values)[SdlInput::DEVICE_MAX_][COUNT])
 {
     const int index = deviceOf(joystick);
     log().record(call(name, index, item));
@@ -91,10 +89,7 @@ void SDL_JoystickClose(SDL_Joystick* joystick)
     }
 }
 
-void SDL_JoystickUpdate(void)
-{
-    log().record("SDL_JoystickUpdate()");
-}
+void SDL_JoystickUpdate(void) { log().record("SDL_JoystickUpdate()"); }
 
 Uint8 SDL_JoystickGetButton(SDL_Joystick* joystick, int button)
 {
@@ -105,5 +100,4 @@ Sint16 SDL_JoystickGetAxis(SDL_Joystick* joystick, int axis)
 {
     return fake::readDevice("SDL_JoystickGetAxis", joystick, axis, sdlInput().axes);
 }
-
 }

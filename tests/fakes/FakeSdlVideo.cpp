@@ -41,5 +41,4 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags)
 SDL_Surface* SDL_GetVideoSurface(void) { return sdlVideo().hasSurface ? &sdlVideo().surface : nullptr; }
 
 void SDL_GL_SwapBuffers(void) { log().record(call("SDL_GL_SwapBuffers")); }
-
 }

@@ -39,12 +39,23 @@ const ModeCase MODE_CASES[] = {
     {"Screen1000x700", true, 1000, 700, {}, call("SDL_SetVideoMode", 1024, 768, 16, FULL_SCREEN), 12, 34},
     {"OddMargin", true, 641, 480, {}, call("SDL_SetVideoMode", 800, 600, 16, FULL_SCREEN), 79, 60},
     {"OddVerticalMargin", true, 1000, 701, {}, call("SDL_SetVideoMode", 1024, 768, 16, FULL_SCREEN), 12, 33},
-    {"RefusedEntrySkipped", true, 1200, 900, {{1280, 960}}, call("SDL_SetVideoMode", 1280, 1024, 16, FULL_SCREEN),
-     40, 62},
+    {"RefusedEntrySkipped",
+     true,
+     1200,
+     900,
+     {{1280, 960}},
+     call("SDL_SetVideoMode", 1280, 1024, 16, FULL_SCREEN),
+     40,
+     62},
     {"LargerThanEveryEntry", true, 1700, 1000, {}, call("SDL_SetVideoMode", 0, 0, 16, FULL_SCREEN), 0, 0},
-    {"EveryEntryRefused", true, 640, 480,
+    {"EveryEntryRefused",
+     true,
+     640,
+     480,
      {{640, 480}, {800, 600}, {1024, 768}, {1152, 864}, {1280, 960}, {1280, 1024}, {1600, 1200}},
-     call("SDL_SetVideoMode", 0, 0, 16, FULL_SCREEN), 0, 0},
+     call("SDL_SetVideoMode", 0, 0, 16, FULL_SCREEN),
+     0,
+     0},
 };
 
 class ModeTable : public GraphicSeam, public testing::WithParamInterface<ModeCase> {};
@@ -86,10 +97,11 @@ TEST_F(GraphicSeam, TheModeCheckAsksForSixteenBitFullScreenGlModes)
 {
     fake::sdlVideo().refusedModes = {{640, 480}};
     open(true, 640, 480);
-    EXPECT_EQ(callsSince(0, "SDL_VideoModeOK("), (std::vector<std::string>{
-                                                     call("SDL_VideoModeOK", 640, 480, 16, FULL_SCREEN),
-                                                     call("SDL_VideoModeOK", 800, 600, 16, FULL_SCREEN),
-                                                 }));
+    EXPECT_EQ(callsSince(0, "SDL_VideoModeOK("),
+              (std::vector<std::string>{
+                  call("SDL_VideoModeOK", 640, 480, 16, FULL_SCREEN),
+                  call("SDL_VideoModeOK", 800, 600, 16, FULL_SCREEN),
+              }));
 }
 
 struct SettingCase {
@@ -145,11 +157,12 @@ TEST_F(GraphicSeam, DoubleBufferingSwapControlAndNoDepthAreRequestedOnceBeforeTh
     unsetenv("TAMO_GL_DEPTH_SIZE");
     Tamo::GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.toggleFullScreen();
-    EXPECT_EQ(callsSince(0, "SDL_GL_SetAttribute("), (std::vector<std::string>{
-                                                         call("SDL_GL_SetAttribute", int(SDL_GL_DOUBLEBUFFER), 1),
-                                                         call("SDL_GL_SetAttribute", int(SDL_GL_SWAP_CONTROL), 1),
-                                                         call("SDL_GL_SetAttribute", int(SDL_GL_DEPTH_SIZE), 0),
-                                                     }));
+    EXPECT_EQ(callsSince(0, "SDL_GL_SetAttribute("),
+              (std::vector<std::string>{
+                  call("SDL_GL_SetAttribute", int(SDL_GL_DOUBLEBUFFER), 1),
+                  call("SDL_GL_SetAttribute", int(SDL_GL_SWAP_CONTROL), 1),
+                  call("SDL_GL_SetAttribute", int(SDL_GL_DEPTH_SIZE), 0),
+              }));
     EXPECT_LT(fake::log().indexOf("SDL_GL_SetAttribute("), fake::log().indexOf("SDL_SetVideoMode("));
 }
 
@@ -161,8 +174,8 @@ struct DepthCase {
 };
 
 const DepthCase DEPTH_CASES[] = {
-    {"TwentyFour", "24", 24, false}, {"Sixteen", "16", 16, false},    {"Zero", "0", 0, false},
-    {"ThirtyTwo", "32", 32, false},  {"ThirtyThree", "33", 0, true},  {"Negative", "-1", 0, true},
+    {"TwentyFour", "24", 24, false}, {"Sixteen", "16", 16, false},     {"Zero", "0", 0, false},
+    {"ThirtyTwo", "32", 32, false},  {"ThirtyThree", "33", 0, true},   {"Negative", "-1", 0, true},
     {"Empty", "", 0, true},          {"TrailingText", "24x", 0, true}, {"Word", "bits", 0, true},
     {"Hundred", "100", 0, true},
 };
@@ -193,12 +206,13 @@ TEST_F(GraphicSeam, TogglingTwiceReturnsToTheSameModeAndOffsets)
     graphics.toggleFullScreen();
     graphics.toggleFullScreen();
     graphics.toggleFullScreen();
-    EXPECT_EQ(callsSince(0, "SDL_SetVideoMode("), (std::vector<std::string>{
-                                                      call("SDL_SetVideoMode", 800, 500, 16, WINDOW),
-                                                      call("SDL_SetVideoMode", 800, 600, 16, FULL_SCREEN),
-                                                      call("SDL_SetVideoMode", 800, 500, 16, WINDOW),
-                                                      call("SDL_SetVideoMode", 800, 600, 16, FULL_SCREEN),
-                                                  }));
+    EXPECT_EQ(callsSince(0, "SDL_SetVideoMode("),
+              (std::vector<std::string>{
+                  call("SDL_SetVideoMode", 800, 500, 16, WINDOW),
+                  call("SDL_SetVideoMode", 800, 600, 16, FULL_SCREEN),
+                  call("SDL_SetVideoMode", 800, 500, 16, WINDOW),
+                  call("SDL_SetVideoMode", 800, 600, 16, FULL_SCREEN),
+              }));
 }
 
 TEST_F(GraphicSeam, AScreenLargerThanEveryEntryTogglesToAFullScreenModeOfItsOwnSize)
@@ -239,24 +253,25 @@ TEST_F(GraphicSeam, BeginFrameClearsAndEntersAOnePixelPerUnitProjectionOfTheWhol
     Tamo::GraphicMgrImpl& graphics = open(true, 800, 500);
     const int start = logSize();
     graphics.beginFrame();
-    EXPECT_EQ(callsSince(start, "gl"), (std::vector<std::string>{
-                                           call("glClear", GL_COLOR_BUFFER_BIT),
-                                           call("glPushAttrib", GL_ENABLE_BIT),
-                                           call("glDisable", GL_DEPTH_TEST),
-                                           call("glDisable", GL_CULL_FACE),
-                                           call("glEnable", GL_TEXTURE_2D),
-                                           call("glViewport", 0, 0, 800, 600),
-                                           call("glMatrixMode", GL_PROJECTION),
-                                           call("glPushMatrix"),
-                                           call("glLoadIdentity"),
-                                           call("glOrtho", 0.0, 800.0, 600.0, 0.0, 0.0, 1.0),
-                                           call("glMatrixMode", GL_MODELVIEW),
-                                           call("glPushMatrix"),
-                                           call("glLoadIdentity"),
-                                           call("glEnable", GL_BLEND),
-                                           call("glBlendFunc", GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA),
-                                           call("glTexEnvf", GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, double(GL_MODULATE)),
-                                       }));
+    EXPECT_EQ(callsSince(start, "gl"),
+              (std::vector<std::string>{
+                  call("glClear", GL_COLOR_BUFFER_BIT),
+                  call("glPushAttrib", GL_ENABLE_BIT),
+                  call("glDisable", GL_DEPTH_TEST),
+                  call("glDisable", GL_CULL_FACE),
+                  call("glEnable", GL_TEXTURE_2D),
+                  call("glViewport", 0, 0, 800, 600),
+                  call("glMatrixMode", GL_PROJECTION),
+                  call("glPushMatrix"),
+                  call("glLoadIdentity"),
+                  call("glOrtho", 0.0, 800.0, 600.0, 0.0, 0.0, 1.0),
+                  call("glMatrixMode", GL_MODELVIEW),
+                  call("glPushMatrix"),
+                  call("glLoadIdentity"),
+                  call("glEnable", GL_BLEND),
+                  call("glBlendFunc", GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA),
+                  call("glTexEnvf", GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, double(GL_MODULATE)),
+              }));
 }
 
 TEST_F(GraphicSeam, EndFrameRestoresTheStateAndSwaps)
@@ -282,10 +297,11 @@ TEST_F(GraphicSeam, TheClearColourIgnoresTheColoursAlpha)
     const int start = logSize();
     graphics.setClearColor(Tamo::Color(0x80FF0000));
     graphics.setClearColor(Tamo::Color(0xFF0000FF));
-    EXPECT_EQ(callsSince(start, "glClearColor("), (std::vector<std::string>{
-                                                      call("glClearColor", 1.0, 0.0, 0.0, 0.0),
-                                                      call("glClearColor", 0.0, 0.0, 1.0, 0.0),
-                                                  }));
+    EXPECT_EQ(callsSince(start, "glClearColor("),
+              (std::vector<std::string>{
+                  call("glClearColor", 1.0, 0.0, 0.0, 0.0),
+                  call("glClearColor", 0.0, 0.0, 1.0, 0.0),
+              }));
 }
 
 TEST_F(GraphicSeam, BordersPaintTheFourMarginsBlackAndLeaveNoCurrentTexture)
@@ -297,14 +313,25 @@ TEST_F(GraphicSeam, BordersPaintTheFourMarginsBlackAndLeaveNoCurrentTexture)
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty());
     EXPECT_EQ(callsSince(start, "glColor4ub(").size(), 16u);
     EXPECT_EQ(callsSince(start, "glColor4ub(").at(0), call("glColor4ub", 0, 0, 0, 255));
-    EXPECT_EQ(callsSince(start, "glVertex2f("), (std::vector<std::string>{
-                                                    vertex(0, 0), vertex(12, 0), vertex(0, 768), vertex(12, 768),
-                                                    vertex(1012, 0), vertex(1024, 0), vertex(1012, 768),
-                                                    vertex(1024, 768),
-                                                    vertex(12, 0), vertex(1012, 0), vertex(12, 34), vertex(1012, 34),
-                                                    vertex(12, 734), vertex(1012, 734), vertex(12, 768),
-                                                    vertex(1012, 768),
-                                                }));
+    EXPECT_EQ(callsSince(start, "glVertex2f("),
+              (std::vector<std::string>{
+                  vertex(0, 0),
+                  vertex(12, 0),
+                  vertex(0, 768),
+                  vertex(12, 768),
+                  vertex(1012, 0),
+                  vertex(1024, 0),
+                  vertex(1012, 768),
+                  vertex(1024, 768),
+                  vertex(12, 0),
+                  vertex(1012, 0),
+                  vertex(12, 34),
+                  vertex(1012, 34),
+                  vertex(12, 734),
+                  vertex(1012, 734),
+                  vertex(12, 768),
+                  vertex(1012, 768),
+              }));
     const int afterBorders = logSize();
     graphics.drawPolygon(graphics::rectangle(0, 0, 4, 4));
     EXPECT_TRUE(callsSince(afterBorders, "glBindTexture(").empty());

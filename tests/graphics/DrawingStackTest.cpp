@@ -135,9 +135,9 @@ TEST_F(DrawingStack, TexturePositionSixtyFourThirtyTwoOfA128By64TextureIsItsCent
         for (int x = 0; x < 128; ++x) {
             const bool right = x >= 64;
             const bool bottom = y >= 32;
-            quadrants.pixels.push_back(!bottom ? (right ? graphics::Rgba{0, 255, 0, 255} : graphics::Rgba{255, 0, 0, 255})
-                                               : (right ? graphics::Rgba{255, 255, 255, 255}
-                                                        : graphics::Rgba{0, 0, 255, 255}));
+            quadrants.pixels.push_back(
+                !bottom ? (right ? graphics::Rgba{0, 255, 0, 255} : graphics::Rgba{255, 0, 0, 255})
+                        : (right ? graphics::Rgba{255, 255, 255, 255} : graphics::Rgba{0, 0, 255, 255}));
         }
     }
     ASSERT_NO_FATAL_FAILURE(openWithTexture(quadrants));
@@ -343,10 +343,18 @@ void textureChanges(GraphicMgrImpl& g)
 {
     for (int i = 0; i < 30; ++i) {
         switch (i % 4) {
-        case 0: g.setTexture(TRANSLUCENT_TEXTURE); break;
-        case 1: g.setTexture(OPAQUE_TEXTURE); break;
-        case 2: g.unsetTexture(); break;
-        default: g.drawString(i * 9, i * 7, "text between", tint(i)); break;
+        case 0:
+            g.setTexture(TRANSLUCENT_TEXTURE);
+            break;
+        case 1:
+            g.setTexture(OPAQUE_TEXTURE);
+            break;
+        case 2:
+            g.unsetTexture();
+            break;
+        default:
+            g.drawString(i * 9, i * 7, "text between", tint(i));
+            break;
         }
         g.drawPolygon(spriteAt(i * 9.5f, i * 7.25f, 36, 30, tint(i + 1)));
     }
@@ -431,7 +439,8 @@ const HeldScene HELD_SCENES[] = {
     {"OddAndEvenPolygonsInOneRun", false, oddAndEvenPolygonsInOneRun},
     {"LongRun", false, longRun},
     {"ReleaseOfAHeldTexture", false, releaseOfAHeldTexture},
-    {"FullScreenWithMargins", true, [](GraphicMgrImpl& g) {
+    {"FullScreenWithMargins", true,
+     [](GraphicMgrImpl& g) {
          translucentSprites(g);
          opaqueTiles(g);
      }},
@@ -540,8 +549,8 @@ std::ostream& operator<<(std::ostream& out, const GlState& s)
 {
     out << "blend " << int(s.isBlendOn) << " (" << s.blendSource << ", " << s.blendDestination << "), texturing "
         << int(s.isTexturingOn) << ", arrays " << int(s.isVertexArrayOn) << int(s.isTexCoordArrayOn)
-        << int(s.isColorArrayOn) << ", texture " << s.boundTexture << ", matrix mode " << s.matrixMode
-        << ", colour " << s.colour[0] << " " << s.colour[1] << " " << s.colour[2] << " " << s.colour[3];
+        << int(s.isColorArrayOn) << ", texture " << s.boundTexture << ", matrix mode " << s.matrixMode << ", colour "
+        << s.colour[0] << " " << s.colour[1] << " " << s.colour[2] << " " << s.colour[3];
     for (int i = 0; i < 16; ++i) {
         out << (i == 0 ? ", model-view " : " ") << s.modelView[i];
     }
@@ -592,12 +601,14 @@ TEST_P(HeldDrawingState, AfterTheReleaseIsTheStateImmediateDrawingLeaves)
 const StateCase STATE_CASES[] = {
     {"NothingDrawn", false, [](GraphicMgrImpl&) {}},
     {"OpaqueTilesLast", false, opaqueTiles},
-    {"PlainLast", false, [](GraphicMgrImpl& g) {
+    {"PlainLast", false,
+     [](GraphicMgrImpl& g) {
          opaqueTiles(g);
          overlappingPlainRectangles(g);
      }},
     {"TextLast", false, text},
-    {"BlendingOffBeforeTheHold", true, [](GraphicMgrImpl& g) {
+    {"BlendingOffBeforeTheHold", true,
+     [](GraphicMgrImpl& g) {
          translucentSprites(g);
          opaqueTiles(g);
      }},

@@ -114,12 +114,8 @@ struct JoinCase {
 };
 
 const JoinCase JOIN_CASES[] = {
-    {"OnePolygon", {5}, 5},
-    {"EvenThenEven", {4, 4}, 10},
-    {"OddThenEven", {3, 4}, 10},
-    {"EvenThenOdd", {4, 3}, 9},
-    {"OddThenOdd", {3, 5}, 11},
-    {"EvenOddEven", {4, 3, 4}, 16},
+    {"OnePolygon", {5}, 5},     {"EvenThenEven", {4, 4}, 10}, {"OddThenEven", {3, 4}, 10},
+    {"EvenThenOdd", {4, 3}, 9}, {"OddThenOdd", {3, 5}, 11},   {"EvenOddEven", {4, 3, 4}, 16},
 };
 
 class JoinTable : public HeldSeam, public testing::WithParamInterface<JoinCase> {};

@@ -53,7 +53,8 @@ TEST_P(TextureLoadLine, NamesTheFileTheDirectoryAndTheReasonOnOneLine)
     const rig::StderrCapture capture;
     EXPECT_FALSE(graphics_->loadTexture(1, FILE_));
     EXPECT_EQ(capture.text(),
-              "Tamo: cannot load texture \"bad.png\" from " + rig::currentDirectory() + ": " + GetParam().reason + "\n");
+              "Tamo: cannot load texture \"bad.png\" from " + rig::currentDirectory() + ": " + GetParam().reason
+                  + "\n");
 }
 
 TEST_P(TextureLoadLine, IsSilencedByTamoQuiet)

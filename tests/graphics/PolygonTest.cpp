@@ -35,18 +35,25 @@ std::vector<ShapeCase> shapeCases()
     const Vec c(20.0f, 30.0f);
     const float step5 = 2 * PI / 5;
     return {
-        {"square of regular polygon", [](Polygon& p) { p.setRegularPolygon(4, {100, 100}, 10); },
+        {"square of regular polygon",
+         [](Polygon& p) {
+             p.setRegularPolygon(4, {100, 100}, 10);
+         },
          {{110, 100}, {100, 110}, {100, 90}, {90, 100}}},
-        {"triangle corners at 0, 2pi/3, 4pi/3", [c](Polygon& p) { p.setRegularPolygon(3, c, 5); },
+        {"triangle corners at 0, 2pi/3, 4pi/3",
+         [c](Polygon& p) { p.setRegularPolygon(3, c, 5); },
          {corner(c, 5, 0), corner(c, 5, 2 * PI / 3), corner(c, 5, 4 * PI / 3)}},
-        {"pentagon in zig-zag order 0, 1, 4, 2, 3", [c](Polygon& p) { p.setRegularPolygon(5, c, 5); },
+        {"pentagon in zig-zag order 0, 1, 4, 2, 3",
+         [c](Polygon& p) { p.setRegularPolygon(5, c, 5); },
          {corner(c, 5, 0), corner(c, 5, step5), corner(c, 5, 4 * step5), corner(c, 5, 2 * step5),
           corner(c, 5, 3 * step5)}},
         {"one corner", [c](Polygon& p) { p.setRegularPolygon(1, c, 5); }, {{25, 30}}},
         {"two corners make a line", [c](Polygon& p) { p.setRegularPolygon(2, c, 5); }, {{25, 30}, {15, 30}}},
-        {"rectangle in strip order", [](Polygon& p) { p.setRectangle(1.5f, 2.5f, 3, 4); },
+        {"rectangle in strip order",
+         [](Polygon& p) { p.setRectangle(1.5f, 2.5f, 3, 4); },
          {{1.5f, 2.5f}, {4.5f, 2.5f}, {1.5f, 6.5f}, {4.5f, 6.5f}}},
-        {"negative size mirrors the rectangle", [](Polygon& p) { p.setRectangle(10, 10, -2, -3); },
+        {"negative size mirrors the rectangle",
+         [](Polygon& p) { p.setRectangle(10, 10, -2, -3); },
          {{10, 10}, {8, 10}, {10, 7}, {8, 7}}},
         {"translate moves every vertex in use",
          [](Polygon& p) {
@@ -179,9 +186,10 @@ TEST(Polygon, MoreCornersThanTheCapacityAreReportedAndGiveTheLargestShapeThatFit
         rig::StderrCapture capture;
         Polygon polygon;
         polygon.setRegularPolygon(n, {50, 50}, 10);
-        EXPECT_TRUE(rig::hasReport(capture.text(), "n <= VERTEX_COUNT_MAX_ && \"頂点の数が "
-                                                   "Tamo::Polygon::VERTEX_COUNT_MAX_ 以上に設定されました。\" "
-                                                   "(more vertices than Polygon::VERTEX_COUNT_MAX_)"));
+        EXPECT_TRUE(rig::hasReport(capture.text(),
+                                   "n <= VERTEX_COUNT_MAX_ && \"頂点の数が "
+                                   "Tamo::Polygon::VERTEX_COUNT_MAX_ 以上に設定されました。\" "
+                                   "(more vertices than Polygon::VERTEX_COUNT_MAX_)"));
         Polygon expected;
         expected.setRegularPolygon(Polygon::VERTEX_COUNT_MAX_, {50, 50}, 10);
         EXPECT_EQ(std::memcmp(&polygon, &expected, sizeof(Polygon)), 0);

@@ -20,9 +20,10 @@ using graphics::rectangle;
 using graphics::vertex;
 using Tamo::GraphicMgrImpl;
 
-const std::string UNREGISTERED_REPORT = "i != textures_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
-const std::string DUPLICATE_REPORT =
-    "textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\" (id is already registered)";
+const std::string UNREGISTERED_REPORT =
+    "i != textures_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
+const std::string DUPLICATE_REPORT = "textures_.insert(Textures::value_type(id, pTexture)).second && "
+                                     "\"指定されたIDは登録済みです。\" (id is already registered)";
 
 TEST_F(GraphicSeam, ALoadMakesOneBoundClampedNearestTextureOfTheImagesOwnSize)
 {
@@ -30,26 +31,27 @@ TEST_F(GraphicSeam, ALoadMakesOneBoundClampedNearestTextureOfTheImagesOwnSize)
     GraphicMgrImpl& graphics = open(false, 640, 480);
     const int start = logSize();
     ASSERT_TRUE(graphics.loadTexture(1, "sprite.png"));
-    EXPECT_EQ(callsSince(start, "gl"), (std::vector<std::string>{
-                                           call("glGetIntegerv", GL_MAX_TEXTURE_SIZE),
-                                           call("glGenTextures", 1),
-                                           call("glBindTexture", GL_TEXTURE_2D, 2),
-                                           call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP),
-                                           call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP),
-                                           call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST),
-                                           call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST),
-                                           call("glTexImage2D", GL_TEXTURE_2D, 0, GL_RGBA8, 30, 17, 0, GL_RGBA,
-                                                GL_UNSIGNED_BYTE, static_cast<const void*>(this)),
-                                       }));
-    EXPECT_EQ(callsSince(start, "png_set_"), (std::vector<std::string>{
-                                                 call("png_set_keep_unknown_chunks", PNG_HANDLE_CHUNK_NEVER,
-                                                      "null", -1),
-                                                 call("png_set_expand"),
-                                                 call("png_set_scale_16"),
-                                                 call("png_set_gray_to_rgb"),
-                                                 call("png_set_add_alpha", 0xFFu, PNG_FILLER_AFTER),
-                                                 call("png_set_interlace_handling"),
-                                             }));
+    EXPECT_EQ(callsSince(start, "gl"),
+              (std::vector<std::string>{
+                  call("glGetIntegerv", GL_MAX_TEXTURE_SIZE),
+                  call("glGenTextures", 1),
+                  call("glBindTexture", GL_TEXTURE_2D, 2),
+                  call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP),
+                  call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP),
+                  call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST),
+                  call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST),
+                  call("glTexImage2D", GL_TEXTURE_2D, 0, GL_RGBA8, 30, 17, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       static_cast<const void*>(this)),
+              }));
+    EXPECT_EQ(callsSince(start, "png_set_"),
+              (std::vector<std::string>{
+                  call("png_set_keep_unknown_chunks", PNG_HANDLE_CHUNK_NEVER, "null", -1),
+                  call("png_set_expand"),
+                  call("png_set_scale_16"),
+                  call("png_set_gray_to_rgb"),
+                  call("png_set_add_alpha", 0xFFu, PNG_FILLER_AFTER),
+                  call("png_set_interlace_handling"),
+              }));
     EXPECT_EQ(graphics.getTextureWidth(1), 30);
     EXPECT_EQ(graphics.getTextureHeight(1), 17);
 }
@@ -267,7 +269,7 @@ TEST_F(GraphicSeam, ATexturedPolygonIsOneStripWithPixelPositionsOverTheTextureSi
 {
     fake::writePngFile("wide.png", 128, 64);
     GraphicMgrImpl& graphics = open(true, 800, 500);  // offsets (0, 50)
-    graphics.loadTexture(1, "wide.png");             // texture object 2
+    graphics.loadTexture(1, "wide.png");              // texture object 2
     graphics.setTexture(1);
     Tamo::Polygon polygon = rectangle(10, 20, 30, 40);
     polygon.setRectangleTexture(64, 32, 64, -32);
@@ -280,10 +282,18 @@ TEST_F(GraphicSeam, ATexturedPolygonIsOneStripWithPixelPositionsOverTheTextureSi
                   call("glEnable", GL_TEXTURE_2D),
                   call("glBindTexture", GL_TEXTURE_2D, 2),
                   call("glBegin", GL_TRIANGLE_STRIP),
-                  color, call("glTexCoord2f", 0.5, 0.5), vertex(10, 70),
-                  color, call("glTexCoord2f", 1.0, 0.5), vertex(40, 70),
-                  color, call("glTexCoord2f", 0.5, 0.0), vertex(10, 110),
-                  color, call("glTexCoord2f", 1.0, 0.0), vertex(40, 110),
+                  color,
+                  call("glTexCoord2f", 0.5, 0.5),
+                  vertex(10, 70),
+                  color,
+                  call("glTexCoord2f", 1.0, 0.5),
+                  vertex(40, 70),
+                  color,
+                  call("glTexCoord2f", 0.5, 0.0),
+                  vertex(10, 110),
+                  color,
+                  call("glTexCoord2f", 1.0, 0.0),
+                  vertex(40, 110),
                   call("glEnd"),
                   call("glBindTexture", GL_TEXTURE_2D, 0),
                   call("glDisable", GL_TEXTURE_2D),
@@ -298,15 +308,20 @@ TEST_F(GraphicSeam, APlainPolygonTurnsTexturingOffAndMakesNoTextureCall)
     const int start = logSize();
     graphics.drawPolygon(polygon);
     const std::string green = call("glColor4ub", 0, 255, 0, 255);
-    EXPECT_EQ(callsFrom(start), (std::vector<std::string>{
-                                    call("glDisable", GL_TEXTURE_2D),
-                                    call("glBegin", GL_TRIANGLE_STRIP),
-                                    green, vertex(1, 2),
-                                    green, vertex(4, 2),
-                                    green, vertex(1, 6),
-                                    green, vertex(4, 6),
-                                    call("glEnd"),
-                                }));
+    EXPECT_EQ(callsFrom(start),
+              (std::vector<std::string>{
+                  call("glDisable", GL_TEXTURE_2D),
+                  call("glBegin", GL_TRIANGLE_STRIP),
+                  green,
+                  vertex(1, 2),
+                  green,
+                  vertex(4, 2),
+                  green,
+                  vertex(1, 6),
+                  green,
+                  vertex(4, 6),
+                  call("glEnd"),
+              }));
 }
 
 TEST_F(GraphicSeam, APolygonOfFewerThanThreeVerticesMakesNoGlCall)
@@ -329,20 +344,28 @@ TEST_F(GraphicSeam, DrawStringDrawsOneFontCellPerCharacterEightPixelsApart)
     const int start = logSize();
     graphics.drawString(10, 20, "AB", Tamo::Color(0xFFFF8000));
     EXPECT_EQ(callsSince(start, "glBindTexture(").at(0), call("glBindTexture", GL_TEXTURE_2D, 1));
-    EXPECT_EQ(callsSince(start, "glVertex2f("), (std::vector<std::string>{
-                                                    vertex(10, 20), vertex(18, 20), vertex(10, 36), vertex(18, 36),
-                                                    vertex(18, 20), vertex(26, 20), vertex(18, 36), vertex(26, 36),
-                                                }));
-    EXPECT_EQ(callsSince(start, "glTexCoord2f("), (std::vector<std::string>{
-                                                      call("glTexCoord2f", 0.0625, 0.5),
-                                                      call("glTexCoord2f", 0.125, 0.5),
-                                                      call("glTexCoord2f", 0.0625, 0.625),
-                                                      call("glTexCoord2f", 0.125, 0.625),
-                                                      call("glTexCoord2f", 0.125, 0.5),
-                                                      call("glTexCoord2f", 0.1875, 0.5),
-                                                      call("glTexCoord2f", 0.125, 0.625),
-                                                      call("glTexCoord2f", 0.1875, 0.625),
-                                                  }));
+    EXPECT_EQ(callsSince(start, "glVertex2f("),
+              (std::vector<std::string>{
+                  vertex(10, 20),
+                  vertex(18, 20),
+                  vertex(10, 36),
+                  vertex(18, 36),
+                  vertex(18, 20),
+                  vertex(26, 20),
+                  vertex(18, 36),
+                  vertex(26, 36),
+              }));
+    EXPECT_EQ(callsSince(start, "glTexCoord2f("),
+              (std::vector<std::string>{
+                  call("glTexCoord2f", 0.0625, 0.5),
+                  call("glTexCoord2f", 0.125, 0.5),
+                  call("glTexCoord2f", 0.0625, 0.625),
+                  call("glTexCoord2f", 0.125, 0.625),
+                  call("glTexCoord2f", 0.125, 0.5),
+                  call("glTexCoord2f", 0.1875, 0.5),
+                  call("glTexCoord2f", 0.125, 0.625),
+                  call("glTexCoord2f", 0.1875, 0.625),
+              }));
     EXPECT_EQ(callsSince(start, "glColor4ub(").at(0), call("glColor4ub", 255, 128, 0, 255));
 }
 
@@ -404,7 +427,6 @@ TEST_F(GraphicSeam, WithoutAnyFontTextIsDrawnAsPlainRectangles)
     EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
     EXPECT_NE(reports().find("Tamo: cannot load font \"tamolibfont.png\" from "), std::string::npos) << reports();
 }
-
 
 TEST_F(GraphicSeam, TextAfterTheFontWasReleasedIsReportedAndDrawnAsPlainRectangles)
 {

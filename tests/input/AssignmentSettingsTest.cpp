@@ -21,7 +21,7 @@ TEST_F(SeamInput, AfterARunAll160KeysAreWrittenWithZerosForEmptySlots)
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->getKeys().size(), 160u);
     const std::pair<const char*, const char*> values[] = {
-        {"VC1_LEFT_0", "37"}, {"VC1_LEFT_1", "11"}, {"VC1_LEFT_2", "0"},   {"VC1_LEFT_3", "94"},
+        {"VC1_LEFT_0", "37"}, {"VC1_LEFT_1", "11"}, {"VC1_LEFT_2", "0"},  {"VC1_LEFT_3", "94"},
         {"VC1_RIGHT_0", "0"}, {"VC1_BTN1_0", "0"},  {"VC2_BTN16_2", "0"}, {"VC2_BTN16_3", "133"},
     };
     for (auto [key, value] : values) {
@@ -32,9 +32,9 @@ TEST_F(SeamInput, AfterARunAll160KeysAreWrittenWithZerosForEmptySlots)
 TEST_F(SeamInput, StoredValuesAreReadAsAtoiReadsThemAndAnythingButAPhysicalInputIsCleared)
 {
     const std::pair<const char*, int> values[] = {
-        {"12abc", 12}, {"abc", 0},    {"", 0},       {"  7", 7},  {"+5", 5},       {"-5", 0},
-        {"0", 0},      {"133", 133},  {"134", 0},    {"173", 0},  {"99999999999", 0}, {"-99999999999", 0},
-        {"1 2", 1},    {"0x1F", 0},   {"\t\n 42z", 42},
+        {"12abc", 12}, {"abc", 0},   {"", 0},          {"  7", 7}, {"+5", 5},          {"-5", 0},
+        {"0", 0},      {"133", 133}, {"134", 0},       {"173", 0}, {"99999999999", 0}, {"-99999999999", 0},
+        {"1 2", 1},    {"0x1F", 0},  {"\t\n 42z", 42},
     };
     for (auto [text, expected] : values) {
         settings.setValue("Input", "vc2_btn9_1", text);

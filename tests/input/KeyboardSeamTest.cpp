@@ -22,12 +22,11 @@ struct KeyRun {
 };
 
 const KeyRun DRIVEN_KEYS[] = {
-    {48, K_0, 10},         {97, K_A, 26},          {276, K_LEFT, 1},       {275, K_RIGHT, 1},
-    {273, K_UP, 1},        {274, K_DOWN, 1},       {13, K_ENTER, 1},       {27, K_ESC, 1},
-    {32, K_SPACE, 1},      {9, K_TAB, 1},          {304, K_LSHIFT, 1},     {303, K_RSHIFT, 1},
-    {306, K_LCTRL, 1},     {305, K_RCTRL, 1},      {308, K_LALT, 1},       {307, K_RALT, 1},
-    {256, K_NUM0, 10},     {270, K_NUMPLUS, 1},    {269, K_NUMMINUS, 1},   {268, K_NUMSTAR, 1},
-    {267, K_NUMSLASH, 1},  {266, K_NUMDOT, 1},     {271, K_NUMENTER, 1},   {282, K_F1, 15},
+    {48, K_0, 10},        {97, K_A, 26},      {276, K_LEFT, 1},     {275, K_RIGHT, 1},    {273, K_UP, 1},
+    {274, K_DOWN, 1},     {13, K_ENTER, 1},   {27, K_ESC, 1},       {32, K_SPACE, 1},     {9, K_TAB, 1},
+    {304, K_LSHIFT, 1},   {303, K_RSHIFT, 1}, {306, K_LCTRL, 1},    {305, K_RCTRL, 1},    {308, K_LALT, 1},
+    {307, K_RALT, 1},     {256, K_NUM0, 10},  {270, K_NUMPLUS, 1},  {269, K_NUMMINUS, 1}, {268, K_NUMSTAR, 1},
+    {267, K_NUMSLASH, 1}, {266, K_NUMDOT, 1}, {271, K_NUMENTER, 1}, {282, K_F1, 15},
 };
 
 std::map<int, int> expectedIdOfKeyCode()
@@ -71,8 +70,7 @@ TEST_F(SeamInput, IdentifiersWithoutAKeyStayUpWhateverIsPressed)
     std::fill(keys, keys + SDLK_LAST, 1);
     InputMgrImpl input;
     input.update();
-    for (int id : {INPUT_NONE, K_SHIFT, K_CTRL, K_ALT, K_F16, K_F17, K_F18, K_F19, K_F20, K_F21, K_F22, K_F23,
-                   K_F24}) {
+    for (int id : {INPUT_NONE, K_SHIFT, K_CTRL, K_ALT, K_F16, K_F17, K_F18, K_F19, K_F20, K_F21, K_F22, K_F23, K_F24}) {
         EXPECT_FALSE(input.isPressed(id)) << input.getInputName(id);
     }
     EXPECT_TRUE(input.isPressed(K_LSHIFT));

@@ -84,7 +84,8 @@ TEST(KeyboardStack, AHeldKeyIsPressedInEveryFrameTriggeredInTheFirstAndReleasedI
     ASSERT_TRUE(window.isOpen()) << SDL_GetError();
     InputMgrImpl input;
     rig::KeyScript script("input held key", rig::holdKey("Escape", 0.3));
-    const Traces traces = runFrames(input, {K_ESC}, [](const Traces& t) { return t.count(K_ESC) && isPressOver(t.at(K_ESC)); });
+    const Traces traces =
+        runFrames(input, {K_ESC}, [](const Traces& t) { return t.count(K_ESC) && isPressOver(t.at(K_ESC)); });
     script.join();
     EXPECT_EQ(script.status(), 0);
     EXPECT_TRUE(std::regex_match(traces.at(K_ESC), ONE_PRESS)) << traces.at(K_ESC);
@@ -131,7 +132,8 @@ TEST(KeyboardStack, EachRealKeyDrivesItsOwnIdentifierOnly)
     InputMgrImpl input;
     rig::KeyScript script("input real keys", steps);
     const int lastId = keys[std::size(keys) - 1].id;
-    const Traces traces = runFrames(input, ids, [&](const Traces& t) { return t.count(lastId) && isPressOver(t.at(lastId)); });
+    const Traces traces =
+        runFrames(input, ids, [&](const Traces& t) { return t.count(lastId) && isPressOver(t.at(lastId)); });
     script.join();
     EXPECT_EQ(script.status(), 0);
     for (const RealKey& key : keys) {
@@ -165,7 +167,8 @@ TEST(KeyboardStack, AKeyAlreadyHeldAtTheFirstUpdateIsTriggeredThen)
     }
     ASSERT_EQ(keys[SDLK_a], 1) << "the key never went down";
     InputMgrImpl input;
-    const Traces traces = runFrames(input, {K_A}, [](const Traces& t) { return t.count(K_A) && isPressOver(t.at(K_A)); });
+    const Traces traces =
+        runFrames(input, {K_A}, [](const Traces& t) { return t.count(K_A) && isPressOver(t.at(K_A)); });
     script.join();
     EXPECT_TRUE(std::regex_match(traces.at(K_A), std::regex("TP*R\\.*"))) << traces.at(K_A);
 }

@@ -47,9 +47,9 @@ struct AxisCase {
 TEST(OnePad, AnAxisCountsOnlyStrictlyBeyond1000)
 {
     const AxisCase cases[] = {
-        {0, 1000, {}},        {0, 1001, {J1_RIGHT}},  {0, -1000, {}},       {0, -1001, {J1_LEFT}},
-        {1, 1000, {}},        {1, 1001, {J1_DOWN}},   {1, -1000, {}},       {1, -1001, {J1_UP}},
-        {0, 32767, {J1_RIGHT}}, {1, -32768, {J1_UP}}, {0, 0, {}},
+        {0, 1000, {}},          {0, 1001, {J1_RIGHT}}, {0, -1000, {}}, {0, -1001, {J1_LEFT}},
+        {1, 1000, {}},          {1, 1001, {J1_DOWN}},  {1, -1000, {}}, {1, -1001, {J1_UP}},
+        {0, 32767, {J1_RIGHT}}, {1, -32768, {J1_UP}},  {0, 0, {}},
     };
     for (const AxisCase& c : cases) {
         neutralPad().setAxis(c.axis, c.value);

@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-PadSession::PadSession()
-    : isStarted_(SDL_Init(SDL_INIT_JOYSTICK) == 0)
+PadSession::PadSession() : isStarted_(SDL_Init(SDL_INIT_JOYSTICK) == 0)
 {
     if (isStarted_) {
         input_ = std::make_unique<Tamo::InputMgrImpl>();

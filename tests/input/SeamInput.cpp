@@ -14,10 +14,7 @@ void SeamInput::SetUp()
     Tamo::settings.removeSection(Tamo::SettingsSections::INPUT);
 }
 
-void SeamInput::TearDown()
-{
-    Tamo::settings.removeSection(Tamo::SettingsSections::INPUT);
-}
+void SeamInput::TearDown() { Tamo::settings.removeSection(Tamo::SettingsSections::INPUT); }
 
 void SeamInput::holdKeys(const std::vector<int>& keyCodes)
 {

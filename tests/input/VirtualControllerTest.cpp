@@ -27,8 +27,7 @@ struct Flags {
 
 std::ostream& operator<<(std::ostream& out, const Flags& f)
 {
-    return out << "{pressed " << f.isPressed << ", triggered " << f.isTriggered << ", released " << f.isReleased
-               << "}";
+    return out << "{pressed " << f.isPressed << ", triggered " << f.isTriggered << ", released " << f.isReleased << "}";
 }
 
 const Flags DOWN{true, true, false};
@@ -52,18 +51,28 @@ TEST_F(SeamInput, AVirtualInputIsTheOrOfItsAssignedInputsFrameByFrame)
 {
     const Derivation derivations[] = {
         {"two assigned keys: triggered once, released when both are up",
-         [](InputMgrImpl& i) { i.setVirtualButton(VC1_BTN1, "Shot", K_Z, K_X, 0, 0); }, VC1_BTN1,
+         [](InputMgrImpl& i) { i.setVirtualButton(VC1_BTN1, "Shot", K_Z, K_X, 0, 0); },
+         VC1_BTN1,
          {{{SDLK_z}, DOWN}, {{SDLK_z, SDLK_x}, HELD}, {{SDLK_x}, HELD}, {{}, UP}, {{}, IDLE}}},
         {"empty label with a slot still works",
-         [](InputMgrImpl& i) { i.setAssign(VC1_LEFT, 2, K_LEFT); }, VC1_LEFT,
+         [](InputMgrImpl& i) { i.setAssign(VC1_LEFT, 2, K_LEFT); },
+         VC1_LEFT,
          {{{SDLK_LEFT}, DOWN}, {{SDLK_LEFT}, HELD}, {{}, UP}}},
-        {"a key in the fourth slot", [](InputMgrImpl& i) { i.setVirtualButton(VC2_BTN16, "Menu", 0, 0, 0, K_TAB); },
-         VC2_BTN16, {{{SDLK_TAB}, DOWN}, {{}, UP}}},
-        {"the same key twice", [](InputMgrImpl& i) { i.setVirtualButton(VC2_UP, "Up", K_W, K_W, K_W, K_W); },
-         VC2_UP, {{{SDLK_w}, DOWN}, {{}, UP}}},
-        {"no slot filled", [](InputMgrImpl& i) { i.setVirtualButton(VC1_DOWN, "Down", 0, 0, 0, 0); }, VC1_DOWN,
+        {"a key in the fourth slot",
+         [](InputMgrImpl& i) { i.setVirtualButton(VC2_BTN16, "Menu", 0, 0, 0, K_TAB); },
+         VC2_BTN16,
+         {{{SDLK_TAB}, DOWN}, {{}, UP}}},
+        {"the same key twice",
+         [](InputMgrImpl& i) { i.setVirtualButton(VC2_UP, "Up", K_W, K_W, K_W, K_W); },
+         VC2_UP,
+         {{{SDLK_w}, DOWN}, {{}, UP}}},
+        {"no slot filled",
+         [](InputMgrImpl& i) { i.setVirtualButton(VC1_DOWN, "Down", 0, 0, 0, 0); },
+         VC1_DOWN,
          {{{SDLK_DOWN}, IDLE}}},
-        {"an unassigned key", [](InputMgrImpl& i) { i.setVirtualButton(VC1_UP, "Up", K_UP, 0, 0, 0); }, VC1_UP,
+        {"an unassigned key",
+         [](InputMgrImpl& i) { i.setVirtualButton(VC1_UP, "Up", K_UP, 0, 0, 0); },
+         VC1_UP,
          {{{SDLK_w}, IDLE}}},
     };
     for (const Derivation& derivation : derivations) {

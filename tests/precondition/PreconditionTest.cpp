@@ -20,9 +20,10 @@ TEST(Precondition, AFailedCheckReportsTheExpressionFileLineAndExplanationAsOneUt
     const bool isInitialized_ = false;
     const int line = __LINE__ + 1;
     TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。", "System is not initialized");
-    EXPECT_EQ(capture.text(), std::string(__FILE__) + ":" + std::to_string(line) +
-                                  ": precondition failed: isInitialized_ && \"System が初期化されていません。\" "
-                                  "(System is not initialized)\n");
+    EXPECT_EQ(capture.text(),
+              std::string(__FILE__) + ":" + std::to_string(line)
+                  + ": precondition failed: isInitialized_ && \"System が初期化されていません。\" "
+                    "(System is not initialized)\n");
 }
 
 TEST(Precondition, APassingCheckReportsNothing)

@@ -57,12 +57,8 @@ std::vector<RecordedFrame> replayed(InputRecording& recording)
 }
 
 const std::vector<RecordedFrame> FRAMES = {
-    {{}, false},
-    {{Tamo::K_A, Tamo::J1_BTN1}, true},
-    {{Tamo::K_A}, true},
-    {{Tamo::K_A}, false},
-    {{1, 42, 93, 133}, false},
-    {{}, true},
+    {{}, false},          {{Tamo::K_A, Tamo::J1_BTN1}, true}, {{Tamo::K_A}, true},
+    {{Tamo::K_A}, false}, {{1, 42, 93, 133}, false},          {{}, true},
 };
 
 class RecordingFormat : public testing::Test {
@@ -127,11 +123,11 @@ TEST_F(RecordingFormat, ALastRecordCutShortIsDroppedAndTheFramesBeforeItReplay)
 TEST_F(RecordingFormat, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten)
 {
     rig::StderrCapture stderrText;
-    const std::string bytes = replaytest::recordingBytes(dir_.path("missing/run.rec"), replaytest::seamHeader(), FRAMES);
+    const std::string bytes =
+        replaytest::recordingBytes(dir_.path("missing/run.rec"), replaytest::seamHeader(), FRAMES);
     const std::string report = stderrText.text();
     EXPECT_EQ(bytes, "");
-    EXPECT_NE(report.find("TAMO_RECORD: \"" + dir_.path("missing/run.rec") + "\" cannot be created"),
-              std::string::npos)
+    EXPECT_NE(report.find("TAMO_RECORD: \"" + dir_.path("missing/run.rec") + "\" cannot be created"), std::string::npos)
         << report;
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
 }

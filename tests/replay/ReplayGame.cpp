@@ -12,8 +12,8 @@
 #include <Tamo/TaskMgr.h>
 
 #include <cstdio>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 

@@ -33,11 +33,11 @@ protected:
     {
         std::vector<std::string> notes;
         system->getTaskMgr()->insert(0, new Scripted([&notes, note, system, quitFrame] {
-            notes.push_back(note());
-            if (system->getFrameCount() + 1 == quitFrame) {
-                system->quit();
-            }
-        }),
+                                         notes.push_back(note());
+                                         if (system->getFrameCount() + 1 == quitFrame) {
+                                             system->quit();
+                                         }
+                                     }),
                                      nullptr);
         system->run();
         return notes;
@@ -58,7 +58,8 @@ TEST_F(RunVariables, AnUnpacedRunNeverSleepsAndAsksForNoSwapControl)
 {
     rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
     Tamo::System* system = initializedSystem();
-    runNoting(system, [] { return std::string(); }, 4);
+    runNoting(
+        system, [] { return std::string(); }, 4);
     system->wait(10);
     EXPECT_EQ(system->getFrameCount(), 4);
     EXPECT_EQ(countOf("SDL_Delay("), 0u);
@@ -142,7 +143,8 @@ TEST_F(RunVariables, AReplayGivesTheGameTheRecordedFramesAndEndsWithThem)
             return frame == 2 || frame == 3 ? std::vector<SDLKey>{SDLK_a, SDLK_LEFT} : std::vector<SDLKey>{SDLK_z};
         });
         Tamo::InputMgr* input = system->getInputMgr();
-        recorded = runNoting(system, [input] { return inputsSeen(input); }, 5);
+        recorded = runNoting(
+            system, [input] { return inputsSeen(input); }, 5);
     }
     restart();
     Tamo::settings.setValue("Input", "VC1_LEFT_0", "0");

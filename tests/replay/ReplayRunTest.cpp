@@ -40,9 +40,10 @@ protected:
 // replayed screen, and so sees the input down as often; the settings file stays as it was.
 TEST_F(ReplayRun, AKeyReassignedOnTheKeyScreenIsReassignedInTheReplayAndSystemIniStaysAsItWas)
 {
-    rig::KeyScript player("replay game", "sleep 0.3 " + holdKey("F1") + "sleep 0.2 " + holdKey("Return")
-                                             + "sleep 0.2 " + holdKey("a") + "sleep 0.2 " + holdKey("F1")
-                                             + "sleep 0.2 " + holdKey("a", 0.5) + "sleep 0.2 " + holdKey("Escape"));
+    rig::KeyScript player("replay game",
+                          "sleep 0.3 " + holdKey("F1") + "sleep 0.2 " + holdKey("Return") + "sleep 0.2 " + holdKey("a")
+                              + "sleep 0.2 " + holdKey("F1") + "sleep 0.2 " + holdKey("a", 0.5) + "sleep 0.2 "
+                              + holdKey("Escape"));
     const std::string recorded = runGame("TAMO_RECORD=run.rec");
     player.join();
     ASSERT_EQ(player.status(), 0);

@@ -1,7 +1,7 @@
 #include "rig/Files.h"
 
-#include <dirent.h>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>

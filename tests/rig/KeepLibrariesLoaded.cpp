@@ -7,10 +7,7 @@
 
 #include <dlfcn.h>
 
-extern "C" int dlclose(void*)
-{
-    return 0;
-}
+extern "C" int dlclose(void*) { return 0; }
 
 namespace rig {
 

@@ -22,8 +22,7 @@ struct Sdl2 {
 constexpr unsigned int SDL2_INIT_JOYSTICK = 0x200;
 constexpr int SDL2_JOYSTICK_TYPE_GAMECONTROLLER = 1;
 
-template <typename F>
-void lookUp(void* library, const char* name, F& function)
+template <typename F> void lookUp(void* library, const char* name, F& function)
 {
     function = reinterpret_cast<F>(dlsym(library, name));
 }
@@ -46,7 +45,8 @@ const Sdl2& sdl2()
         lookUp(library, "SDL_JoystickClose", f.close);
         lookUp(library, "SDL_JoystickSetVirtualButton", f.setVirtualButton);
         lookUp(library, "SDL_JoystickSetVirtualAxis", f.setVirtualAxis);
-        f.isLoaded = f.initSubSystem && f.wasInit && f.attachVirtual && f.open && f.setVirtualButton && f.setVirtualAxis;
+        f.isLoaded =
+            f.initSubSystem && f.wasInit && f.attachVirtual && f.open && f.setVirtualButton && f.setVirtualAxis;
         return f;
     }();
     return functions;
@@ -75,14 +75,8 @@ VirtualJoystick::~VirtualJoystick()
     }
 }
 
-void VirtualJoystick::setButton(int index, bool isDown)
-{
-    sdl2().setVirtualButton(joystick_, index, isDown ? 1 : 0);
-}
+void VirtualJoystick::setButton(int index, bool isDown) { sdl2().setVirtualButton(joystick_, index, isDown ? 1 : 0); }
 
-void VirtualJoystick::setAxis(int index, short value)
-{
-    sdl2().setVirtualAxis(joystick_, index, value);
-}
+void VirtualJoystick::setAxis(int index, short value) { sdl2().setVirtualAxis(joystick_, index, value); }
 
 }

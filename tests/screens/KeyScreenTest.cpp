@@ -113,7 +113,9 @@ TEST_P(KeyScreenNavigation, MovesTheSelectionAndRedrawsTheMarkers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyScreenNavigation, testing::ValuesIn(NAVIGATION_CASES),
-    [](const testing::TestParamInfo<NavigationCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<NavigationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct AssignmentCase {
     const char* name;
@@ -158,7 +160,9 @@ TEST_P(KeyScreenAssignment, StoresTheTriggeredInputInTheSelectedCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, KeyScreenAssignment, testing::ValuesIn(ASSIGNMENT_CASES),
-    [](const testing::TestParamInfo<AssignmentCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<AssignmentCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(KeyScreen, TheEnterThatStartedWaitingIsNotAssignedWhileHeld)
 {
@@ -217,7 +221,7 @@ TEST_P(KeyScreenClosing, ClosesAndTheNextOpeningStartsAfresh)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyScreenClosing, testing::ValuesIn(CLOSING_CASES),
-    [](const testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
 }
 }

@@ -44,10 +44,7 @@ const FontImage& font()
     return image;
 }
 
-rig::Rgb toRgb(Tamo::Color color)
-{
-    return {color.getRed(), color.getGreen(), color.getBlue()};
-}
+rig::Rgb toRgb(Tamo::Color color) { return {color.getRed(), color.getGreen(), color.getBlue()}; }
 
 }
 

@@ -17,20 +17,11 @@ ScreenGame::ScreenGame(const std::string& caption)
     rig::KeyScript(caption, "sleep 0").join();
 }
 
-ScreenGame::~ScreenGame()
-{
-    system_->deleteInstance();
-}
+ScreenGame::~ScreenGame() { system_->deleteInstance(); }
 
-Tamo::InputMgrImpl& ScreenGame::input()
-{
-    return *static_cast<Tamo::InputMgrImpl*>(system_->getInputMgr());
-}
+Tamo::InputMgrImpl& ScreenGame::input() { return *static_cast<Tamo::InputMgrImpl*>(system_->getInputMgr()); }
 
-Tamo::AudioMgrImpl& ScreenGame::audio()
-{
-    return *static_cast<Tamo::AudioMgrImpl*>(system_->getAudioMgr());
-}
+Tamo::AudioMgrImpl& ScreenGame::audio() { return *static_cast<Tamo::AudioMgrImpl*>(system_->getAudioMgr()); }
 
 bool ScreenGame::frame(Screen screen)
 {
@@ -92,15 +83,9 @@ void ScreenGame::setKeys(const std::vector<Key>& keys, bool isDown)
     waitForKeys(keys, isDown);
 }
 
-void ScreenGame::holdKeys(const std::vector<Key>& keys)
-{
-    setKeys(keys, true);
-}
+void ScreenGame::holdKeys(const std::vector<Key>& keys) { setKeys(keys, true); }
 
-void ScreenGame::releaseKeys(const std::vector<Key>& keys)
-{
-    setKeys(keys, false);
-}
+void ScreenGame::releaseKeys(const std::vector<Key>& keys) { setKeys(keys, false); }
 
 bool ScreenGame::press(const std::vector<Key>& keys, Screen screen)
 {

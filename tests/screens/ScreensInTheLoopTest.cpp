@@ -125,7 +125,7 @@ TEST_F(ScreensInTheLoop, F2OpensTheVolumeScreenWhoseVolumeOutlivesTheGame)
 {
     start();
     play(rig::holdKey("F2") + "sleep 0.2 " + rig::holdKey("Right", 0.3) + "sleep 0.2 " + rig::holdKey("Return")
-        + "sleep 0.3 " + rig::holdKey("Escape"));
+         + "sleep 0.3 " + rig::holdKey("Escape"));
 
     expectTheScreenFrozeTheTasksFromTheNextFrameOn();
     const float volume = static_cast<Tamo::AudioMgrImpl*>(system_->getAudioMgr())->getMasterVolume();
@@ -137,8 +137,8 @@ TEST_F(ScreensInTheLoop, F2OpensTheVolumeScreenWhoseVolumeOutlivesTheGame)
 TEST_F(ScreensInTheLoop, F1OpensTheKeyScreenWhoseAssignmentIsBackAtTheNextStart)
 {
     start();
-    play(rig::holdKey("F1") + "sleep 0.2 " + rig::holdKey("Return") + "sleep 0.2 " + rig::holdKey("a")
-        + "sleep 0.2 " + rig::holdKey("F1") + "sleep 0.3 " + rig::holdKey("Escape"));
+    play(rig::holdKey("F1") + "sleep 0.2 " + rig::holdKey("Return") + "sleep 0.2 " + rig::holdKey("a") + "sleep 0.2 "
+         + rig::holdKey("F1") + "sleep 0.3 " + rig::holdKey("Escape"));
 
     expectTheScreenFrozeTheTasksFromTheNextFrameOn();
     EXPECT_EQ(input().getAssign(Tamo::VC1_LEFT, 0), Tamo::K_A);
@@ -156,7 +156,7 @@ TEST_F(ScreensInTheLoop, AKeyScreenOpenWhenTheGameEndedStartsAfreshInTheNextRun)
     start();
     playThenQuit(rig::holdKey("F1") + "sleep 0.2 " + rig::holdKey("Down") + "sleep 0.2 ");
     playThenQuit(rig::holdKey("F1") + "sleep 0.2 " + rig::holdKey("Return") + "sleep 0.2 " + rig::holdKey("a")
-        + "sleep 0.2 ");
+                 + "sleep 0.2 ");
     EXPECT_EQ(input().getAssign(Tamo::VC1_LEFT, 0), Tamo::K_A);
     system_->deleteInstance();
 }

@@ -55,7 +55,7 @@ TEST_P(VolumeScreenHeldKeys, MovesTheVolumeOnceAFrameAndDrawsItsNumberAndBar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VolumeScreenHeldKeys, testing::ValuesIn(HELD_KEYS_CASES),
-    [](const testing::TestParamInfo<HeldKeysCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<HeldKeysCase>& info) { return std::string(info.param.name); });
 
 struct ClosingCase {
     const char* name;
@@ -79,7 +79,7 @@ TEST_P(VolumeScreenClosing, ClosesOnlyOnEnterOrF2)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, VolumeScreenClosing, testing::ValuesIn(CLOSING_CASES),
-    [](const testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VolumeScreen, LeavingKeepsTheVolumeOfTheLastFrame)
 {

@@ -41,7 +41,9 @@ TEST_F(IniFileOnDisk, TheDestructorWritesTheDocumentToTheFileItWasLoadedFrom)
 
 TEST_F(IniFileOnDisk, ADocumentForAMissingFileCreatesItWhenDestroyed)
 {
-    { CIniFileA ini(path("new.ini"), false); }
+    {
+        CIniFileA ini(path("new.ini"), false);
+    }
     struct stat status;
     ASSERT_EQ(stat(path("new.ini").c_str(), &status), 0);
     EXPECT_EQ(status.st_size, 0);

@@ -41,25 +41,27 @@ TEST_P(LoadAndSave, ReadingTheTextGivesTheDocumentThatSavesAsExpected)
     EXPECT_EQ(document.saved(), GetParam().saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(IniFile, LoadAndSave, testing::Values(
-    LoadCase{"HeaderNamesAreTrimmed", "[ Audio ]\nvolume=80\n", "[Audio]\r\nvolume=80\r\n"},
-    LoadCase{"EmptyHeaderOpensANamelessSection", "[]\nk=v\n", "[]\r\nk=v\r\n"},
-    LoadCase{"KeyNamesAreTrimmedValuesAreNot", "[s]\nkey = value \n", "[s]\r\nkey= value \r\n"},
-    LoadCase{"ValueRunsFromTheFirstEquals", "[s]\na=b=c\nkey=\n", "[s]\r\na=b=c\r\nkey=\r\n"},
-    LoadCase{"CommentsAndStrayLinesAreSkipped", "[s]\n=abc\nabc\n#note\n#a=b\n", "[s]\r\n#a=b\r\n"},
-    LoadCase{"KeysBeforeTheFirstHeaderAreDropped", "k=v\n[s]\n", "[s]\r\n"},
-    LoadCase{"NamesMatchWhateverTheirCaseAndKeepTheFirstSpelling",
-             "[Audio]\nVolume=1\n[audio]\nvolume=2\n", "[Audio]\r\nVolume=2\r\n"},
-    LoadCase{"CrLfAndLfEndLinesAlikeALoneCrStays", "[s]\r\na=1\r\nb=2\nc=x\ry\n", "[s]\r\na=1\r\nb=2\r\nc=x\ry\r\n"},
-    LoadCase{"AByteOrderMarkHidesTheFirstHeader", "\xEF\xBB\xBF[s]\na=1\n[t]\nb=2\n", "[t]\r\nb=2\r\n"},
-    LoadCase{"SavingSortsCaseInsensitivelyUnderscoreBetweenDigitsAndLetters",
-             "[b]\nB=1\na=2\n_=3\n1=4\n[A]\n", "[A]\r\n[b]\r\n1=4\r\n_=3\r\na=2\r\nB=1\r\n"},
-    LoadCase{"BlanksAfterTheClosingBracketStayOutOfTheName", "[Audio] \t\nv=1\n", "[Audio]\r\nv=1\r\n"},
-    LoadCase{"TheLastLineNeedsNoLineEnd", "[s]\na=1", "[s]\r\na=1\r\n"},
-    LoadCase{"LeadingBlanksAreIgnored", "  [s]\n\t k=v\n", "[s]\r\nk=v\r\n"},
-    LoadCase{"AnUnclosedHeaderIsSkipped", "[s\nk=v\n", ""},
-    LoadCase{"TheLoneBracketIsNoHeader", "[\nk=v\n", ""},
-    LoadCase{"EmptyTextGivesAnEmptyDocument", "", ""}),
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, LoadAndSave,
+    testing::Values(LoadCase{"HeaderNamesAreTrimmed", "[ Audio ]\nvolume=80\n", "[Audio]\r\nvolume=80\r\n"},
+                    LoadCase{"EmptyHeaderOpensANamelessSection", "[]\nk=v\n", "[]\r\nk=v\r\n"},
+                    LoadCase{"KeyNamesAreTrimmedValuesAreNot", "[s]\nkey = value \n", "[s]\r\nkey= value \r\n"},
+                    LoadCase{"ValueRunsFromTheFirstEquals", "[s]\na=b=c\nkey=\n", "[s]\r\na=b=c\r\nkey=\r\n"},
+                    LoadCase{"CommentsAndStrayLinesAreSkipped", "[s]\n=abc\nabc\n#note\n#a=b\n", "[s]\r\n#a=b\r\n"},
+                    LoadCase{"KeysBeforeTheFirstHeaderAreDropped", "k=v\n[s]\n", "[s]\r\n"},
+                    LoadCase{"NamesMatchWhateverTheirCaseAndKeepTheFirstSpelling",
+                             "[Audio]\nVolume=1\n[audio]\nvolume=2\n", "[Audio]\r\nVolume=2\r\n"},
+                    LoadCase{"CrLfAndLfEndLinesAlikeALoneCrStays", "[s]\r\na=1\r\nb=2\nc=x\ry\n",
+                             "[s]\r\na=1\r\nb=2\r\nc=x\ry\r\n"},
+                    LoadCase{"AByteOrderMarkHidesTheFirstHeader", "\xEF\xBB\xBF[s]\na=1\n[t]\nb=2\n", "[t]\r\nb=2\r\n"},
+                    LoadCase{"SavingSortsCaseInsensitivelyUnderscoreBetweenDigitsAndLetters",
+                             "[b]\nB=1\na=2\n_=3\n1=4\n[A]\n", "[A]\r\n[b]\r\n1=4\r\n_=3\r\na=2\r\nB=1\r\n"},
+                    LoadCase{"BlanksAfterTheClosingBracketStayOutOfTheName", "[Audio] \t\nv=1\n", "[Audio]\r\nv=1\r\n"},
+                    LoadCase{"TheLastLineNeedsNoLineEnd", "[s]\na=1", "[s]\r\na=1\r\n"},
+                    LoadCase{"LeadingBlanksAreIgnored", "  [s]\n\t k=v\n", "[s]\r\nk=v\r\n"},
+                    LoadCase{"AnUnclosedHeaderIsSkipped", "[s\nk=v\n", ""},
+                    LoadCase{"TheLoneBracketIsNoHeader", "[\nk=v\n", ""},
+                    LoadCase{"EmptyTextGivesAnEmptyDocument", "", ""}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(IniFile, TheTwoSettingsOfTheExampleSaveAsItsFortySixBytes)

@@ -45,8 +45,8 @@ std::vector<std::string> lines(const std::string& text)
 std::vector<std::string> unassignedInputLines()
 {
     std::vector<std::string> result;
-    const char* suffixes[] = {"BTN10", "BTN11", "BTN12", "BTN13", "BTN14", "BTN15", "BTN16", "BTN1", "BTN2",
-                              "BTN3", "BTN4", "BTN5", "BTN6", "BTN7", "BTN8", "BTN9", "DOWN", "LEFT", "RIGHT", "UP"};
+    const char* suffixes[] = {"BTN10", "BTN11", "BTN12", "BTN13", "BTN14", "BTN15", "BTN16", "BTN1", "BTN2",  "BTN3",
+                              "BTN4",  "BTN5",  "BTN6",  "BTN7",  "BTN8",  "BTN9",  "DOWN",  "LEFT", "RIGHT", "UP"};
     for (int vc = 1; vc <= 2; ++vc) {
         for (const char* suffix : suffixes) {
             for (int slot = 0; slot < 4; ++slot) {
@@ -92,7 +92,8 @@ TEST_F(SettingsRun, VolumesOutsideTheRangeAreClampedAndWrittenBackClamped)
         prepare(std::string("[Audio]\nvolume=") + stored + "\n");
         ASSERT_EQ(runGame(), 0);
         EXPECT_NE(saved().find(std::string("[Audio]\r\nvolume=") + written + "\r\n"), std::string::npos)
-            << "stored " << stored << ", saved:\n" << saved();
+            << "stored " << stored << ", saved:\n"
+            << saved();
     }
 }
 
@@ -102,10 +103,10 @@ TEST_F(SettingsRun, VolumesOutsideTheRangeAreClampedAndWrittenBackClamped)
 TEST_F(SettingsRun, ChangesMadeOnTheScreensAreInTheFileAndComeBackAtTheNextRun)
 {
     using rig::holdKey;
-    rig::KeyScript player("settings game", holdKey("F2") + "sleep 0.2 " + holdKey("Right", 0.3) + "sleep 0.2 "
-                                               + holdKey("Return") + "sleep 0.2 " + holdKey("F1") + "sleep 0.2 "
-                                               + holdKey("Return") + "sleep 0.2 " + holdKey("a") + "sleep 0.2 "
-                                               + holdKey("F1") + "sleep 0.3 " + holdKey("Escape"));
+    rig::KeyScript player("settings game",
+                          holdKey("F2") + "sleep 0.2 " + holdKey("Right", 0.3) + "sleep 0.2 " + holdKey("Return")
+                              + "sleep 0.2 " + holdKey("F1") + "sleep 0.2 " + holdKey("Return") + "sleep 0.2 "
+                              + holdKey("a") + "sleep 0.2 " + holdKey("F1") + "sleep 0.3 " + holdKey("Escape"));
     ASSERT_EQ(runGame("play"), 0);
     player.join();
     ASSERT_EQ(player.status(), 0);

@@ -27,8 +27,18 @@ struct ParseCase {
 TEST(ParseInt, ReadsNumbersAsAtoiDoes)
 {
     const ParseCase cases[] = {
-        {"80", 80}, {"  \t\n42", 42}, {"-5", -5}, {"+7", 7}, {"12abc", 12}, {"abc", 0}, {"", 0},
-        {"- 5", 0}, {"0x10", 0}, {"1.9", 1}, {"99999999999999999999", 2147483647}, {"-99999999999999999999", -2147483647 - 1},
+        {"80", 80},
+        {"  \t\n42", 42},
+        {"-5", -5},
+        {"+7", 7},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"- 5", 0},
+        {"0x10", 0},
+        {"1.9", 1},
+        {"99999999999999999999", 2147483647},
+        {"-99999999999999999999", -2147483647 - 1},
     };
     for (const ParseCase& c : cases) {
         EXPECT_EQ(Tamo::parseInt(c.text), c.value) << "text: \"" << c.text << "\"";
@@ -45,10 +55,8 @@ struct TrimCase {
 TEST(Trim, RemovesTheLongestRunsOfTheGivenCharacters)
 {
     const TrimCase cases[] = {
-        {Tamo::trim, " \t a b \t ", " \t", "a b"},
-        {Tamo::trimLeft, "xxaxx", "x", "axx"},
-        {Tamo::trimRight, "xxaxx", "x", "xxa"},
-        {Tamo::trim, " \t ", " \t", ""},
+        {Tamo::trim, " \t a b \t ", " \t", "a b"}, {Tamo::trimLeft, "xxaxx", "x", "axx"},
+        {Tamo::trimRight, "xxaxx", "x", "xxa"},    {Tamo::trim, " \t ", " \t", ""},
         {Tamo::trimRight, "a\r\n\r", "\n\r", "a"},
     };
     for (const TrimCase& c : cases) {

@@ -14,7 +14,8 @@
 namespace {
 
 // "SDL の初期化に失敗しました。" as the library throws it, in CP932, and in UTF-8.
-const char CP932_MESSAGE[] = "SDL \x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x42";
+const char CP932_MESSAGE[] =
+    "SDL \x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x42";
 const char UTF8_MESSAGE[] = "SDL の初期化に失敗しました。";
 
 // The box's title is set only as UTF-8 text, which xdotool's search does not see, so the

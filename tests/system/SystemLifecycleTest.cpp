@@ -124,12 +124,27 @@ struct Refusal {
 void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
 
 const Refusal REFUSALS[] = {
-    {"SdlInit", [] { fake::sdlCore().initResult = -1; }, Tamo::Messages::SDL_INIT_FAILED, "SDL cannot be initialized",
-     "Unknown audio driver", {"SDL_WM_SetCaption(", "SDL_ShowCursor(", "SDL_SetVideoMode("}, {}},
-    {"VideoMode", [] { fake::sdlVideo().isSetVideoModeRefused = true; }, Tamo::Messages::SCREEN_INIT_FAILED,
-     "the video mode cannot be set", "No OpenGL support in video driver", {"Mix_OpenAudio("}, {}},
-    {"Mixer", [] { fake::mixer().openResult = -1; }, Tamo::Messages::MIXER_INIT_FAILED,
-     "the audio device cannot be opened", "Audio device is busy", {}, {"SDL_QuitSubSystem(32)"}},
+    {"SdlInit",
+     [] { fake::sdlCore().initResult = -1; },
+     Tamo::Messages::SDL_INIT_FAILED,
+     "SDL cannot be initialized",
+     "Unknown audio driver",
+     {"SDL_WM_SetCaption(", "SDL_ShowCursor(", "SDL_SetVideoMode("},
+     {}},
+    {"VideoMode",
+     [] { fake::sdlVideo().isSetVideoModeRefused = true; },
+     Tamo::Messages::SCREEN_INIT_FAILED,
+     "the video mode cannot be set",
+     "No OpenGL support in video driver",
+     {"Mix_OpenAudio("},
+     {}},
+    {"Mixer",
+     [] { fake::mixer().openResult = -1; },
+     Tamo::Messages::MIXER_INIT_FAILED,
+     "the audio device cannot be opened",
+     "Audio device is busy",
+     {},
+     {"SDL_QuitSubSystem(32)"}},
 };
 
 class RefusedStart : public SeamTest, public testing::WithParamInterface<Refusal> {};
@@ -219,7 +234,8 @@ TEST_F(SystemLifecycle, ASecondInitializeIsReportedAndChangesNothing)
     fake::log().clear();
     rig::StderrCapture stderrText;
     system->initialize(true, 800, 600, "again");
-    EXPECT_TRUE(rig::hasReport(stderrText.text(), "!graphicMgr_ && \"System は初期化済みです。\" (System is already initialized)"));
+    EXPECT_TRUE(rig::hasReport(stderrText.text(),
+                               "!graphicMgr_ && \"System は初期化済みです。\" (System is already initialized)"));
     EXPECT_TRUE(fake::log().calls().empty());
     EXPECT_EQ(system->getTaskMgr(), tasks);
 }

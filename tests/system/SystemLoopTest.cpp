@@ -42,25 +42,28 @@ void pressKeysByFrame(Tamo::System* system, std::function<std::vector<SDLKey>(in
 class FrameNoter : public Scripted {
 public:
     FrameNoter(Tamo::System* system, std::string& notes, std::function<void(int frame)> onUpdate = {})
-        : Scripted([=, &notes] {
-              const int frame = system->getFrameCount() + 1;
-              notes += (notes.empty() ? "u" : " u") + std::to_string(frame);
-              if (onUpdate) {
-                  onUpdate(frame);
-              }
-          },
-                   [=, &notes] { notes += " r" + std::to_string(system->getFrameCount() + 1); })
+        : Scripted(
+            [=, &notes] {
+                const int frame = system->getFrameCount() + 1;
+                notes += (notes.empty() ? "u" : " u") + std::to_string(frame);
+                if (onUpdate) {
+                    onUpdate(frame);
+                }
+            },
+            [=, &notes] { notes += " r" + std::to_string(system->getFrameCount() + 1); })
     {
     }
 };
 
 void insertNoterQuittingIn(Tamo::System* system, std::string& notes, int quitFrame)
 {
-    system->getTaskMgr()->insert(0, new FrameNoter(system, notes, [system, quitFrame](int frame) {
-        if (frame == quitFrame) {
-            system->quit();
-        }
-    }),
+    system->getTaskMgr()->insert(0,
+                                 new FrameNoter(system, notes,
+                                                [system, quitFrame](int frame) {
+                                                    if (frame == quitFrame) {
+                                                        system->quit();
+                                                    }
+                                                }),
                                  nullptr);
 }
 
@@ -143,7 +146,8 @@ TEST_P(UseBeforeInitialize, ReportsAndDoesOnlyWhatNeedsNoManager)
     Tamo::System* system = Tamo::System::getInstance();
     rig::StderrCapture stderrText;
     GetParam().use(system);
-    EXPECT_TRUE(rig::hasReport(stderrText.text(), "isInitialized_ && \"System が初期化されていません。\" (System is not initialized)"));
+    EXPECT_TRUE(rig::hasReport(stderrText.text(),
+                               "isInitialized_ && \"System が初期化されていません。\" (System is not initialized)"));
     EXPECT_EQ(fake::log().callsOf("SDL_Delay(").size(), std::size_t(GetParam().delays));
     EXPECT_EQ(fake::sdlCore().events.size(), GetParam().eventsLeft);
     EXPECT_EQ(fake::log().indexOf("SDL_GL_SwapBuffers"), -1);
@@ -155,11 +159,12 @@ INSTANTIATE_TEST_SUITE_P(System, UseBeforeInitialize, testing::ValuesIn(EARLY_US
 TEST_F(SystemLoop, AFrameClearsRunsTheTasksPresentsAndThenSleeps)
 {
     Tamo::System* system = initializedSystem();
-    system->getTaskMgr()->insert(0, new Scripted([] { fake::log().record("update"); },
-                                                 [system] {
-                                                     fake::log().record("render");
-                                                     system->quit();
-                                                 }),
+    system->getTaskMgr()->insert(0,
+                                 new Scripted([] { fake::log().record("update"); },
+                                              [system] {
+                                                  fake::log().record("render");
+                                                  system->quit();
+                                              }),
                                  nullptr);
     system->run();
     // The task runs in the second frame: the first one only activated it.
@@ -182,13 +187,13 @@ TEST_F(SystemLoop, AFrameOverItsBudgetWaitsNotAndTheNextGetsAFullBudget)
     Tamo::System* system = initializedSystem();
     int updates = 0;
     system->getTaskMgr()->insert(0, new Scripted([&] {
-        fake::log().record("update");
-        if (++updates == 1) {
-            fake::sdlCore().ticks += 19;  // with the fixed 1 ms delay, a 20 ms frame
-        } else {
-            system->quit();
-        }
-    }),
+                                     fake::log().record("update");
+                                     if (++updates == 1) {
+                                         fake::sdlCore().ticks += 19;  // with the fixed 1 ms delay, a 20 ms frame
+                                     } else {
+                                         system->quit();
+                                     }
+                                 }),
                                  nullptr);
     system->run();
     const fake::Log& log = fake::log();
@@ -207,7 +212,8 @@ TEST_F(SystemLoop, EscapeInAGameFrameEndsRunAfterThatFrameIsPresented)
     Tamo::System* system = initializedSystem();
     std::string notes;
     system->getTaskMgr()->insert(0, new FrameNoter(system, notes), nullptr);
-    pressKeysByFrame(system, [](int frame) { return frame == 3 ? std::vector<SDLKey>{SDLK_ESCAPE} : std::vector<SDLKey>{}; });
+    pressKeysByFrame(system,
+                     [](int frame) { return frame == 3 ? std::vector<SDLKey>{SDLK_ESCAPE} : std::vector<SDLKey>{}; });
     system->run();
     EXPECT_EQ(notes, "u2 r2 u3 r3");
     EXPECT_EQ(system->getFrameCount(), 3);
@@ -306,10 +312,10 @@ TEST_F(SystemLoop, TheFrameCounterContinuesAcrossTwoRuns)
     Tamo::System* system = initializedSystem();
     int updates = 0;
     system->getTaskMgr()->insert(0, new Scripted([&] {
-        if (++updates % 2 == 0) {
-            system->quit();
-        }
-    }),
+                                     if (++updates % 2 == 0) {
+                                         system->quit();
+                                     }
+                                 }),
                                  nullptr);
     system->run();
     EXPECT_EQ(system->getFrameCount(), 3);

@@ -109,17 +109,18 @@ TEST_F(SystemStack, QuitFromAnUpdateStillRendersAndPresentsThatFrame)
 {
     Tamo::System* system = start("tamo quit");
     const int quitFrame = 3;
-    Noter* noter = addNoter(new Noter([&](Noter&) {
-        if (Noter::frame() == quitFrame) {
-            system->quit();
-        }
-    },
-                                      [&](Noter&) {
-                                          // Blue until the frame of the quit, which is red.
-                                          const bool isQuitFrame = Noter::frame() == quitFrame;
-                                          glClearColor(isQuitFrame ? 1.0f : 0.0f, 0.0f, isQuitFrame ? 0.0f : 1.0f, 1.0f);
-                                          glClear(GL_COLOR_BUFFER_BIT);
-                                      }));
+    Noter* noter = addNoter(new Noter(
+        [&](Noter&) {
+            if (Noter::frame() == quitFrame) {
+                system->quit();
+            }
+        },
+        [&](Noter&) {
+            // Blue until the frame of the quit, which is red.
+            const bool isQuitFrame = Noter::frame() == quitFrame;
+            glClearColor(isQuitFrame ? 1.0f : 0.0f, 0.0f, isQuitFrame ? 0.0f : 1.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }));
     system->run();
     EXPECT_EQ(noter->updates, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(noter->renders, (std::vector<int>{1, 2, 3}));
@@ -155,8 +156,9 @@ TEST_F(SystemStack, AConfigurationScreenFreezesTheTasksWhileFramesGoOn)
 {
     Tamo::System* system = start("tamo screen");
     Noter* noter = addNoter(new Noter);
-    rig::KeyScript keys("tamo screen", rig::holdKey("F2") + "sleep 0.3 " + rig::holdKey("Return") + "sleep 0.3 " +
-                                           rig::holdKey("Escape"));
+    rig::KeyScript keys("tamo screen",
+                        rig::holdKey("F2") + "sleep 0.3 " + rig::holdKey("Return") + "sleep 0.3 "
+                            + rig::holdKey("Escape"));
     system->run();
     keys.join();
     takeKeyReleases(system);
@@ -184,8 +186,9 @@ TEST_F(SystemStack, F11SwitchesToFullScreenAndBackBetweenFrames)
         glGetIntegerv(GL_VIEWPORT, viewport);
         viewportWidths.push_back(viewport[2]);
         if (!keys) {
-            keys.emplace("tamo f11", rig::holdKey("F11") + "sleep 0.4 " + rig::holdKey("F11") + "sleep 0.4 " +
-                                         rig::holdKey("Escape"));
+            keys.emplace("tamo f11",
+                         rig::holdKey("F11") + "sleep 0.4 " + rig::holdKey("F11") + "sleep 0.4 "
+                             + rig::holdKey("Escape"));
         }
     }));
     system->run();
@@ -251,11 +254,10 @@ TEST_P(RefusingEnvironment, ThrowsAnEnvironmentErrorThatTheGameCatchesWithSdlsEr
     system->deleteInstance();
 }
 
-INSTANTIATE_TEST_SUITE_P(System, RefusingEnvironment,
-                         testing::Values(Environment{"UnknownAudioDriver", "SDL_AUDIODRIVER", "no-such-driver",
-                                                     "SDL cannot be initialized"},
-                                         Environment{"DummyVideo", "SDL_VIDEODRIVER", "dummy",
-                                                     "the video mode cannot be set"}),
-                         [](const testing::TestParamInfo<Environment>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    System, RefusingEnvironment,
+    testing::Values(Environment{"UnknownAudioDriver", "SDL_AUDIODRIVER", "no-such-driver", "SDL cannot be initialized"},
+                    Environment{"DummyVideo", "SDL_VIDEODRIVER", "dummy", "the video mode cannot be set"}),
+    [](const testing::TestParamInfo<Environment>& info) { return std::string(info.param.name); });
 
 }

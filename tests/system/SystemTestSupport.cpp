@@ -6,10 +6,7 @@
 
 namespace systemtest {
 
-void SeamTest::SetUp()
-{
-    fake::resetAll();
-}
+void SeamTest::SetUp() { fake::resetAll(); }
 
 void SeamTest::TearDown()
 {

@@ -48,7 +48,9 @@ const Case CASES[] = {
          Probe* a = f.add("A", 5, 1);
          f.add("B", 5, 2);
          f.add("C", 5, 3);
-         a->onUpdate = [a, &f] { if (f.number() == 2) a->setUpdatePriority(5); };
+         a->onUpdate = [a, &f] {
+             if (f.number() == 2) a->setUpdatePriority(5);
+         };
      },
      {"", "A.update B.update C.update A.render B.render C.render",
       "B.update C.update A.update A.render B.render C.render"}},
@@ -106,14 +108,18 @@ const Case CASES[] = {
     {"ATaskInsertedDuringUpdateRunsNeitherPassUntilTheNextFrame",
      [](Frames& f) {
          Probe* a = f.add("A", 0, 0);
-         a->onUpdate = [&f] { if (f.number() == 2) f.add("B", 1, 1); };
+         a->onUpdate = [&f] {
+             if (f.number() == 2) f.add("B", 1, 1);
+         };
      },
      {"", "A.update A.render", "A.update B.update A.render B.render"}},
 
     {"ATaskInsertedDuringRenderRunsFromTheNextFrame",
      [](Frames& f) {
          Probe* a = f.add("A", 0, 0);
-         a->onRender = [&f] { if (f.number() == 2) f.add("B", -1, -1); };
+         a->onRender = [&f] {
+             if (f.number() == 2) f.add("B", -1, -1);
+         };
      },
      {"", "A.update A.render", "B.update A.update B.render A.render"}},
 
@@ -130,7 +136,9 @@ const Case CASES[] = {
      [](Frames& f) {
          Probe* a = f.add("A", 0, 0);
          Probe* b = f.add("B", 1, 1);
-         a->onUpdate = [b, &f] { if (f.number() == 2) b->erase(); };
+         a->onUpdate = [b, &f] {
+             if (f.number() == 2) b->erase();
+         };
      },
      {"", "A.update A.render B.destroyed", "A.update A.render"}},
 
@@ -138,7 +146,9 @@ const Case CASES[] = {
      [](Frames& f) {
          Probe* a = f.add("A", 1, 0);
          Probe* b = f.add("B", 0, 1);
-         a->onUpdate = [b, &f] { if (f.number() == 2) b->erase(); };
+         a->onUpdate = [b, &f] {
+             if (f.number() == 2) b->erase();
+         };
      },
      {"", "B.update A.update A.render B.destroyed", "A.update A.render"}},
 
@@ -177,7 +187,9 @@ const Case CASES[] = {
          Probe* c = f.add("C", 1, NONE, 0, p);
          f.add("G", 2, NONE, 0, c);
          f.add("S", 3);
-         p->onUpdate = [p, &f] { if (f.number() == 2) p->erase(); };
+         p->onUpdate = [p, &f] {
+             if (f.number() == 2) p->erase();
+         };
      },
      {"", "P.update S.update P.destroyed C.destroyed G.destroyed", "S.update"}},
 
@@ -185,8 +197,12 @@ const Case CASES[] = {
      [](Frames& f) {
          Probe* p = f.add("P", 0);
          Probe* c = f.add("C", 1, NONE, 0, p);
-         c->onUpdate = [c, &f] { if (f.number() == 2) c->erase(); };
-         p->onUpdate = [p, &f] { if (f.number() == 3) p->erase(); };
+         c->onUpdate = [c, &f] {
+             if (f.number() == 2) c->erase();
+         };
+         p->onUpdate = [p, &f] {
+             if (f.number() == 3) p->erase();
+         };
      },
      {"", "P.update C.update C.destroyed", "P.update P.destroyed", ""}},
 
@@ -195,7 +211,9 @@ const Case CASES[] = {
          auto* group = new Probe(f.journal, "G", NONE, NONE);
          f.mgr.insert(0, group, nullptr);
          Probe* a = f.add("A", 0, NONE, 0, group);
-         a->onUpdate = [group, &f] { if (f.number() == 2) group->erase(); };
+         a->onUpdate = [group, &f] {
+             if (f.number() == 2) group->erase();
+         };
      },
      {"", "A.update G.destroyed A.destroyed", ""}},
 
@@ -234,7 +252,9 @@ const Case CASES[] = {
              a->pauseUpdate();
          };
          Probe* b = f.add("B", 1, 0);
-         b->onRender = [a, &f] { if (f.number() == 3) a->resumeUpdate(); };
+         b->onRender = [a, &f] {
+             if (f.number() == 3) a->resumeUpdate();
+         };
      },
      {"", "A.update B.update B.render", "B.update B.render", "A.update B.update B.render"}},
 
@@ -287,7 +307,9 @@ const Case CASES[] = {
          Probe* a = f.add("A", 0);
          Probe* b = f.add("B", 5);
          f.add("C", 3);
-         a->onUpdate = [a, &f] { if (f.number() == 2) a->erase(); };
+         a->onUpdate = [a, &f] {
+             if (f.number() == 2) a->erase();
+         };
          a->onDestroy = [b] { b->setUpdatePriority(1); };
      },
      {"", "A.update C.update B.update A.destroyed", "C.update B.update", "B.update C.update", "B.update C.update"}},

@@ -100,22 +100,32 @@ struct Refusal {
 void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
 
 const Refusal REFUSALS[] = {
-    {"NullTask", "task != nullptr && \"タスクが指定されていません。\" (task is null)",
-     [](Frames& f, Probe*) { f.mgr.insert(0, nullptr, nullptr); }, 1, {"A.update", "A.update"}},
-    {"SameTaskTwice", "!TaskImpl::of(*task).isInserted_ && \"指定されたタスクは登録済みです。\" (task is already inserted)",
-     [](Frames& f, Probe* a) { f.mgr.insert(0, a, nullptr); }, 1, {"A.update", "A.update"}},
+    {"NullTask",
+     "task != nullptr && \"タスクが指定されていません。\" (task is null)",
+     [](Frames& f, Probe*) { f.mgr.insert(0, nullptr, nullptr); },
+     1,
+     {"A.update", "A.update"}},
+    {"SameTaskTwice",
+     "!TaskImpl::of(*task).isInserted_ && \"指定されたタスクは登録済みです。\" (task is already inserted)",
+     [](Frames& f, Probe* a) { f.mgr.insert(0, a, nullptr); },
+     1,
+     {"A.update", "A.update"}},
     // The refused task is still owned, as the caller handed it over, and goes at the frame's end.
-    {"GroupBeyondTheTable", "group < GROUP_COUNT_MAX_ && \"グループ番号が大きすぎます。\" (group number must be below 65536)",
+    {"GroupBeyondTheTable",
+     "group < GROUP_COUNT_MAX_ && \"グループ番号が大きすぎます。\" (group number must be below 65536)",
      [](Frames& f, Probe*) { f.add("B", 0, Tamo::Task::NOT_INSERT_, Tamo::TaskMgrImpl::GROUP_COUNT_MAX_); },
-     1, {"A.update B.destroyed", "A.update"}},
+     1,
+     {"A.update B.destroyed", "A.update"}},
     // The task is registered all the same, at the top level.
-    {"UnregisteredParent", "parentImpl.isInserted_ && \"親のタスクが登録されていません。\" (parent task is not inserted)",
+    {"UnregisteredParent",
+     "parentImpl.isInserted_ && \"親のタスクが登録されていません。\" (parent task is not inserted)",
      [](Frames& f, Probe*) {
          static tasks::Journal elsewhere;
          static Probe stranger(elsewhere, "S", 0, 0);
          f.add("B", 1, Tamo::Task::NOT_INSERT_, 0, &stranger);
      },
-     2, {"A.update", "A.update B.update"}},
+     2,
+     {"A.update", "A.update B.update"}},
 };
 
 class RefusedInsertion : public testing::TestWithParam<Refusal> {};

@@ -24,7 +24,8 @@ int countDifferences(const assets::RgbaImage& expected, const assets::RgbaImage&
         const bool isSame = isSameSize && isSamePixel(expected, actual, i);
         count += isSame ? 0 : 1;
         for (std::size_t c = 0; c < 3; ++c) {
-            difference.pixels[i + c] = isSame ? static_cast<std::uint8_t>(actual.pixels[i + c] / 4) : (c == 1 ? 0 : 255);
+            difference.pixels[i + c] =
+                isSame ? static_cast<std::uint8_t>(actual.pixels[i + c] / 4) : (c == 1 ? 0 : 255);
         }
         difference.pixels[i + 3] = 255;
     }

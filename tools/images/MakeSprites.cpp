@@ -71,8 +71,7 @@ assets::RgbaImage drawGem()
 
 bool writeAll(const std::string& dir)
 {
-    return assets::writePng(dir + "/ship.png", drawShip())
-        && assets::writePng(dir + "/gem.png", drawGem());
+    return assets::writePng(dir + "/ship.png", drawShip()) && assets::writePng(dir + "/gem.png", drawGem());
 }
 
 }

@@ -12,8 +12,18 @@ namespace {
 
 // The dump's header: 25 big-endian 32-bit fields, then the window name, then the colour map.
 enum Field {
-    XWD_HEADER_SIZE = 0, XWD_PIXMAP_FORMAT = 2, XWD_WIDTH = 4, XWD_HEIGHT = 5, XWD_BYTE_ORDER = 7, XWD_BITS_PER_PIXEL = 11,
-    XWD_BYTES_PER_LINE = 12, XWD_RED_MASK = 14, XWD_GREEN_MASK = 15, XWD_BLUE_MASK = 16, XWD_COLORMAP_COUNT = 19, XWD_FIELD_COUNT = 25
+    XWD_HEADER_SIZE = 0,
+    XWD_PIXMAP_FORMAT = 2,
+    XWD_WIDTH = 4,
+    XWD_HEIGHT = 5,
+    XWD_BYTE_ORDER = 7,
+    XWD_BITS_PER_PIXEL = 11,
+    XWD_BYTES_PER_LINE = 12,
+    XWD_RED_MASK = 14,
+    XWD_GREEN_MASK = 15,
+    XWD_BLUE_MASK = 16,
+    XWD_COLORMAP_COUNT = 19,
+    XWD_FIELD_COUNT = 25
 };
 constexpr std::uint32_t Z_PIXMAP = 2;
 constexpr std::size_t COLOR_ENTRY_BYTES = 12;
@@ -65,10 +75,11 @@ bool convert(const std::vector<unsigned char>& data, assets::RgbaImage& image)
     image = assets::RgbaImage(static_cast<int>(field[XWD_WIDTH]), static_cast<int>(field[XWD_HEIGHT]));
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const unsigned char* p = &data[start + std::size_t(y) * field[XWD_BYTES_PER_LINE] + std::size_t(x) * bytesPerPixel];
+            const unsigned char* p =
+                &data[start + std::size_t(y) * field[XWD_BYTES_PER_LINE] + std::size_t(x) * bytesPerPixel];
             const std::uint32_t pixel = readPixel(p, bytesPerPixel, field[XWD_BYTE_ORDER] != 0);
             image.set(x, y, channel(pixel, field[XWD_RED_MASK]), channel(pixel, field[XWD_GREEN_MASK]),
-                channel(pixel, field[XWD_BLUE_MASK]), 255);
+                      channel(pixel, field[XWD_BLUE_MASK]), 255);
         }
     }
     return true;

@@ -44,8 +44,8 @@ bool play()
     Tamo::System* system = Tamo::System::getInstance();
     system->initialize(false, 320, 240, "Installed Tamo");
     Tamo::GraphicMgr* graphics = system->getGraphicMgr();
-    const bool isFontLoaded = graphics->loadTexture(FONT_TEXTURE, "tamolibfont.png")
-        && graphics->getTextureWidth(FONT_TEXTURE) == 128;
+    const bool isFontLoaded =
+        graphics->loadTexture(FONT_TEXTURE, "tamolibfont.png") && graphics->getTextureWidth(FONT_TEXTURE) == 128;
     system->getTaskMgr()->insert(0, new Greeting(), nullptr);
     system->run();
     return isFontLoaded && system->getFrameCount() >= FRAMES;

@@ -15,8 +15,9 @@ packages=(
   x11-apps x11-utils xfonts-base
   # Test-only: the Debian packages that cpack makes (dpkg-shlibdeps and dpkg-parsechangelog
   # of dpkg-dev, file for cpack's look at the binaries, lintian to judge them), and the API
-  # reference of the docs target, and clang-tidy over the library's sources.
-  dpkg-dev file lintian doxygen clang-tidy
+  # reference of the docs target, clang-tidy over the library's sources and clang-format's
+  # check of the whole tree.
+  dpkg-dev file lintian doxygen clang-tidy clang-format
   # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
   libsfml-dev fonts-dejavu-core
   # The fuzz targets: clang with libFuzzer and the sanitizers' runtime.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tamo twice (a normal build, and one with AddressSanitizer
-# and UndefinedBehaviorSanitizer), both with the library's warnings as errors, and runs every
-# test in both (the normal build's include clang-tidy over the library's sources), then runs
-# each fuzz target for TAMO_FUZZ_SECONDS (60 unless set).
+# Installs what is missing, checks that every C++ file is formatted as .clang-format says,
+# builds Tamo twice (a normal build, and one with AddressSanitizer and
+# UndefinedBehaviorSanitizer), both with the library's warnings as errors, and runs every test
+# in both (the normal build's include clang-tidy over the library's sources), then runs each
+# fuzz target for TAMO_FUZZ_SECONDS (60 unless set).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 jobs=$(nproc)
 status=0
+echo "== formatting"
+"$root/tools/format.sh" --check || status=1
 for variant in normal sanitize; do
   build="$root/build/$variant"
   sanitize=OFF

@@ -8,6 +8,8 @@
 
 namespace {
 
+using input::SeamInput;
+
 using namespace Tamo;
 
 TEST_F(SeamInput, AfterARunAll160KeysAreWrittenWithZerosForEmptySlots)

@@ -11,6 +11,8 @@
 
 namespace {
 
+using input::SeamInput;
+
 using namespace Tamo;
 
 // The keys that drive an identifier, as runs of SDL key codes and identifiers counting up

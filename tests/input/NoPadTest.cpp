@@ -6,6 +6,8 @@
 
 namespace {
 
+using input::PadSession;
+
 TEST(NoPad, WithoutAPadAll40PadIdentifiersStayUp)
 {
     PadSession session;

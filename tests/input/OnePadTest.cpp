@@ -10,6 +10,8 @@
 
 namespace {
 
+using input::PadSession;
+
 using namespace Tamo;
 
 // Attached once for the whole executable, before any session starts SDL, and neutral at

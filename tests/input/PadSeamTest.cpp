@@ -11,6 +11,8 @@
 
 namespace {
 
+using input::SeamInput;
+
 using namespace Tamo;
 
 std::vector<std::string> expectedPadReads(int device)

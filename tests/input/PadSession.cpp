@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace input {
+
 PadSession::PadSession() : isStarted_(SDL_Init(SDL_INIT_JOYSTICK) == 0)
 {
     if (isStarted_) {
@@ -26,4 +28,6 @@ std::vector<int> PadSession::padInputsDown()
         }
     }
     return down;
+}
+
 }

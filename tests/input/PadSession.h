@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace input {
+
 // SDL's joystick subsystem started as the System starts it, with the input manager on top,
 // and shut down by the manager's destruction; software pads must be attached before a
 // session starts.
@@ -25,5 +27,7 @@ private:
     bool isStarted_;
     std::unique_ptr<Tamo::InputMgrImpl> input_;
 };
+
+}
 
 #endif

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace input {
+
 void SeamInput::SetUp()
 {
     fake::resetAll();
@@ -23,4 +25,6 @@ void SeamInput::holdKeys(const std::vector<int>& keyCodes)
     for (int keyCode : keyCodes) {
         keys[keyCode] = 1;
     }
+}
+
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace input {
+
 // Input against the recording fakes: every test starts with clean fakes and a settings
 // document without an "Input" section.
 class SeamInput : public ::testing::Test {
@@ -15,5 +17,7 @@ protected:
     // The fake keyboard holds exactly these SDL key codes down.
     static void holdKeys(const std::vector<int>& keyCodes);
 };
+
+}
 
 #endif

@@ -10,6 +10,8 @@
 
 namespace {
 
+using input::PadSession;
+
 using namespace Tamo;
 
 TEST(TwoPads, TheSecondPadDrivesPadTwoAndItsMissingButtonsStayUp)

@@ -13,6 +13,8 @@
 
 namespace {
 
+using input::SeamInput;
+
 using namespace Tamo;
 
 struct Flags {

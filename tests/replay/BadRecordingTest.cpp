@@ -17,7 +17,7 @@ namespace {
 // A valid recording of two frames; the cases damage it.
 std::string validRecording(const std::string& fileName)
 {
-    return replaytest::recordingBytes(fileName, replaytest::seamHeader(), {{{Tamo::K_A}, false}, {{}, true}});
+    return replay::recordingBytes(fileName, replay::seamHeader(), {{{Tamo::K_A}, false}, {{}, true}});
 }
 
 // Byte offsets of the header fields, as the format lays them out.

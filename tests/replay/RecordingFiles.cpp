@@ -3,7 +3,7 @@
 #include "Impl/InputRecorder.h"
 #include "rig/Files.h"
 
-namespace replaytest {
+namespace replay {
 
 Tamo::InputRecording::Header seamHeader()
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace replaytest {
+namespace replay {
 
 // One frame as a recording holds it: the physical inputs down in it and the music answer.
 struct RecordedFrame {

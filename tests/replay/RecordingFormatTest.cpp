@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace replaytest {
+namespace replay {
 
 bool operator==(const RecordedFrame& a, const RecordedFrame& b)
 {
@@ -29,7 +29,7 @@ void PrintTo(const RecordedFrame& frame, std::ostream* out)
 
 namespace {
 
-using replaytest::RecordedFrame;
+using replay::RecordedFrame;
 using Tamo::InputMgrImpl;
 using Tamo::InputRecording;
 
@@ -64,9 +64,9 @@ const std::vector<RecordedFrame> FRAMES = {
 class RecordingFormat : public testing::Test {
 protected:
     std::string record(const std::vector<RecordedFrame>& frames,
-                       const InputRecording::Header& header = replaytest::seamHeader())
+                       const InputRecording::Header& header = replay::seamHeader())
     {
-        return replaytest::recordingBytes(dir_.path("run.rec"), header, frames);
+        return replay::recordingBytes(dir_.path("run.rec"), header, frames);
     }
 
     rig::TemporaryDirectory dir_;
@@ -82,7 +82,7 @@ TEST_F(RecordingFormat, EveryFrameReplaysItsInputsAndMusicAnswer)
 
 TEST_F(RecordingFormat, TheHeaderComesBackAsWritten)
 {
-    InputRecording::Header header = replaytest::seamHeader();
+    InputRecording::Header header = replay::seamHeader();
     header.isFullScreen = true;
     header.width = 1000;
     header.height = 700;
@@ -123,8 +123,7 @@ TEST_F(RecordingFormat, ALastRecordCutShortIsDroppedAndTheFramesBeforeItReplay)
 TEST_F(RecordingFormat, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten)
 {
     rig::StderrCapture stderrText;
-    const std::string bytes =
-        replaytest::recordingBytes(dir_.path("missing/run.rec"), replaytest::seamHeader(), FRAMES);
+    const std::string bytes = replay::recordingBytes(dir_.path("missing/run.rec"), replay::seamHeader(), FRAMES);
     const std::string report = stderrText.text();
     EXPECT_EQ(bytes, "");
     EXPECT_NE(report.find("TAMO_RECORD: \"" + dir_.path("missing/run.rec") + "\" cannot be created"), std::string::npos)
@@ -135,7 +134,7 @@ TEST_F(RecordingFormat, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten)
 TEST_F(RecordingFormat, AWriteFailureStopsTheRecordingWithOneLine)
 {
     rig::StderrCapture stderrText;
-    Tamo::InputRecorder recorder("/dev/full", replaytest::seamHeader());
+    Tamo::InputRecorder recorder("/dev/full", replay::seamHeader());
     const unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT_] = {};
     recorder.writeFrame(inputs, false);
     EXPECT_FALSE(recorder.isRecording());

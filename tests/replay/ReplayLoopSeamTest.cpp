@@ -164,7 +164,7 @@ TEST_F(RunVariables, AReplayGivesTheGameTheRecordedFramesAndEndsWithThem)
 TEST_F(RunVariables, AReplayAnswersIsMusicPlayingAsRecordedUntilTheGameCommandsTheMusic)
 {
     const std::string fileName = dir_.path("music.rec");
-    replaytest::recordingBytes(fileName, replaytest::seamHeader(), {{{}, false}, {{}, true}, {{}, true}, {{}, false}});
+    replay::recordingBytes(fileName, replay::seamHeader(), {{{}, false}, {{}, true}, {{}, true}, {{}, false}});
     rig::ScopedVariable replay("TAMO_REPLAY", fileName);
     Tamo::System* system = initializedSystem();
     Tamo::MusicMgr* music = system->getAudioMgr()->getMusicMgr();
@@ -184,13 +184,13 @@ TEST_F(RunVariables, AReplayAnswersIsMusicPlayingAsRecordedUntilTheGameCommandsT
 // recording of another game is only noted.
 TEST_F(RunVariables, AReplayStartsFromTheRecordedSettingsAndNotesAnotherGame)
 {
-    Tamo::InputRecording::Header header = replaytest::seamHeader();
+    Tamo::InputRecording::Header header = replay::seamHeader();
     header.caption = "another game";
     header.isFullScreen = true;
     header.masterVolume = 0.5f;
     header.assignments[0] = Tamo::K_B;
     const std::string fileName = dir_.path("other.rec");
-    replaytest::recordingBytes(fileName, header, {{{}, false}, {{Tamo::K_B}, false}});
+    replay::recordingBytes(fileName, header, {{{}, false}, {{Tamo::K_B}, false}});
     Tamo::settings.setValue("Input", "VC1_LEFT_0", "0");
     rig::ScopedVariable replay("TAMO_REPLAY", fileName);
     rig::StderrCapture stderrText;

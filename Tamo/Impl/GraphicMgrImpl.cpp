@@ -60,7 +60,7 @@ int requestedDepthBits()
             return bits;
         }
     }
-    reportLoadNotice(std::string("TAMO_GL_DEPTH_SIZE=\"") + text
+    reportRunProblem(std::string("TAMO_GL_DEPTH_SIZE=\"") + text
                      + "\" is not a number of bits from 0 to 32 and is ignored: no depth buffer");
     return 0;
 }

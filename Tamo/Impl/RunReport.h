@@ -5,8 +5,8 @@
 
 namespace Tamo {
 
-// One line on standard error about a recording, a replay or a run variable that is set
-// wrong, as "Tamo: <text>". Always written: the person who set the variable asked for it.
+// One line on standard error about a recording, a replay or a variable of the environment
+// (TAMO_*) that is set wrong, as "Tamo: <text>". Always written: the person who set the variable asked for it.
 void reportRunProblem(const std::string& text);
 
 }

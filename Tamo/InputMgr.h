@@ -217,8 +217,11 @@ public:
     /// first 16 characters of `label` and greys out unnamed inputs, and gives its default
     /// assignments: keys or pad inputs (below VC1_LEFT), 0 for none. Assignments stored in
     /// "system.ini" or made by the player win over the defaults.
-    virtual void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
-                                  int assign4) = 0;
+    // Each slot stays one line, so that a comparison of the interface's lines shows that slots
+    // are only ever appended.
+    // clang-format off
+    virtual void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3, int assign4) = 0;
+    // clang-format on
 };
 
 }

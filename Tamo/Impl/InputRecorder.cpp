@@ -1,5 +1,6 @@
 #include "Impl/InputRecorder.h"
 
+#include "Impl/LittleEndian.h"
 #include "Impl/RunReport.h"
 
 #include <algorithm>
@@ -8,17 +9,6 @@
 #include <vector>
 
 namespace Tamo {
-
-namespace {
-
-void appendNumber(std::vector<std::uint8_t>& bytes, std::uint32_t value, std::size_t byteCount)
-{
-    for (std::size_t i = 0; i < byteCount; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
-
-}
 
 InputRecorder::InputRecorder(const std::string& fileName, const InputRecording::Header& header)
     : fileName_(fileName), file_(std::fopen(fileName.c_str(), "wb")), previous_(), record_()
@@ -41,16 +31,16 @@ InputRecorder::~InputRecorder()
 void InputRecorder::writeHeader(const InputRecording::Header& header)
 {
     std::vector<std::uint8_t> bytes(InputRecording::MAGIC_, InputRecording::MAGIC_ + InputRecording::MAGIC_SIZE_);
-    appendNumber(bytes, InputRecording::VERSION_, 2);
-    appendNumber(bytes, header.isFullScreen ? 1 : 0, 1);
-    appendNumber(bytes, static_cast<std::uint32_t>(header.width), 4);
-    appendNumber(bytes, static_cast<std::uint32_t>(header.height), 4);
+    appendLittleEndian(bytes, InputRecording::VERSION_, 2);
+    appendLittleEndian(bytes, header.isFullScreen ? 1 : 0, 1);
+    appendLittleEndian(bytes, static_cast<std::uint32_t>(header.width), 4);
+    appendLittleEndian(bytes, static_cast<std::uint32_t>(header.height), 4);
     std::uint32_t volumeBits;
     std::memcpy(&volumeBits, &header.masterVolume, sizeof volumeBits);
-    appendNumber(bytes, volumeBits, 4);
+    appendLittleEndian(bytes, volumeBits, 4);
     bytes.insert(bytes.end(), header.assignments, header.assignments + InputRecording::ASSIGNMENT_COUNT_);
     const std::size_t captionSize = std::min(header.caption.size(), InputRecording::CAPTION_SIZE_MAX_);
-    appendNumber(bytes, static_cast<std::uint32_t>(captionSize), 2);
+    appendLittleEndian(bytes, static_cast<std::uint32_t>(captionSize), 2);
     bytes.insert(bytes.end(), header.caption.data(), header.caption.data() + captionSize);
     write(bytes.data(), bytes.size());
 }

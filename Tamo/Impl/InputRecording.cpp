@@ -1,5 +1,7 @@
 #include "Impl/InputRecording.h"
 
+#include "Impl/LittleEndian.h"
+
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -23,15 +25,7 @@ public:
         return bytes;
     }
 
-    std::uint32_t number(std::size_t byteCount)
-    {
-        const std::uint8_t* bytes = take(byteCount);
-        std::uint32_t value = 0;
-        for (std::size_t i = byteCount; i > 0; --i) {
-            value = value << 8 | bytes[i - 1];
-        }
-        return value;
-    }
+    std::uint32_t number(std::size_t byteCount) { return readLittleEndian(take(byteCount), byteCount); }
 
     std::size_t offset() const { return offset_; }
 

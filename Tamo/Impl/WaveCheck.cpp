@@ -1,5 +1,7 @@
 #include "Impl/WaveCheck.h"
 
+#include "Impl/LittleEndian.h"
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -30,22 +32,6 @@ enum FormatTag : unsigned {
     IMA_ADPCM = 0x0011,
     EXTENSIBLE = 0xFFFE,
 };
-
-unsigned littleEndian(const std::uint8_t* bytes, int count)
-{
-    unsigned value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | bytes[i];
-    }
-    return value;
-}
-
-void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
 
 bool readAt(std::FILE* file, std::uint64_t at, void* buffer, std::size_t size)
 {
@@ -137,7 +123,7 @@ void WaveCheck::walkChunks(std::FILE* file, std::uint64_t fileSize)
         if (!readAt(file, at, header, sizeof header)) {
             return refuse("the file cannot be read");
         }
-        const std::uint32_t size = littleEndian(header + 4, 4);
+        const std::uint32_t size = readLittleEndian(header + 4, 4);
         const std::uint64_t left = fileSize - at - CHUNK_HEADER_SIZE;
         if (dataOffset_ == 0) {
             noteMusicLayout(header, size);
@@ -182,17 +168,17 @@ bool WaveCheck::checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t siz
         problem_ = "the file cannot be read";
         return false;
     }
-    Format format{littleEndian(fields, 2), littleEndian(fields + 2, 2), littleEndian(fields + 4, 4),
-                  littleEndian(fields + 12, 2), littleEndian(fields + 14, 2)};
+    Format format{readLittleEndian(fields, 2), readLittleEndian(fields + 2, 2), readLittleEndian(fields + 4, 4),
+                  readLittleEndian(fields + 12, 2), readLittleEndian(fields + 14, 2)};
     if (format.tag == EXTENSIBLE && size >= EXTENSIBLE_SIZE_MIN) {
-        format.tag = littleEndian(fields + 24, 2);
+        format.tag = readLittleEndian(fields + 24, 2);
     }
     if (format.channels == 0 || format.channels > CHANNELS_MAX || format.rate < RATE_MIN || format.rate > RATE_MAX
         || !isEncodingSound(format)) {
         problem_ = describe(format);
         return false;
     }
-    suitsMusicLoader_ = suitsMusicLoader_ && format.tag == PCM && littleEndian(fields, 2) == PCM
+    suitsMusicLoader_ = suitsMusicLoader_ && format.tag == PCM && readLittleEndian(fields, 2) == PCM
         && (format.bits == 8 || format.bits == 16);
     formatOffset_ = at;
     formatSize_ = size;
@@ -222,14 +208,14 @@ std::vector<std::uint8_t> WaveCheck::readRepaired(std::FILE* file) const
     std::vector<std::uint8_t> out;
     out.reserve(RIFF_HEADER_SIZE + 2 * CHUNK_HEADER_SIZE + formatSize_ + 1 + dataSize);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    putLittleEndian(
-        out, static_cast<std::uint32_t>(4 + 2 * CHUNK_HEADER_SIZE + formatSize_ + (formatSize_ & 1u) + dataSize));
+    appendLittleEndian(
+        out, static_cast<std::uint32_t>(4 + 2 * CHUNK_HEADER_SIZE + formatSize_ + (formatSize_ & 1u) + dataSize), 4);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    putLittleEndian(out, formatSize_);
+    appendLittleEndian(out, formatSize_, 4);
     const std::size_t formatAt = out.size();
     out.resize(formatAt + formatSize_ + (formatSize_ & 1u));
     out.insert(out.end(), {'d', 'a', 't', 'a'});
-    putLittleEndian(out, dataSize);
+    appendLittleEndian(out, dataSize, 4);
     const std::size_t dataAt = out.size();
     out.resize(dataAt + dataSize);
     if (!readAt(file, formatOffset_, out.data() + formatAt, formatSize_)

@@ -185,19 +185,24 @@ int main()
     }
     graphics->beginFrame();
 
-    std::vector<std::function<void()>> ways;
+    // Immediate drawing is measured apart from the batched ways: after thousands of small draws
+    // the GL draws the next batch about a fifth slower, which would be charged to whichever
+    // way came next. The peer's ways are all batched too.
+    std::vector<std::function<void()>> immediateWays;
+    std::vector<std::function<void()>> batchedWays;  // held, then the floor, for each case
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
             const int id = FIRST_SHEET_ID + sheet;
             const std::vector<Sprite>& drawn = sprites[count];
-            ways.push_back([&, id] { drawThroughLibrary(*graphics, id, drawn); });
-            ways.push_back([&, id] { drawHeld(*graphics, [&] { drawThroughLibrary(*graphics, id, drawn); }); });
-            ways.push_back([&, sheet, count] { drawOneArray(sheetNames[sheet], arrays[count]); });
+            immediateWays.push_back([&, id] { drawThroughLibrary(*graphics, id, drawn); });
+            batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawThroughLibrary(*graphics, id, drawn); }); });
+            batchedWays.push_back([&, sheet, count] { drawOneArray(sheetNames[sheet], arrays[count]); });
         }
     }
-    ways.push_back([&] { drawLines(*graphics); });
-    ways.push_back([&] { drawHeld(*graphics, [&] { drawLines(*graphics); }); });
-    const std::vector<double> medians = medianBatchMs(ways);
+    immediateWays.push_back([&] { drawLines(*graphics); });
+    batchedWays.push_back([&] { drawHeld(*graphics, [&] { drawLines(*graphics); }); });
+    const std::vector<double> immediateMs = medianBatchMs(immediateWays);
+    const std::vector<double> batchedMs = medianBatchMs(batchedWays);
 
     // A steady held frame: the second of two alike, once the vertex store has grown to it.
     const auto heldFrame = [&] {
@@ -213,17 +218,17 @@ int main()
     double immediate[2][2], held[2][2], floor[2][2], sfml[2][2];
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
-            const std::size_t way = (sheet * 2 + count) * 3;
+            const std::size_t way = static_cast<std::size_t>(sheet * 2 + count);
             const double n = SPRITE_COUNTS[count];
-            immediate[sheet][count] = perFrame(n, medians[way]);
-            held[sheet][count] = perFrame(n, medians[way + 1]);
-            floor[sheet][count] = perFrame(n, medians[way + 2]);
+            immediate[sheet][count] = perFrame(n, immediateMs[way]);
+            held[sheet][count] = perFrame(n, batchedMs[2 * way]);
+            floor[sheet][count] = perFrame(n, batchedMs[2 * way + 1]);
             sfml[sheet][count] = peer ? perFrame(n, peer->spriteMs[sheet][count]) : 0.0;
         }
     }
     const double characters = lineCharacters();
-    const double textImmediate = perFrame(characters, medians[12]);
-    const double textHeld = perFrame(characters, medians[13]);
+    const double textImmediate = perFrame(characters, immediateMs[4]);
+    const double textHeld = perFrame(characters, batchedMs[8]);
 
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("Textured %dx%d sprites per 16 ms frame, the drawing alone (first draw call to glFinish), "

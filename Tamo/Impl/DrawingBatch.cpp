@@ -2,6 +2,8 @@
 
 #include "Impl/Texture.h"
 
+#include <cmath>
+
 // glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL.
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -10,6 +12,8 @@
 namespace Tamo {
 
 namespace {
+
+constexpr Color OPAQUE_WHITE(0xFFFFFFFF);
 
 bool hasOpaqueColours(const Polygon& polygon)
 {
@@ -21,6 +25,90 @@ bool hasOpaqueColours(const Polygon& polygon)
     return true;
 }
 
+bool isAllWhite(const Polygon& polygon)
+{
+    for (int i = 0; i < polygon.getVertexCount(); ++i) {
+        if (polygon.getVertex(i).color != OPAQUE_WHITE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void switchBlending(bool wanted, bool& isOn)
+{
+    if (wanted != isOn) {
+        wanted ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        isOn = wanted;
+    }
+}
+
+void switchReplacing(bool wanted, bool& isOn)
+{
+    if (wanted != isOn) {
+        glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(wanted ? GL_REPLACE : GL_MODULATE));
+        isOn = wanted;
+    }
+}
+
+bool isWholePixel(double value) { return std::isfinite(value) && std::floor(value) == value; }
+
+// Positions and texture positions in double, where every float and int is exact.
+struct Corner {
+    double x, y, u, v;
+};
+
+// A strip of four vertices is a rectangle when its first and last vertices are opposite
+// corners and its middle two the other two corners.
+bool isUprightRectangle(const Corner (&c)[4])
+{
+    if (c[0].x == c[3].x || c[0].y == c[3].y) {
+        return false;
+    }
+    const auto isAt = [](const Corner& corner, double x, double y) { return corner.x == x && corner.y == y; };
+    return (isAt(c[1], c[3].x, c[0].y) && isAt(c[2], c[0].x, c[3].y))
+        || (isAt(c[1], c[0].x, c[3].y) && isAt(c[2], c[3].x, c[0].y));
+}
+
+// One texel a pixel, mirrored or not, never turned: u follows x alone and v follows y alone.
+bool isTexelForTexel(const Corner (&c)[4])
+{
+    const double uStep = (c[3].u - c[0].u) / (c[3].x - c[0].x);
+    const double vStep = (c[3].v - c[0].v) / (c[3].y - c[0].y);
+    if (std::fabs(uStep) != 1.0 || std::fabs(vStep) != 1.0) {
+        return false;
+    }
+    for (const Corner& corner : c) {
+        if (corner.u - c[0].u != uStep * (corner.x - c[0].x) || corner.v - c[0].v != vStep * (corner.y - c[0].y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An upright rectangle on whole pixels, of one colour, its texture (if any) laid on it texel
+// for texel: drawn as a quad, it covers the same pixels with the same texels and colour.
+bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bool isTextured)
+{
+    if (polygon.getVertexCount() != 4) {
+        return false;
+    }
+    Corner corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const Polygon::Vertex& vertex = polygon.getVertex(i);
+        if (vertex.color != polygon.getVertex(0).color) {
+            return false;
+        }
+        const Vector2DTemplate<float> position = vertex.position + offset;  // as drawn
+        corners[i] = {position.x, position.y, static_cast<double>(vertex.texturePosition[0]),
+                      static_cast<double>(vertex.texturePosition[1])};
+        if (!isWholePixel(corners[i].x) || !isWholePixel(corners[i].y)) {
+            return false;
+        }
+    }
+    return isUprightRectangle(corners) && (!isTextured || isTexelForTexel(corners));
+}
+
 }
 
 void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
@@ -29,8 +117,31 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     // skip the blend. Its texels are exactly the image's because textures are sampled
     // GL_NEAREST with clamped edges: no filter ever mixes in a border texel or a neighbour.
     const bool isBlended = !hasOpaqueColours(polygon) || (texture != nullptr && !texture->isOpaque());
-    Run& run = runFor(texture, isBlended);
-    if (isBlended && run.vertexCount > 0) {  // only a blended run is ever drawn as one strip
+    const Shape shape = isPixelRectangle(polygon, offset, texture != nullptr) ? Shape::QUADS
+        : isBlended                                                           ? Shape::JOINED_STRIP
+                                                                              : Shape::SEPARATE_STRIPS;
+    Run& run = runFor(texture, isBlended, shape);
+    run.isWhite = run.isWhite && isAllWhite(polygon);
+    if (shape == Shape::QUADS) {
+        addQuad(polygon, offset, texture);
+        run.vertexCount += 4;
+    } else {
+        addStrip(run, polygon, offset, texture);
+    }
+}
+
+// The corners go round the rectangle starting from the strip's second vertex, so that the
+// quad's two triangles are the strip's own, each with its corners in the same turn.
+void DrawingBatch::addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
+{
+    for (int i : {1, 3, 2, 0}) {
+        vertices_.push_back(vertexOf(polygon.getVertex(i), offset, texture));
+    }
+}
+
+void DrawingBatch::addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
+{
+    if (run.shape == Shape::JOINED_STRIP && run.vertexCount > 0) {
         joinTo(run, vertexOf(polygon.getVertex(0), offset, texture));
     }
     stripFirsts_.push_back(static_cast<int>(vertices_.size()));
@@ -73,17 +184,19 @@ DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vecto
     return result;
 }
 
-DrawingBatch::Run& DrawingBatch::runFor(const Texture* texture, bool isBlended)
+DrawingBatch::Run& DrawingBatch::runFor(const Texture* texture, bool isBlended, Shape shape)
 {
     const bool isTextured = texture != nullptr;
     const unsigned glName = isTextured ? texture->getGLName() : 0;
     if (!runs_.empty()) {
         Run& last = runs_.back();
-        if (last.isTextured == isTextured && last.glName == glName && last.isBlended == isBlended) {
+        if (last.isTextured == isTextured && last.glName == glName && last.isBlended == isBlended
+            && last.shape == shape) {
             return last;
         }
     }
-    runs_.push_back({isTextured, glName, isBlended, stripFirsts_.size(), 0, static_cast<int>(vertices_.size()), 0});
+    runs_.push_back(
+        {isTextured, glName, isBlended, shape, true, stripFirsts_.size(), 0, static_cast<int>(vertices_.size()), 0});
     return runs_.back();
 }
 
@@ -103,29 +216,28 @@ void DrawingBatch::draw()
         return;
     }
     // A game may have switched blending off before it held; immediate drawing never touches
-    // it, so blended runs keep whatever the game chose.
+    // it, so blended runs keep whatever the game chose. The same holds for the texture
+    // environment: replacing gives modulation's bytes only where the game left modulation.
     const bool isBlendOn = glIsEnabled(GL_BLEND) == GL_TRUE;
-    const Vertex* base = vertices_.data();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &base->x);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &base->u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base->rgba);
+    GLint environment = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
+    const bool mayReplace = environment == GL_MODULATE;
+    bindArrays();
     const Run* previous = nullptr;
     bool isBlending = isBlendOn;
+    bool isReplacing = false;
     bool hasTextures = false;
     for (const Run& run : runs_) {
         applyTexture(run, previous);
-        const bool wantsBlending = run.isBlended && isBlendOn;
-        if (wantsBlending != isBlending) {
-            wantsBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-            isBlending = wantsBlending;
+        switchBlending(run.isBlended && isBlendOn, isBlending);
+        if (run.isTextured) {  // untextured, the environment is unused
+            switchReplacing(mayReplace && run.isWhite, isReplacing);
         }
-        drawRun(run, isBlending);
+        drawRun(run);
         hasTextures = hasTextures || run.isTextured;
         previous = &run;
     }
+    switchReplacing(false, isReplacing);
     restoreImmediateState(isBlendOn && !isBlending, hasTextures);
     vertices_.clear();
     stripFirsts_.clear();
@@ -133,13 +245,30 @@ void DrawingBatch::draw()
     runs_.clear();
 }
 
-void DrawingBatch::drawRun(const Run& run, bool isBlending)
+void DrawingBatch::bindArrays() const
 {
-    if (isBlending) {
+    const Vertex* base = vertices_.data();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &base->x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &base->u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base->rgba);
+}
+
+void DrawingBatch::drawRun(const Run& run)
+{
+    switch (run.shape) {
+    case Shape::QUADS:
+        glDrawArrays(GL_QUADS, run.firstVertex, run.vertexCount);
+        break;
+    case Shape::JOINED_STRIP:
         glDrawArrays(GL_TRIANGLE_STRIP, run.firstVertex, run.vertexCount);
-    } else {
+        break;
+    case Shape::SEPARATE_STRIPS:
         glMultiDrawArrays(GL_TRIANGLE_STRIP, &stripFirsts_[run.firstStrip], &stripCounts_[run.firstStrip],
                           run.stripCount);
+        break;
     }
 }
 
@@ -157,7 +286,8 @@ void DrawingBatch::applyTexture(const Run& run, const Run* previous)
 }
 
 // Immediate drawing unbinds after every textured polygon and leaves texturing off after every
-// polygon; the current colour is the last vertex's.
+// polygon; the current colour is the last vertex's (a quad's corners share one colour, so the
+// order it was stored in does not matter).
 void DrawingBatch::restoreImmediateState(bool isBlendToRestore, bool hasTextures)
 {
     glDisableClientState(GL_COLOR_ARRAY);

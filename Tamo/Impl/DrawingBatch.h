@@ -12,16 +12,22 @@ namespace Tamo {
 class Texture;
 
 // Polygons gathered while drawing is held, drawn later from one interleaved client array with
-// one draw call per run of consecutive polygons that share a texture and a blend state. The
-// rasteriser must set up the very triangles of immediate drawing, in the same order, to give
-// the same pixels. A blended run is drawn as one triangle strip: its polygons' own strips
-// joined by triangles of no area, each polygon starting at an even place so that every one of
-// its triangles keeps the vertex order and winding it has in a strip of its own. A run drawn
-// without blending keeps each polygon a strip of its own (glMultiDrawArrays): unblended,
-// llvmpipe may send a strip of four vertices that is an upright rectangle through its
-// rectangle path, which samples a pixel centre on a texel's edge from the other texel, and
-// upright tiles joined into one strip, or cut into lists of triangles or quads, come out
-// different there.
+// one draw call per run of consecutive polygons that share a texture, a blend state and a
+// shape. The rasteriser must give every polygon the pixels of immediate drawing:
+// - An upright rectangle on whole pixels, of one colour, with its texture (if any) laid on it
+//   texel for texel, is a quad. Its edges run between pixel centres and every pixel centre
+//   falls on a texel's centre, so no rasterising rule can change a pixel of it: llvmpipe's
+//   rectangle path and its triangles agree there, and quads are the cheapest primitive.
+// - Any other polygon keeps the triangles of its own strip, in the same order. A blended run
+//   of them is one triangle strip: their strips joined by triangles of no area, each polygon
+//   starting at an even place so that every one of its triangles keeps the vertex order and
+//   winding it has in a strip of its own. Unblended, each keeps a strip of its own
+//   (glMultiDrawArrays): llvmpipe may send a strip of four vertices that is an upright
+//   rectangle through its rectangle path, which samples a pixel centre on a texel's edge from
+//   the other texel, and such rectangles joined into one strip, or cut into lists of
+//   triangles or quads, come out different there.
+// A textured run whose vertices are all opaque white is drawn with the texture replacing the
+// colour: modulating by white gives the texel's own bytes, so only the work changes.
 // The storage is kept from one batch to the next, so a steady frame allocates nothing.
 class DrawingBatch {
 public:
@@ -30,7 +36,8 @@ public:
     void add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     // Draws what was added and empties the batch. Afterwards the GL state is the one that
     // immediate drawing leaves: client arrays off, texturing off and no texture bound,
-    // blending as it was, the current colour that of the last vertex.
+    // blending and the texture environment as they were, the current colour that of the last
+    // vertex.
     void draw();
     // True when a polygon waiting to be drawn samples the texture object `glName`.
     bool samples(unsigned glName) const;
@@ -41,10 +48,15 @@ private:
         std::uint8_t rgba[4];
     };
 
+    // How a run reaches GL: quads, one strip joining its polygons, or a strip per polygon.
+    enum class Shape { QUADS, JOINED_STRIP, SEPARATE_STRIPS };
+
     struct Run {
         bool isTextured;
         unsigned glName;
         bool isBlended;
+        Shape shape;
+        bool isWhite;  // every vertex opaque white
         std::size_t firstStrip;
         int stripCount;
         int firstVertex;
@@ -52,9 +64,12 @@ private:
     };
 
     static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset, const Texture* texture);
-    Run& runFor(const Texture* texture, bool isBlended);
+    Run& runFor(const Texture* texture, bool isBlended, Shape shape);
+    void addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
+    void addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     void joinTo(Run& run, const Vertex& next);
-    void drawRun(const Run& run, bool isBlending);
+    void bindArrays() const;
+    void drawRun(const Run& run);
     void applyTexture(const Run& run, const Run* previous);
     void restoreImmediateState(bool isBlendToRestore, bool hasTextures);
 

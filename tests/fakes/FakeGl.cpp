@@ -46,7 +46,20 @@ void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
     log().record(call("glViewport", x, y, width, height));
 }
 void glBlendFunc(GLenum source, GLenum destination) { log().record(call("glBlendFunc", source, destination)); }
-void glTexEnvf(GLenum target, GLenum name, GLfloat value) { log().record(call("glTexEnvf", target, name, value)); }
+void glTexEnvf(GLenum target, GLenum name, GLfloat value)
+{
+    log().record(call("glTexEnvf", target, name, value));
+    if (name == GL_TEXTURE_ENV_MODE) {
+        fake::gl().textureEnvironment = static_cast<int>(value);
+    }
+}
+void glGetTexEnviv(GLenum target, GLenum name, GLint* values)
+{
+    log().record(call("glGetTexEnviv", target, name));
+    if (name == GL_TEXTURE_ENV_MODE) {
+        values[0] = fake::gl().textureEnvironment;
+    }
+}
 
 void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble near, GLdouble far)
 {

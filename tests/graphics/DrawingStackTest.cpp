@@ -412,6 +412,69 @@ void longRun(GraphicMgrImpl& g)
     }
 }
 
+// Sprites on whole pixels, texel for texel: these are drawn as quads. Tinted, translucent and
+// white ones, mirrored ones, ones across the screen's edges, among plain rectangles on whole
+// pixels and, in the same parts of the screen, polygons that keep their strips.
+Polygon wholePixelSprite(int x, int y, bool isMirrored, Color color)
+{
+    Polygon polygon;
+    polygon.setRectangle(x, y, 24, 26);
+    isMirrored ? polygon.setRectangleTexture(27, 2, -24, 26) : polygon.setRectangleTexture(3, 2, 24, 26);
+    polygon.setColor(color);
+    return polygon;
+}
+
+void wholePixelSprites(GraphicMgrImpl& g)
+{
+    for (int i = 0; i < 90; ++i) {
+        const int x = (i * 37) % 360 - 30;
+        const int y = (i * 23) % 280 - 25;
+        g.setTexture(i % 5 == 0 ? OPAQUE_TEXTURE : TRANSLUCENT_TEXTURE);
+        g.drawPolygon(wholePixelSprite(x, y, i % 4 == 1, i % 3 == 0 ? Color(0xFFFFFFFF) : tint(i)));
+        if (i % 6 == 0) {
+            g.unsetTexture();
+            g.drawPolygon(rectangleAt(static_cast<float>(x + 7), static_cast<float>(y + 5), 20, 12, tint(i + 2)));
+        }
+        if (i % 7 == 0) {
+            g.setTexture(TRANSLUCENT_TEXTURE);
+            g.drawPolygon(turnedPolygon(4 + i % 3, Vector(x + 12.3f, y + 13.6f), 11.0f, 0.3f * i, tint(i + 1)));
+            g.drawPolygon(spriteAt(x + 4.5f, y + 0.25f, 24, 26, Color(0xFFFFFFFF)));
+        }
+    }
+}
+
+// Opaque tiles on whole pixels, white but for a tinted row, under text.
+void wholePixelTilesAndText(GraphicMgrImpl& g)
+{
+    g.setTexture(OPAQUE_TEXTURE);
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 11; ++column) {
+            Polygon tile;
+            tile.setRectangle(column * 30 - 6, row * 32 - 8, 30, 32);
+            tile.setRectangleTexture(1, 0, 30, 32);
+            tile.setColor(row == 3 ? tint(column) : Color(0xFFFFFFFF));
+            g.drawPolygon(tile);
+        }
+    }
+    text(g);
+}
+
+// Enough sprites on whole pixels in one run for the driver to split it.
+void longRunOnWholePixels(GraphicMgrImpl& g)
+{
+    g.setTexture(TRANSLUCENT_TEXTURE);
+    for (int i = 0; i < 20000; ++i) {
+        g.drawPolygon(wholePixelSprite((i * 7) % 330 - 10, (i * 11) % 250 - 10, i % 9 == 0, Color(0xFFFFFFFF)));
+    }
+}
+
+// A game that set a texture environment of its own before holding keeps it for its polygons.
+void theGamesOwnTextureEnvironment(GraphicMgrImpl& g)
+{
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD);  // the next frame's start sets modulation again
+    wholePixelSprites(g);
+}
+
 // A texture released while polygons that sample it are held: they must be drawn first.
 void releaseOfAHeldTexture(GraphicMgrImpl& g)
 {
@@ -439,10 +502,15 @@ const HeldScene HELD_SCENES[] = {
     {"OddAndEvenPolygonsInOneRun", false, oddAndEvenPolygonsInOneRun},
     {"LongRun", false, longRun},
     {"ReleaseOfAHeldTexture", false, releaseOfAHeldTexture},
+    {"WholePixelSprites", false, wholePixelSprites},
+    {"WholePixelTilesAndText", false, wholePixelTilesAndText},
+    {"LongRunOnWholePixels", false, longRunOnWholePixels},
+    {"TheGamesOwnTextureEnvironment", false, theGamesOwnTextureEnvironment},
     {"FullScreenWithMargins", true,
      [](GraphicMgrImpl& g) {
          translucentSprites(g);
          opaqueTiles(g);
+         wholePixelSprites(g);
      }},
 };
 
@@ -523,7 +591,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HeldDrawingStack,
 // What a game that mixes its own GL can see after the hold is released.
 struct GlState {
     GLboolean isBlendOn, isTexturingOn, isVertexArrayOn, isTexCoordArrayOn, isColorArrayOn;
-    GLint blendSource, blendDestination, boundTexture, matrixMode;
+    GLint blendSource, blendDestination, boundTexture, matrixMode, textureEnvironment;
     GLfloat modelView[16], projection[16], colour[4];
 
     static GlState read()
@@ -538,6 +606,7 @@ struct GlState {
         glGetIntegerv(GL_BLEND_DST, &state.blendDestination);
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.boundTexture);
         glGetIntegerv(GL_MATRIX_MODE, &state.matrixMode);
+        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &state.textureEnvironment);
         glGetFloatv(GL_MODELVIEW_MATRIX, state.modelView);
         glGetFloatv(GL_PROJECTION_MATRIX, state.projection);
         glGetFloatv(GL_CURRENT_COLOR, state.colour);
@@ -549,8 +618,9 @@ std::ostream& operator<<(std::ostream& out, const GlState& s)
 {
     out << "blend " << int(s.isBlendOn) << " (" << s.blendSource << ", " << s.blendDestination << "), texturing "
         << int(s.isTexturingOn) << ", arrays " << int(s.isVertexArrayOn) << int(s.isTexCoordArrayOn)
-        << int(s.isColorArrayOn) << ", texture " << s.boundTexture << ", matrix mode " << s.matrixMode << ", colour "
-        << s.colour[0] << " " << s.colour[1] << " " << s.colour[2] << " " << s.colour[3];
+        << int(s.isColorArrayOn) << ", texture " << s.boundTexture << " in environment " << s.textureEnvironment
+        << ", matrix mode " << s.matrixMode << ", colour " << s.colour[0] << " " << s.colour[1] << " " << s.colour[2]
+        << " " << s.colour[3];
     for (int i = 0; i < 16; ++i) {
         out << (i == 0 ? ", model-view " : " ") << s.modelView[i];
     }
@@ -607,6 +677,7 @@ const StateCase STATE_CASES[] = {
          overlappingPlainRectangles(g);
      }},
     {"TextLast", false, text},
+    {"WhiteTilesThenText", false, wholePixelTilesAndText},
     {"BlendingOffBeforeTheHold", true,
      [](GraphicMgrImpl& g) {
          translucentSprites(g);

@@ -63,12 +63,11 @@ TEST_F(HeldSeam, HeldPolygonsAndTextReachGlOnlyWhenTheHoldIsReleased)
     EXPECT_TRUE(graphics.isDrawingHeld());
     graphics.holdDrawing(false);
     EXPECT_FALSE(graphics.isDrawingHeld());
-    // The opaque rectangle is drawn unblended, a strip of its own; the two cells of the
-    // translucent text are one strip, joined by two repeated vertices.
+    // The opaque rectangle, its texture stretched, is drawn unblended, a strip of its own; the
+    // two cells of the translucent text lie on whole pixels, texel for texel: two quads.
     EXPECT_EQ(callsSince(start, "glMultiDrawArrays("),
               std::vector<std::string>{call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 1, 4)});
-    EXPECT_EQ(callsSince(start, "glDrawArrays("),
-              std::vector<std::string>{call("glDrawArrays", GL_TRIANGLE_STRIP, 4, 10)});
+    EXPECT_EQ(callsSince(start, "glDrawArrays("), std::vector<std::string>{call("glDrawArrays", GL_QUADS, 4, 8)});
     EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
 }
 
@@ -140,6 +139,124 @@ TEST_P(JoinTable, EveryPolygonOfABlendedRunStartsAtAnEvenPlaceOfItsStrip)
 
 INSTANTIATE_TEST_SUITE_P(Graphics, JoinTable, testing::ValuesIn(JOIN_CASES),
                          [](const testing::TestParamInfo<JoinCase>& info) { return std::string(info.param.name); });
+
+// Only an upright rectangle on whole pixels, of one colour, its texture texel for texel, is a
+// quad; every other polygon keeps its strip.
+struct ShapeCase {
+    const char* name;
+    void (*shape)(Tamo::Polygon&);
+    GLenum mode;
+};
+
+void flipped(Tamo::Polygon& p) { p.setRectangleTexture(3, 7, -3, -4); }
+
+const ShapeCase SHAPE_CASES[] = {
+    {"TexelForTexel", [](Tamo::Polygon&) {}, GL_QUADS},
+    {"Mirrored", flipped, GL_QUADS},
+    {"OnAFractionalPixel", [](Tamo::Polygon& p) { p.translate(Tamo::Vector2f(0.5f, 0.0f)); }, GL_TRIANGLE_STRIP},
+    {"Stretched", [](Tamo::Polygon& p) { p.setRectangleTexture(0, 0, 6, 4); }, GL_TRIANGLE_STRIP},
+    {"Turned", [](Tamo::Polygon& p) { p.rotate(Tamo::Vector2f(2.0f, 4.0f), 1.5707964f); }, GL_TRIANGLE_STRIP},
+    {"AWholePixelDiamond",
+     [](Tamo::Polygon& p) { p.setRegularPolygon(4, Tamo::Vector2f(1000.0f, 1000.0f), 16.0f); },  // corners exact
+     GL_TRIANGLE_STRIP},
+    {"FiveCorners", [](Tamo::Polygon& p) { p.setRegularPolygon(5, Tamo::Vector2f(10.0f, 10.0f), 8.0f); },
+     GL_TRIANGLE_STRIP},
+};
+
+class ShapeTable : public HeldSeam, public testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ShapeTable, OnlyRectanglesThatNoRasterisingRuleCanChangeAreQuads)
+{
+    const ShapeCase& c = GetParam();
+    Tamo::GraphicMgrImpl& graphics = openWithTextures();
+    graphics.setTexture(OPAQUE_TEXTURE);
+    graphics.holdDrawing(true);
+    Tamo::Polygon polygon = graphics::rectangle(1, 2, 3, 4);
+    polygon.setRectangleTexture(0, 0, 3, 4);
+    polygon.setColor(TRANSLUCENT);
+    c.shape(polygon);
+    graphics.drawPolygon(polygon);
+    const int start = logSize();
+    graphics.holdDrawing(false);
+    EXPECT_EQ(callsSince(start, "glDrawArrays("),
+              std::vector<std::string>{call("glDrawArrays", c.mode, 0, polygon.getVertexCount())});
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, ShapeTable, testing::ValuesIn(SHAPE_CASES),
+                         [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+// Modulating by opaque white gives the texel's bytes, so such a run lets the texture replace
+// the colour; the game's own environment comes back afterwards, and one it chose other than
+// modulation is never touched.
+struct EnvironmentCase {
+    const char* name;
+    GLenum gameEnvironment;
+    Tamo::Color color;
+    bool isReplaced;
+};
+
+const EnvironmentCase ENVIRONMENT_CASES[] = {
+    {"WhiteIsReplaced", GL_MODULATE, OPAQUE, true},
+    {"ATintIsModulated", GL_MODULATE, Tamo::Color(0xFFFFFFFE), false},
+    {"TranslucentWhiteIsModulated", GL_MODULATE, TRANSLUCENT, false},
+    {"TheGamesOwnEnvironmentStays", GL_ADD, OPAQUE, false},
+};
+
+class EnvironmentTable : public HeldSeam, public testing::WithParamInterface<EnvironmentCase> {};
+
+TEST_P(EnvironmentTable, ATextureReplacesTheColourOnlyWhereModulatingByWhiteWouldGiveTheSame)
+{
+    const EnvironmentCase& c = GetParam();
+    Tamo::GraphicMgrImpl& graphics = openWithTextures();
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(c.gameEnvironment));
+    graphics.setTexture(OPAQUE_TEXTURE);
+    graphics.holdDrawing(true);
+    graphics.drawPolygon(rectangle(c.color));
+    fake::log().clear();
+    graphics.holdDrawing(false);
+    const std::string replace = call("glTexEnvf", GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, float(GL_REPLACE));
+    const std::string modulate = call("glTexEnvf", GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, float(GL_MODULATE));
+    if (c.isReplaced) {
+        EXPECT_EQ(callsSince(0, "glTexEnvf("), (std::vector<std::string>{replace, modulate}));
+        EXPECT_LT(fake::log().indexOf(replace), fake::log().indexOf("glMultiDrawArrays("));
+        EXPECT_GT(fake::log().indexOf(modulate), fake::log().indexOf("glMultiDrawArrays("));
+    } else {
+        EXPECT_EQ(callsSince(0, "glTexEnvf("), std::vector<std::string>{});
+    }
+    EXPECT_EQ(fake::gl().textureEnvironment, static_cast<int>(c.gameEnvironment));
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, EnvironmentTable, testing::ValuesIn(ENVIRONMENT_CASES),
+                         [](const testing::TestParamInfo<EnvironmentCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HeldSeam, RunsOfWhiteAndTintedPolygonsSwitchTheEnvironmentOnlyWhereTheyMeet)
+{
+    Tamo::GraphicMgrImpl& graphics = openWithTextures();
+    graphics.holdDrawing(true);
+    const std::pair<int, Tamo::Color> polygons[] = {{OPAQUE_TEXTURE, OPAQUE},
+                                                    {0, TRANSLUCENT},
+                                                    {OTHER_TEXTURE, OPAQUE},
+                                                    {OTHER_TEXTURE, TRANSLUCENT},
+                                                    {OPAQUE_TEXTURE, OPAQUE}};
+    for (const auto& [texture, color] : polygons) {
+        texture != 0 ? graphics.setTexture(texture) : graphics.unsetTexture();
+        graphics.drawPolygon(rectangle(color));
+    }
+    fake::log().clear();
+    graphics.holdDrawing(false);
+    // The plain run between the first two white runs needs no environment of its own.
+    const float replace = float(GL_REPLACE);
+    const float modulate = float(GL_MODULATE);
+    EXPECT_EQ(callsSince(0, "glTexEnvf("),
+              (std::vector<std::string>{
+                  call("glTexEnvf", GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, replace),
+                  call("glTexEnvf", GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, modulate),
+                  call("glTexEnvf", GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, replace),
+                  call("glTexEnvf", GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, modulate),
+              }));
+}
 
 TEST_F(HeldSeam, OpaqueRunsAreDrawnWithoutBlendingAndBlendingIsOnAgainAfterwards)
 {

@@ -15,20 +15,39 @@ namespace {
 
 constexpr Color OPAQUE_WHITE(0xFFFFFFFF);
 
-bool hasOpaqueColours(const Polygon& polygon)
+// What a polygon's colours allow: skipping the blend, replacing the colour by the texture,
+// drawing it as a quad.
+struct Colours {
+    bool areOpaque;
+    bool areWhite;  // opaque white
+    bool areOne;
+};
+
+Colours coloursOf(const Polygon& polygon)
 {
+    const Color first = polygon.getVertex(0).color;
+    Colours colours{true, true, true};
     for (int i = 0; i < polygon.getVertexCount(); ++i) {
-        if (polygon.getVertex(i).color.getAlpha() != 255) {
-            return false;
-        }
+        const Color color = polygon.getVertex(i).color;
+        colours.areOpaque = colours.areOpaque && color.getAlpha() == 255;
+        colours.areWhite = colours.areWhite && color == OPAQUE_WHITE;
+        colours.areOne = colours.areOne && color == first;
     }
-    return true;
+    return colours;
 }
 
-bool isAllWhite(const Polygon& polygon)
+// Source-alpha blending, the two added: the blend that leaves a fragment of alpha 255 as it
+// is. A game may have chosen another (adding, for a glow) before it held.
+bool isSourceAlphaBlending()
 {
-    for (int i = 0; i < polygon.getVertexCount(); ++i) {
-        if (polygon.getVertex(i).color != OPAQUE_WHITE) {
+    const GLenum names[] = {GL_BLEND_SRC_RGB,   GL_BLEND_SRC_ALPHA,    GL_BLEND_DST_RGB,
+                            GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
+    const GLint wanted[] = {GL_SRC_ALPHA,           GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                            GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD,  GL_FUNC_ADD};
+    for (std::size_t i = 0; i < sizeof names / sizeof names[0]; ++i) {
+        GLint value = 0;
+        glGetIntegerv(names[i], &value);
+        if (value != wanted[i]) {
             return false;
         }
     }
@@ -86,8 +105,8 @@ bool isTexelForTexel(const Corner (&c)[4])
     return true;
 }
 
-// An upright rectangle on whole pixels, of one colour, its texture (if any) laid on it texel
-// for texel: drawn as a quad, it covers the same pixels with the same texels and colour.
+// An upright rectangle on whole pixels, its texture (if any) laid on it texel for texel: in
+// one colour, drawn as a quad, it covers the same pixels with the same texels and colour.
 bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bool isTextured)
 {
     if (polygon.getVertexCount() != 4) {
@@ -96,9 +115,6 @@ bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bo
     Corner corners[4];
     for (int i = 0; i < 4; ++i) {
         const Polygon::Vertex& vertex = polygon.getVertex(i);
-        if (vertex.color != polygon.getVertex(0).color) {
-            return false;
-        }
         const Vector2DTemplate<float> position = vertex.position + offset;  // as drawn
         corners[i] = {position.x, position.y, static_cast<double>(vertex.texturePosition[0]),
                       static_cast<double>(vertex.texturePosition[1])};
@@ -114,14 +130,15 @@ bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bo
 void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
 {
     // Source-alpha blending writes a fragment of alpha 255 unchanged, so such a polygon may
-    // skip the blend. Its texels are exactly the image's because textures are sampled
+    // skip that blend. Its texels are exactly the image's because textures are sampled
     // GL_NEAREST with clamped edges: no filter ever mixes in a border texel or a neighbour.
-    const bool isBlended = !hasOpaqueColours(polygon) || (texture != nullptr && !texture->isOpaque());
-    const Shape shape = isPixelRectangle(polygon, offset, texture != nullptr) ? Shape::QUADS
-        : isBlended                                                           ? Shape::JOINED_STRIP
-                                                                              : Shape::SEPARATE_STRIPS;
+    const Colours colours = coloursOf(polygon);
+    const bool isBlended = !colours.areOpaque || (texture != nullptr && !texture->isOpaque());
+    const Shape shape = colours.areOne && isPixelRectangle(polygon, offset, texture != nullptr) ? Shape::QUADS
+        : isBlended                                                                             ? Shape::JOINED_STRIP
+                    : Shape::SEPARATE_STRIPS;
     Run& run = runFor(texture, isBlended, shape);
-    run.isWhite = run.isWhite && isAllWhite(polygon);
+    run.isWhite = run.isWhite && colours.areWhite;
     if (shape == Shape::QUADS) {
         addQuad(polygon, offset, texture);
         run.vertexCount += 4;
@@ -130,8 +147,9 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     }
 }
 
-// The corners go round the rectangle starting from the strip's second vertex, so that the
-// quad's two triangles are the strip's own, each with its corners in the same turn.
+// The corners go round the rectangle from the strip's second vertex: split into its first,
+// second and third corners and its first, third and fourth, as llvmpipe splits a quad, it
+// gives the strip's own two triangles, each with its corners in the same turn.
 void DrawingBatch::addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
 {
     for (int i : {1, 3, 2, 0}) {
@@ -215,10 +233,12 @@ void DrawingBatch::draw()
     if (runs_.empty()) {
         return;
     }
-    // A game may have switched blending off before it held; immediate drawing never touches
-    // it, so blended runs keep whatever the game chose. The same holds for the texture
+    // A game may have switched blending off or chosen another blend before it held;
+    // immediate drawing never touches either, so blended runs keep whatever the game chose,
+    // and opaque ones skip only source-alpha blending. The same holds for the texture
     // environment: replacing gives modulation's bytes only where the game left modulation.
     const bool isBlendOn = glIsEnabled(GL_BLEND) == GL_TRUE;
+    const bool maySkipBlend = isSourceAlphaBlending();
     GLint environment = 0;
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
     const bool mayReplace = environment == GL_MODULATE;
@@ -229,7 +249,7 @@ void DrawingBatch::draw()
     bool hasTextures = false;
     for (const Run& run : runs_) {
         applyTexture(run, previous);
-        switchBlending(run.isBlended && isBlendOn, isBlending);
+        switchBlending(isBlendOn && (run.isBlended || !maySkipBlend), isBlending);
         if (run.isTextured) {  // untextured, the environment is unused
             switchReplacing(mayReplace && run.isWhite, isReplacing);
         }

@@ -3,6 +3,7 @@
 #include "fakes/FakeLog.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 namespace fake {
 
@@ -45,7 +46,12 @@ void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     log().record(call("glViewport", x, y, width, height));
 }
-void glBlendFunc(GLenum source, GLenum destination) { log().record(call("glBlendFunc", source, destination)); }
+void glBlendFunc(GLenum source, GLenum destination)
+{
+    log().record(call("glBlendFunc", source, destination));
+    fake::gl().blendSource = static_cast<int>(source);
+    fake::gl().blendDestination = static_cast<int>(destination);
+}
 void glTexEnvf(GLenum target, GLenum name, GLfloat value)
 {
     log().record(call("glTexEnvf", target, name, value));
@@ -107,8 +113,24 @@ void glMultiDrawArrays(GLenum mode, const GLint*, const GLsizei* counts, GLsizei
 void glGetIntegerv(GLenum name, GLint* values)
 {
     log().record(call("glGetIntegerv", name));
-    if (name == GL_MAX_TEXTURE_SIZE) {
+    switch (name) {
+    case GL_MAX_TEXTURE_SIZE:
         values[0] = fake::gl().maxTextureSize;
+        break;
+    case GL_BLEND_SRC_RGB:
+    case GL_BLEND_SRC_ALPHA:
+        values[0] = fake::gl().blendSource;
+        break;
+    case GL_BLEND_DST_RGB:
+    case GL_BLEND_DST_ALPHA:
+        values[0] = fake::gl().blendDestination;
+        break;
+    case GL_BLEND_EQUATION_RGB:
+    case GL_BLEND_EQUATION_ALPHA:
+        values[0] = GL_FUNC_ADD;
+        break;
+    default:
+        break;
     }
 }
 

@@ -485,6 +485,15 @@ void releaseOfAHeldTexture(GraphicMgrImpl& g)
     g.drawPolygon(spriteAt(40.0f, 40.0f, 64, 64, Color(0x80FFFFFF)));
 }
 
+// Glowing sprites: a game that blends by adding, set before holding, gets it for opaque
+// polygons too, which may skip the blend only when blending leaves their bytes.
+void theGamesOwnBlendFunction(GraphicMgrImpl& g)
+{
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);  // the next frame's start sets the usual function again
+    opaqueTiles(g);
+    wholePixelSprites(g);
+}
+
 struct HeldScene {
     const char* name;
     bool isFullScreen;
@@ -506,6 +515,7 @@ const HeldScene HELD_SCENES[] = {
     {"WholePixelTilesAndText", false, wholePixelTilesAndText},
     {"LongRunOnWholePixels", false, longRunOnWholePixels},
     {"TheGamesOwnTextureEnvironment", false, theGamesOwnTextureEnvironment},
+    {"TheGamesOwnBlendFunction", false, theGamesOwnBlendFunction},
     {"FullScreenWithMargins", true,
      [](GraphicMgrImpl& g) {
          translucentSprites(g);

@@ -275,6 +275,19 @@ TEST_F(HeldSeam, OpaqueRunsAreDrawnWithoutBlendingAndBlendingIsOnAgainAfterwards
     EXPECT_EQ(fake::gl().enabled.count(GL_BLEND), 1u);
 }
 
+TEST_F(HeldSeam, OpaqueRunsKeepABlendTheGameChoseOtherThanSourceAlpha)
+{
+    Tamo::GraphicMgrImpl& graphics = openWithTextures();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    graphics.holdDrawing(true);
+    graphics.setTexture(OPAQUE_TEXTURE);
+    graphics.drawPolygon(rectangle(OPAQUE));
+    fake::log().clear();
+    graphics.holdDrawing(false);
+    EXPECT_EQ(callsSince(0, call("glDisable", GL_BLEND)), std::vector<std::string>{});
+    EXPECT_NE(fake::log().indexOf("glMultiDrawArrays("), -1);
+}
+
 // What is held is drawn before the call that must come after it.
 struct FlushCase {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "Impl/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 // glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL.
@@ -14,45 +15,6 @@ namespace Tamo {
 namespace {
 
 constexpr Color OPAQUE_WHITE(0xFFFFFFFF);
-
-// What a polygon's colours allow: skipping the blend, replacing the colour by the texture,
-// drawing it as a quad.
-struct Colours {
-    bool areOpaque;
-    bool areWhite;  // opaque white
-    bool areOne;
-};
-
-Colours coloursOf(const Polygon& polygon)
-{
-    const Color first = polygon.getVertex(0).color;
-    Colours colours{true, true, true};
-    for (int i = 0; i < polygon.getVertexCount(); ++i) {
-        const Color color = polygon.getVertex(i).color;
-        colours.areOpaque = colours.areOpaque && color.getAlpha() == 255;
-        colours.areWhite = colours.areWhite && color == OPAQUE_WHITE;
-        colours.areOne = colours.areOne && color == first;
-    }
-    return colours;
-}
-
-// Source-alpha blending, the two added: the blend that leaves a fragment of alpha 255 as it
-// is. A game may have chosen another (adding, for a glow) before it held.
-bool isSourceAlphaBlending()
-{
-    const GLenum names[] = {GL_BLEND_SRC_RGB,   GL_BLEND_SRC_ALPHA,    GL_BLEND_DST_RGB,
-                            GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
-    const GLint wanted[] = {GL_SRC_ALPHA,           GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                            GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD,  GL_FUNC_ADD};
-    for (std::size_t i = 0; i < sizeof names / sizeof names[0]; ++i) {
-        GLint value = 0;
-        glGetIntegerv(names[i], &value);
-        if (value != wanted[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 void switchBlending(bool wanted, bool& isOn)
 {
@@ -129,14 +91,30 @@ bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bo
 
 void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
 {
+    if (!hasPolygons_) {
+        setting_ = readGlSetting();
+        hasPolygons_ = true;
+    }
+    const Polygon::Vertex& last = polygon.getVertex(polygon.getVertexCount() - 1);
+    const Color lastColour = last.color;
+    lastColour_[0] = lastColour.getRed();
+    lastColour_[1] = lastColour.getGreen();
+    lastColour_[2] = lastColour.getBlue();
+    lastColour_[3] = lastColour.getAlpha();
+    hasTextured_ = hasTextured_ || texture != nullptr;
+    const Colours colours = coloursOf(polygon);
+    const bool isQuad = colours.areOne && isPixelRectangle(polygon, offset, texture != nullptr);
+    if (isInvisible(polygon, colours, isQuad, texture)) {
+        return;
+    }
     // Source-alpha blending writes a fragment of alpha 255 unchanged, so such a polygon may
     // skip that blend. Its texels are exactly the image's because textures are sampled
     // GL_NEAREST with clamped edges: no filter ever mixes in a border texel or a neighbour.
-    const Colours colours = coloursOf(polygon);
-    const bool isBlended = !colours.areOpaque || (texture != nullptr && !texture->isOpaque());
-    const Shape shape = colours.areOne && isPixelRectangle(polygon, offset, texture != nullptr) ? Shape::QUADS
-        : isBlended                                                                             ? Shape::JOINED_STRIP
-                    : Shape::SEPARATE_STRIPS;
+    const bool isBlended =
+        !colours.areOpaque || (texture != nullptr && !texture->isOpaque()) || !setting_.isSourceAlphaBlending;
+    // Joined strips give immediate drawing's pixels under source-alpha blending only.
+    const bool mayJoin = isBlended && setting_.isBlendOn && setting_.isSourceAlphaBlending;
+    const Shape shape = isQuad ? Shape::QUADS : mayJoin ? Shape::JOINED_STRIP : Shape::SEPARATE_STRIPS;
     Run& run = runFor(texture, isBlended, shape);
     run.isWhite = run.isWhite && colours.areWhite;
     if (shape == Shape::QUADS) {
@@ -145,6 +123,59 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     } else {
         addStrip(run, polygon, offset, texture);
     }
+}
+
+DrawingBatch::GlSetting DrawingBatch::readGlSetting()
+{
+    GlSetting setting{glIsEnabled(GL_BLEND) == GL_TRUE, true, false};
+    const GLenum names[] = {GL_BLEND_SRC_RGB,   GL_BLEND_SRC_ALPHA,    GL_BLEND_DST_RGB,
+                            GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
+    const GLint sourceAlpha[] = {GL_SRC_ALPHA,           GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                 GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD,  GL_FUNC_ADD};
+    for (std::size_t i = 0; i < sizeof names / sizeof names[0]; ++i) {
+        GLint value = 0;
+        glGetIntegerv(names[i], &value);
+        setting.isSourceAlphaBlending = setting.isSourceAlphaBlending && value == sourceAlpha[i];
+    }
+    GLint environment = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
+    setting.isModulating = environment == GL_MODULATE;
+    return setting;
+}
+
+DrawingBatch::Colours DrawingBatch::coloursOf(const Polygon& polygon)
+{
+    const Color first = polygon.getVertex(0).color;
+    Colours colours{true, true, true, true};
+    for (int i = 0; i < polygon.getVertexCount(); ++i) {
+        const Color color = polygon.getVertex(i).color;
+        colours.areOpaque = colours.areOpaque && color.getAlpha() == 255;
+        colours.areClear = colours.areClear && color.getAlpha() == 0;
+        colours.areWhite = colours.areWhite && color == OPAQUE_WHITE;
+        colours.areOne = colours.areOne && color == first;
+    }
+    return colours;
+}
+
+// Modulated, a fragment's alpha is the colour's times the texel's; source-alpha blending
+// leaves the pixel under a fragment of alpha 0 as it was. A quad samples exactly the texels
+// of its texture rectangle.
+bool DrawingBatch::isInvisible(const Polygon& polygon, const Colours& colours, bool isQuad,
+                               const Texture* texture) const
+{
+    if (!setting_.isBlendOn || !setting_.isSourceAlphaBlending || !setting_.isModulating) {
+        return false;
+    }
+    if (colours.areClear) {
+        return true;
+    }
+    if (texture == nullptr || !isQuad) {
+        return false;
+    }
+    const int* first = polygon.getVertex(0).texturePosition;
+    const int* last = polygon.getVertex(3).texturePosition;  // the opposite corner
+    return texture->isClear(std::min(first[0], last[0]), std::min(first[1], last[1]), std::max(first[0], last[0]),
+                            std::max(first[1], last[1]));
 }
 
 // The corners go round the rectangle from the strip's second vertex: split into its first,
@@ -230,39 +261,39 @@ bool DrawingBatch::samples(unsigned glName) const
 
 void DrawingBatch::draw()
 {
-    if (runs_.empty()) {
+    if (!hasPolygons_) {
         return;
     }
     // A game may have switched blending off or chosen another blend before it held;
     // immediate drawing never touches either, so blended runs keep whatever the game chose,
     // and opaque ones skip only source-alpha blending. The same holds for the texture
     // environment: replacing gives modulation's bytes only where the game left modulation.
-    const bool isBlendOn = glIsEnabled(GL_BLEND) == GL_TRUE;
-    const bool maySkipBlend = isSourceAlphaBlending();
-    GLint environment = 0;
-    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
-    const bool mayReplace = environment == GL_MODULATE;
     bindArrays();
     const Run* previous = nullptr;
-    bool isBlending = isBlendOn;
+    bool isBlending = setting_.isBlendOn;
     bool isReplacing = false;
-    bool hasTextures = false;
     for (const Run& run : runs_) {
         applyTexture(run, previous);
-        switchBlending(isBlendOn && (run.isBlended || !maySkipBlend), isBlending);
+        switchBlending(setting_.isBlendOn && run.isBlended, isBlending);
         if (run.isTextured) {  // untextured, the environment is unused
-            switchReplacing(mayReplace && run.isWhite, isReplacing);
+            switchReplacing(setting_.isModulating && run.isWhite, isReplacing);
         }
         drawRun(run);
-        hasTextures = hasTextures || run.isTextured;
         previous = &run;
     }
     switchReplacing(false, isReplacing);
-    restoreImmediateState(isBlendOn && !isBlending, hasTextures);
+    restoreImmediateState(setting_.isBlendOn && !isBlending);
+    clear();
+}
+
+void DrawingBatch::clear()
+{
     vertices_.clear();
     stripFirsts_.clear();
     stripCounts_.clear();
     runs_.clear();
+    hasPolygons_ = false;
+    hasTextured_ = false;
 }
 
 void DrawingBatch::bindArrays() const
@@ -306,21 +337,20 @@ void DrawingBatch::applyTexture(const Run& run, const Run* previous)
 }
 
 // Immediate drawing unbinds after every textured polygon and leaves texturing off after every
-// polygon; the current colour is the last vertex's (a quad's corners share one colour, so the
-// order it was stored in does not matter).
-void DrawingBatch::restoreImmediateState(bool isBlendToRestore, bool hasTextures)
+// polygon; the current colour is the last vertex's.
+void DrawingBatch::restoreImmediateState(bool isBlendToRestore)
 {
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
-    if (hasTextures) {
+    if (hasTextured_) {
         glBindTexture(GL_TEXTURE_2D, 0);
     }
     glDisable(GL_TEXTURE_2D);
     if (isBlendToRestore) {
         glEnable(GL_BLEND);
     }
-    glColor4ubv(vertices_.back().rgba);
+    glColor4ubv(lastColour_);
 }
 
 }

@@ -79,6 +79,8 @@ bool Texture::loadSource()
 {
     glName_ = 0;
     isOpaque_ = false;
+    clearBlocks_.clear();
+    blockColumns_ = 0;
     PngImage image;
     const int sideMax = maxTextureSide();
     const bool isRead =
@@ -91,6 +93,39 @@ bool Texture::loadSource()
     width_ = image.getWidth();
     height_ = image.getHeight();
     isOpaque_ = hasOnlyOpaqueTexels(image);
+    findClearBlocks(image.getPixels());
+    return true;
+}
+
+void Texture::findClearBlocks(const std::uint8_t* pixels)
+{
+    blockColumns_ = (width_ + CLEAR_BLOCK_SIDE - 1) / CLEAR_BLOCK_SIDE;
+    const int blockRows = (height_ + CLEAR_BLOCK_SIDE - 1) / CLEAR_BLOCK_SIDE;
+    clearBlocks_.assign(static_cast<std::size_t>(blockColumns_) * static_cast<std::size_t>(blockRows), true);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4 + 3;
+        for (int x = 0; x < width_; ++x, alpha += 4) {
+            if (*alpha != 0) {
+                clearBlocks_[static_cast<std::size_t>(y / CLEAR_BLOCK_SIDE * blockColumns_ + x / CLEAR_BLOCK_SIDE)] =
+                    false;
+            }
+        }
+    }
+}
+
+bool Texture::isClear(int left, int top, int right, int bottom) const
+{
+    if (clearBlocks_.empty() || left < 0 || top < 0 || right > width_ || bottom > height_ || left >= right
+        || top >= bottom) {
+        return false;
+    }
+    for (int row = top / CLEAR_BLOCK_SIDE; row <= (bottom - 1) / CLEAR_BLOCK_SIDE; ++row) {
+        for (int column = left / CLEAR_BLOCK_SIDE; column <= (right - 1) / CLEAR_BLOCK_SIDE; ++column) {
+            if (!clearBlocks_[static_cast<std::size_t>(row * blockColumns_ + column)]) {
+                return false;
+            }
+        }
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Tamo {
 
@@ -36,9 +37,17 @@ public:
     const std::string& getLoadError() const { return loadError_; }
     // True when every texel of the image last loaded has alpha 255; false after a failed load.
     bool isOpaque() const { return isOpaque_; }
+    // True when every texel of the rectangle from (left, top) up to, not including, (right,
+    // bottom) lies in the image last loaded and has alpha 0. Known for blocks of
+    // CLEAR_BLOCK_SIDE texels a side: a rectangle touching a block with any other texel is not
+    // clear.
+    bool isClear(int left, int top, int right, int bottom) const;
+
+    static constexpr int CLEAR_BLOCK_SIDE = 8;
 
 private:
     bool loadSource();
+    void findClearBlocks(const std::uint8_t* pixels);
 
     std::string fileName_;
     // Null when the source is the file.
@@ -49,6 +58,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool isOpaque_ = false;
+    // One flag a block, row by row: every texel of the block has alpha 0.
+    std::vector<bool> clearBlocks_;
+    int blockColumns_ = 0;
 };
 
 }

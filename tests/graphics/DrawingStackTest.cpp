@@ -468,11 +468,32 @@ void longRunOnWholePixels(GraphicMgrImpl& g)
     }
 }
 
-// A game that set a texture environment of its own before holding keeps it for its polygons.
-void theGamesOwnTextureEnvironment(GraphicMgrImpl& g)
+// Polygons that change no pixel under source-alpha blending: of alpha 0, and cells of the
+// font's spaces; they must still be drawn under any other setting.
+void invisiblePolygons(GraphicMgrImpl& g)
 {
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD);  // the next frame's start sets modulation again
+    g.unsetTexture();
+    g.drawPolygon(rectangleAt(10.0f, 10.0f, 60, 40, Color(0x00FF0000)));
+    g.drawPolygon(turnedPolygon(7, Vector(100.3f, 60.2f), 30.0f, 0.4f, Color(0x0000FF00)));
+    g.setTexture(TRANSLUCENT_TEXTURE);
+    g.drawPolygon(wholePixelSprite(150, 20, false, Color(0x00FFFFFF)));
+    g.drawString(4, 100, "        ", Color(0xFFFFFFFF));
+    g.drawString(4, 120, "a b  c   d", Color(0xFF00FF00));
+}
+
+// What a game may set before holding, and what the next frame's start sets again.
+void addingBlend() { glBlendFunc(GL_SRC_ALPHA, GL_ONE); }
+void addingTextureEnvironment() { glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD); }
+void noBlending() { glDisable(GL_BLEND); }
+
+// Every kind of polygon, under a setting a game chose before holding.
+void everyKindOfPolygon(GraphicMgrImpl& g)
+{
+    translucentSprites(g);
+    opaqueTiles(g);
     wholePixelSprites(g);
+    text(g);
+    invisiblePolygons(g);
 }
 
 // A texture released while polygons that sample it are held: they must be drawn first.
@@ -485,19 +506,11 @@ void releaseOfAHeldTexture(GraphicMgrImpl& g)
     g.drawPolygon(spriteAt(40.0f, 40.0f, 64, 64, Color(0x80FFFFFF)));
 }
 
-// Glowing sprites: a game that blends by adding, set before holding, gets it for opaque
-// polygons too, which may skip the blend only when blending leaves their bytes.
-void theGamesOwnBlendFunction(GraphicMgrImpl& g)
-{
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);  // the next frame's start sets the usual function again
-    opaqueTiles(g);
-    wholePixelSprites(g);
-}
-
 struct HeldScene {
     const char* name;
     bool isFullScreen;
     void (*draw)(GraphicMgrImpl&);
+    void (*setBeforeTheHold)() = nullptr;  // the game's own GL setting, if any
 };
 
 const HeldScene HELD_SCENES[] = {
@@ -514,8 +527,10 @@ const HeldScene HELD_SCENES[] = {
     {"WholePixelSprites", false, wholePixelSprites},
     {"WholePixelTilesAndText", false, wholePixelTilesAndText},
     {"LongRunOnWholePixels", false, longRunOnWholePixels},
-    {"TheGamesOwnTextureEnvironment", false, theGamesOwnTextureEnvironment},
-    {"TheGamesOwnBlendFunction", false, theGamesOwnBlendFunction},
+    {"InvisiblePolygons", false, invisiblePolygons},
+    {"UnderAnAddingBlend", false, everyKindOfPolygon, addingBlend},
+    {"UnderAnAddingTextureEnvironment", false, everyKindOfPolygon, addingTextureEnvironment},
+    {"WithBlendingOff", false, everyKindOfPolygon, noBlending},
     {"FullScreenWithMargins", true,
      [](GraphicMgrImpl& g) {
          translucentSprites(g);
@@ -543,6 +558,9 @@ protected:
     {
         graphics_->loadTexture(RELEASED_TEXTURE, "opaque.png");
         return drawFrame(Color(0xFF203040), [&](GraphicMgrImpl& g) {
+            if (scene.setBeforeTheHold != nullptr) {
+                scene.setBeforeTheHold();
+            }
             g.holdDrawing(isHeld);
             scene.draw(g);
             if (end == HoldEnd::RELEASED) {
@@ -688,6 +706,7 @@ const StateCase STATE_CASES[] = {
      }},
     {"TextLast", false, text},
     {"WhiteTilesThenText", false, wholePixelTilesAndText},
+    {"OnlyPolygonsLeftOut", false, [](GraphicMgrImpl& g) { g.drawString(0, 0, "   ", Color(0xFF00FF00)); }},
     {"BlendingOffBeforeTheHold", true,
      [](GraphicMgrImpl& g) {
          translucentSprites(g);

@@ -59,7 +59,10 @@ TEST_F(HeldSeam, HeldPolygonsAndTextReachGlOnlyWhenTheHoldIsReleased)
     graphics.setTexture(OPAQUE_TEXTURE);
     graphics.drawPolygon(rectangle(OPAQUE));
     graphics.drawString(0, 0, "AB", TRANSLUCENT);
-    EXPECT_EQ(callsFrom(start), std::vector<std::string>{});
+    // The batch reads the game's GL state at its first polygon, and changes nothing.
+    for (const std::string& made : callsFrom(start)) {
+        EXPECT_TRUE(made.rfind("glGet", 0) == 0 || made.rfind("glIsEnabled", 0) == 0) << made;
+    }
     EXPECT_TRUE(graphics.isDrawingHeld());
     graphics.holdDrawing(false);
     EXPECT_FALSE(graphics.isDrawingHeld());

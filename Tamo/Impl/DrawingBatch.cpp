@@ -32,7 +32,13 @@ void switchReplacing(bool wanted, bool& isOn)
     }
 }
 
-bool isWholePixel(double value) { return std::isfinite(value) && std::floor(value) == value; }
+// Every float of 2^24 and more is whole; below, the integer conversion inlines where floor
+// would be a call.
+bool isWholePixel(double value)
+{
+    return std::fabs(value) < 16777216.0 ? static_cast<double>(static_cast<std::int32_t>(value)) == value
+                                         : std::isfinite(value);
+}
 
 // Positions and texture positions in double, where every float and int is exact.
 struct Corner {

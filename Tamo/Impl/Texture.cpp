@@ -115,7 +115,7 @@ void Texture::findClearBlocks(const std::uint8_t* pixels)
 
 bool Texture::isClear(int left, int top, int right, int bottom) const
 {
-    if (clearBlocks_.empty() || left < 0 || top < 0 || right > width_ || bottom > height_ || left >= right
+    if (isOpaque_ || clearBlocks_.empty() || left < 0 || top < 0 || right > width_ || bottom > height_ || left >= right
         || top >= bottom) {
         return false;
     }

@@ -16,9 +16,12 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -92,7 +95,11 @@ void drawLines(GraphicMgrImpl& graphics)
     }
 }
 
-// The peer runs first in a process of its own, so that its GL context never meets Tamo's.
+constexpr int ROUNDS = 3;
+constexpr const char PEER_OPTION[] = "--peer";
+
+// The peer runs in a process of its own, this program started again, so that its GL context
+// never meets Tamo's; it writes its figures to the pipe whose descriptor it is given.
 std::optional<PeerFigures> measurePeer()
 {
 #ifdef TAMO_BENCH_SFML
@@ -100,12 +107,12 @@ std::optional<PeerFigures> measurePeer()
     if (pipe(channel) != 0) {
         return std::nullopt;
     }
+    const std::string descriptor = std::to_string(channel[1]);
     const pid_t child = fork();
-    if (child == 0) {
-        PeerFigures figures{};
-        const bool isMeasured = measureSfml(figures);
-        const ssize_t written = isMeasured ? write(channel[1], &figures, sizeof figures) : 0;
-        _exit(written == static_cast<ssize_t>(sizeof figures) ? 0 : 1);
+    if (child == 0) {  // only exec is safe here, in a copy of a process with the GL's threads
+        close(channel[0]);
+        execl("/proc/self/exe", "draw_bench", PEER_OPTION, descriptor.c_str(), static_cast<char*>(nullptr));
+        _exit(1);
     }
     close(channel[1]);
     PeerFigures figures{};
@@ -121,9 +128,39 @@ std::optional<PeerFigures> measurePeer()
     return std::nullopt;
 }
 
-struct SpriteFigures {
-    double immediateMs, heldMs, floorMs;
-};
+int runAsPeer(int descriptor)
+{
+#ifdef TAMO_BENCH_SFML
+    PeerFigures figures{};
+    if (measureSfml(figures) && write(descriptor, &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures)) {
+        return 0;
+    }
+#endif
+    (void)descriptor;
+    return 1;
+}
+
+// The median of each figure over the rounds.
+std::vector<double> medianOfRounds(std::vector<std::vector<double>> rounds)
+{
+    std::vector<double> medians;
+    for (std::size_t i = 0; i < rounds.front().size(); ++i) {
+        std::vector<double> values;
+        for (const std::vector<double>& round : rounds) {
+            values.push_back(round[i]);
+        }
+        std::sort(values.begin(), values.end());
+        medians.push_back(values[values.size() / 2]);
+    }
+    return medians;
+}
+
+std::vector<double> valuesOf(const PeerFigures& f)
+{
+    return {f.spriteMs[0][0], f.spriteMs[0][1], f.spriteMs[1][0], f.spriteMs[1][1], f.cachedTextMs, f.rebuiltTextMs};
+}
+
+PeerFigures figuresOf(const std::vector<double>& v) { return {{{v[0], v[1]}, {v[2], v[3]}}, v[4], v[5]}; }
 
 void printSpriteRow(const char* name, const double values[2][2])
 {
@@ -153,13 +190,15 @@ const char* verdict(bool isMet) { return isMet ? "met" : "NOT met"; }
 
 }
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == PEER_OPTION) {
+        return runAsPeer(std::atoi(argv[2]));
+    }
     if (!writeSheets()) {
         std::fprintf(stderr, "cannot write the sprite sheets\n");
         return 1;
     }
-    const std::optional<PeerFigures> peer = measurePeer();
 
     GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -202,7 +241,19 @@ int main()
     immediateWays.push_back([&] { drawLines(*graphics); });
     batchedWays.push_back([&] { drawHeld(*graphics, [&] { drawLines(*graphics); }); });
     const std::vector<double> immediateMs = medianBatchMs(immediateWays);
-    const std::vector<double> batchedMs = medianBatchMs(batchedWays);
+    // The batched ways and the peer take turns, round after round, so that a change in the
+    // machine's load falls on both alike.
+    std::vector<std::vector<double>> batchedRounds;
+    std::vector<std::vector<double>> peerRounds;
+    for (int round = 0; round < ROUNDS; ++round) {
+        if (const std::optional<PeerFigures> figures = measurePeer()) {
+            peerRounds.push_back(valuesOf(*figures));
+        }
+        batchedRounds.push_back(medianBatchMs(batchedWays));
+    }
+    const std::vector<double> batchedMs = medianOfRounds(batchedRounds);
+    const std::optional<PeerFigures> peer =
+        peerRounds.size() == ROUNDS ? std::optional<PeerFigures>(figuresOf(medianOfRounds(peerRounds))) : std::nullopt;
 
     // A steady held frame: the second of two alike, once the vertex store has grown to it.
     const auto heldFrame = [&] {
@@ -232,8 +283,8 @@ int main()
 
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("Textured %dx%d sprites per 16 ms frame, the drawing alone (first draw call to glFinish), "
-                "median of the batches\n",
-                SPRITE_SIZE, SPRITE_SIZE);
+                "median of the batches; held, floor and SFML the median of %d rounds taking turns\n",
+                SPRITE_SIZE, SPRITE_SIZE, ROUNDS);
     std::printf("  %-26s %-33s %s\n", "", SHEET_NAMES[0], SHEET_NAMES[1]);
     std::printf("  %-26s %9d %9d    %9d %9d\n", "sprites per batch", SPRITE_COUNTS[0], SPRITE_COUNTS[1],
                 SPRITE_COUNTS[0], SPRITE_COUNTS[1]);

@@ -112,6 +112,44 @@ TEST_F(PngLoad, SizesThatAreNotPowersOfTwoKeepTheImagesOwnSize)
     }
 }
 
+// A 20 x 13 image of alpha 0 but for two texels, in blocks of 8 x 8 texels, those at the
+// right and bottom edges cut short: texel (10, 3) in the second block of the top row, texel
+// (19, 12) in the last block.
+TEST_F(PngLoad, ARectangleIsClearWhenEveryBlockItTouchesHasOnlyTexelsOfAlphaZero)
+{
+    const PngFormat rgba{"RGBA", PNG_COLOR_TYPE_RGBA, 8, false, false};
+    graphics::Picture picture{20, 13, std::vector<Rgba>(20 * 13, Rgba{200, 100, 50, 0})};
+    picture.pixels[3 * 20 + 10].a = 1;
+    picture.pixels[12 * 20 + 19].a = 255;
+    ASSERT_TRUE(graphics::writePng("clear.png", picture, rgba));
+    Tamo::Texture texture;
+    ASSERT_TRUE(texture.load("clear.png"));
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;
+        bool isClear;
+    };
+    const Case cases[] = {
+        {"a clear block", 0, 0, 8, 8, true},
+        {"one texel into a block with a visible texel", 0, 0, 9, 8, false},
+        {"the visible texel alone", 10, 3, 11, 4, false},
+        {"the lower row of blocks, cut short", 0, 8, 16, 13, true},
+        {"the last column of blocks, cut short", 16, 0, 20, 8, true},
+        {"the last block", 16, 8, 20, 13, false},
+        {"beyond the right edge", 0, 0, 21, 8, false},
+        {"beyond the bottom edge", 0, 8, 8, 14, false},
+        {"before the left edge", -1, 0, 8, 8, false},
+        {"empty", 3, 3, 3, 5, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(texture.isClear(c.left, c.top, c.right, c.bottom), c.isClear) << c.name;
+    }
+    const PngFormat rgb{"RGB", PNG_COLOR_TYPE_RGB, 8, false, false};
+    ASSERT_TRUE(graphics::writePng("opaque.png", graphics::pictureFor(rgb, 16, 16), rgb));
+    ASSERT_TRUE(texture.load("opaque.png"));
+    EXPECT_FALSE(texture.isClear(0, 0, 8, 8)) << "an image without transparency";
+}
+
 TEST_F(PngLoad, ALoadLeavesANewClampedNearestTextureWithoutMipmapsBound)
 {
     const PngFormat rgb{"RGB", PNG_COLOR_TYPE_RGB, 8, false, false};

@@ -106,11 +106,15 @@ void Texture::findClearBlocks(const std::uint8_t* pixels)
         const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4 + 3;
         for (int x = 0; x < width_; ++x, alpha += 4) {
             if (*alpha != 0) {
-                clearBlocks_[static_cast<std::size_t>(y / CLEAR_BLOCK_SIDE * blockColumns_ + x / CLEAR_BLOCK_SIDE)] =
-                    false;
+                clearBlocks_[blockIndex(x / CLEAR_BLOCK_SIDE, y / CLEAR_BLOCK_SIDE)] = false;
             }
         }
     }
+}
+
+std::size_t Texture::blockIndex(int column, int row) const
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(blockColumns_) + static_cast<std::size_t>(column);
 }
 
 bool Texture::isClear(int left, int top, int right, int bottom) const
@@ -121,7 +125,7 @@ bool Texture::isClear(int left, int top, int right, int bottom) const
     }
     for (int row = top / CLEAR_BLOCK_SIDE; row <= (bottom - 1) / CLEAR_BLOCK_SIDE; ++row) {
         for (int column = left / CLEAR_BLOCK_SIDE; column <= (right - 1) / CLEAR_BLOCK_SIDE; ++column) {
-            if (!clearBlocks_[static_cast<std::size_t>(row * blockColumns_ + column)]) {
+            if (!clearBlocks_[blockIndex(column, row)]) {
                 return false;
             }
         }

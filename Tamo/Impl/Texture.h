@@ -48,6 +48,7 @@ public:
 private:
     bool loadSource();
     void findClearBlocks(const std::uint8_t* pixels);
+    std::size_t blockIndex(int column, int row) const;
 
     std::string fileName_;
     // Null when the source is the file.

@@ -274,7 +274,9 @@ void DrawingBatch::draw()
     // immediate drawing never touches either, so blended runs keep whatever the game chose,
     // and opaque ones skip only source-alpha blending. The same holds for the texture
     // environment: replacing gives modulation's bytes only where the game left modulation.
-    bindArrays();
+    if (!runs_.empty()) {  // every polygon may have been left out
+        bindArrays();
+    }
     const Run* previous = nullptr;
     bool isBlending = setting_.isBlendOn;
     bool isReplacing = false;

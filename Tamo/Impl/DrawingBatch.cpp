@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 // glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL.
 #define GL_GLEXT_PROTOTYPES
@@ -60,9 +61,13 @@ bool isUprightRectangle(const Corner (&c)[4])
 // One texel a pixel, mirrored or not, never turned: u follows x alone and v follows y alone.
 bool isTexelForTexel(const Corner (&c)[4])
 {
-    const double uStep = (c[3].u - c[0].u) / (c[3].x - c[0].x);
-    const double vStep = (c[3].v - c[0].v) / (c[3].y - c[0].y);
-    if (std::fabs(uStep) != 1.0 || std::fabs(vStep) != 1.0) {
+    // +1 or -1 texel a pixel from corner to opposite corner, 0 for any other step.
+    const auto stepOf = [](double texels, double pixels) {
+        return texels == pixels ? 1.0 : texels == -pixels ? -1.0 : 0.0;
+    };
+    const double uStep = stepOf(c[3].u - c[0].u, c[3].x - c[0].x);
+    const double vStep = stepOf(c[3].v - c[0].v, c[3].y - c[0].y);
+    if (uStep == 0.0 || vStep == 0.0) {
         return false;
     }
     for (const Corner& corner : c) {
@@ -189,9 +194,10 @@ bool DrawingBatch::isInvisible(const Polygon& polygon, const Colours& colours, b
 // gives the strip's own two triangles, each with its corners in the same turn.
 void DrawingBatch::addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
 {
-    for (int i : {1, 3, 2, 0}) {
-        vertices_.push_back(vertexOf(polygon.getVertex(i), offset, texture));
-    }
+    const Vertex corners[] = {
+        vertexOf(polygon.getVertex(1), offset, texture), vertexOf(polygon.getVertex(3), offset, texture),
+        vertexOf(polygon.getVertex(2), offset, texture), vertexOf(polygon.getVertex(0), offset, texture)};
+    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
 }
 
 void DrawingBatch::addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)

@@ -106,13 +106,7 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
         setting_ = readGlSetting();
         hasPolygons_ = true;
     }
-    const Polygon::Vertex& last = polygon.getVertex(polygon.getVertexCount() - 1);
-    const Color lastColour = last.color;
-    lastColour_[0] = lastColour.getRed();
-    lastColour_[1] = lastColour.getGreen();
-    lastColour_[2] = lastColour.getBlue();
-    lastColour_[3] = lastColour.getAlpha();
-    hasTextured_ = hasTextured_ || texture != nullptr;
+    rememberWhatImmediateDrawingLeaves(polygon, texture);
     const Colours colours = coloursOf(polygon);
     const bool isQuad = colours.areOne && isPixelRectangle(polygon, offset, texture != nullptr);
     if (isInvisible(polygon, colours, isQuad, texture)) {
@@ -134,6 +128,16 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     } else {
         addStrip(run, polygon, offset, texture);
     }
+}
+
+void DrawingBatch::rememberWhatImmediateDrawingLeaves(const Polygon& polygon, const Texture* texture)
+{
+    const Color lastColour = polygon.getVertex(polygon.getVertexCount() - 1).color;
+    lastColour_[0] = lastColour.getRed();
+    lastColour_[1] = lastColour.getGreen();
+    lastColour_[2] = lastColour.getBlue();
+    lastColour_[3] = lastColour.getAlpha();
+    hasTextured_ = hasTextured_ || texture != nullptr;
 }
 
 DrawingBatch::GlSetting DrawingBatch::readGlSetting()

@@ -84,6 +84,7 @@ private:
     };
 
     static GlSetting readGlSetting();
+    void rememberWhatImmediateDrawingLeaves(const Polygon& polygon, const Texture* texture);
     static Colours coloursOf(const Polygon& polygon);
     bool isInvisible(const Polygon& polygon, const Colours& colours, bool isQuad, const Texture* texture) const;
     static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset, const Texture* texture);

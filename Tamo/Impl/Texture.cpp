@@ -93,7 +93,9 @@ bool Texture::loadSource()
     width_ = image.getWidth();
     height_ = image.getHeight();
     isOpaque_ = hasOnlyOpaqueTexels(image);
-    findClearBlocks(image.getPixels());
+    if (!isOpaque_) {  // an opaque image has no clear block to find
+        findClearBlocks(image.getPixels());
+    }
     return true;
 }
 
@@ -119,7 +121,7 @@ std::size_t Texture::blockIndex(int column, int row) const
 
 bool Texture::isClear(int left, int top, int right, int bottom) const
 {
-    if (isOpaque_ || clearBlocks_.empty() || left < 0 || top < 0 || right > width_ || bottom > height_ || left >= right
+    if (clearBlocks_.empty() || left < 0 || top < 0 || right > width_ || bottom > height_ || left >= right
         || top >= bottom) {
         return false;
     }

@@ -12,11 +12,18 @@
 
 namespace {
 
-// Documents that live as long as the process, so that no destructor saves them between
-// inputs; at exit they save into a directory that does not exist, which fails quietly.
+// Documents that live as long as the process and are never saved: the destructor would
+// write them out at exit.
 Tamo::CIniFileA& document(int index)
 {
-    static Tamo::CIniFileA documents[] = {{"/nonexistent/fuzz-a.ini", false}, {"/nonexistent/fuzz-b.ini", false}};
+    static Tamo::CIniFileA documents[] = {{"", false}, {"", false}};
+    static const bool isUnsaved = [] {
+        for (Tamo::CIniFileA& ini : documents) {
+            ini.setSavedAtDestruction(false);
+        }
+        return true;
+    }();
+    (void)isUnsaved;
     return documents[index];
 }
 

@@ -7,9 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -57,12 +54,6 @@ std::size_t declaredImageBytes(const std::uint8_t* data, std::size_t size)
     return width <= SIDE_MAX && height <= SIDE_MAX && bytes <= Tamo::PngImage::BYTES_MAX_ ? bytes : 0;
 }
 
-const std::string& fileName()
-{
-    static const std::string name = "/tmp/tamo-fuzz-png-" + std::to_string(getpid()) + ".png";
-    return name;
-}
-
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -73,13 +64,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::ofstream(fileName(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
     allocated = 0;
     peak = 0;
     isCounting = true;
     {
         Tamo::PngImage image;
-        image.read(fileName().c_str(), SIDE_MAX);
+        image.readMemory(data, size, SIDE_MAX);
     }
     isCounting = false;
     const std::size_t bound = OVERHEAD_MAX + IMAGE_MULTIPLE_MAX * declaredImageBytes(data, size);

@@ -1,5 +1,7 @@
 #include "Impl/LoadReport.h"
 
+#include "Impl/RunReport.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -37,10 +39,9 @@ void reportLoadFailure(const char* kind, const char* fileName, const std::string
 
 void reportLoadNotice(const std::string& text)
 {
-    if (isQuiet()) {
-        return;
+    if (!isQuiet()) {
+        reportRunProblem(text);
     }
-    std::fprintf(stderr, "Tamo: %s\n", text.c_str());
 }
 
 std::string openFailureOr(const char* fileName, const std::string& loaderError)

@@ -9,10 +9,7 @@
 
 namespace Tamo {
 
-MusicMgrImpl::MusicMgrImpl(AudioMgrImpl* audioMgr)
-    : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f), hasRecordedAnswer_(false), recordedAnswer_(false)
-{
-}
+MusicMgrImpl::MusicMgrImpl(AudioMgrImpl* audioMgr) : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f) {}
 
 // The device is closed by now, which has halted the stream; the pieces are only freed.
 MusicMgrImpl::~MusicMgrImpl() = default;
@@ -57,7 +54,7 @@ void MusicMgrImpl::playMusic(int id)
 
 void MusicMgrImpl::stopMusic()
 {
-    hasRecordedAnswer_ = false;
+    recordedAnswer_.reset();
     if (currentMusic_ != nullptr) {
         currentMusic_->stop();
         currentMusic_ = nullptr;
@@ -66,7 +63,7 @@ void MusicMgrImpl::stopMusic()
 
 void MusicMgrImpl::pauseMusic()
 {
-    hasRecordedAnswer_ = false;
+    recordedAnswer_.reset();
     if (currentMusic_ != nullptr) {
         currentMusic_->pause();
     }
@@ -74,7 +71,7 @@ void MusicMgrImpl::pauseMusic()
 
 void MusicMgrImpl::resumeMusic()
 {
-    hasRecordedAnswer_ = false;
+    recordedAnswer_.reset();
     if (currentMusic_ != nullptr) {
         currentMusic_->resume();
     }
@@ -82,17 +79,10 @@ void MusicMgrImpl::resumeMusic()
 
 bool MusicMgrImpl::isMusicPlaying()
 {
-    if (hasRecordedAnswer_) {
-        return recordedAnswer_;
-    }
-    return currentMusic_ != nullptr && currentMusic_->isPlaying();
+    return recordedAnswer_.value_or(currentMusic_ != nullptr && currentMusic_->isPlaying());
 }
 
-void MusicMgrImpl::answerPlayingFromRecording(bool isPlaying)
-{
-    hasRecordedAnswer_ = true;
-    recordedAnswer_ = isPlaying;
-}
+void MusicMgrImpl::answerPlayingFromRecording(bool isPlaying) { recordedAnswer_ = isPlaying; }
 
 void MusicMgrImpl::setMusicVolume(float volume)
 {

@@ -5,6 +5,8 @@
 
 #include "Impl/Registry.h"
 
+#include <optional>
+
 namespace Tamo {
 
 class AudioMgrImpl;
@@ -38,8 +40,8 @@ private:
     // The piece last started by playMusic, owned by its entry in musics_; null when none.
     Music* currentMusic_;
     float musicVolume_;
-    bool hasRecordedAnswer_;
-    bool recordedAnswer_;
+    // The recorded answer, while it holds.
+    std::optional<bool> recordedAnswer_;
 };
 
 }

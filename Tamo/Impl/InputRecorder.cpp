@@ -65,9 +65,6 @@ void InputRecorder::writeFrame(const unsigned char* inputs, bool isMusicPlaying)
 
 void InputRecorder::write(const std::uint8_t* bytes, std::size_t count)
 {
-    if (file_ == nullptr) {
-        return;
-    }
     if (std::fwrite(bytes, 1, count, file_) != count || std::fflush(file_) != 0) {
         stop();
     }

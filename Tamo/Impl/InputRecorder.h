@@ -25,6 +25,7 @@ public:
 
 private:
     void writeHeader(const InputRecording::Header& header);
+    // The file is open; a failed write stops the recording.
     void write(const std::uint8_t* bytes, std::size_t count);
     void stop();
 

@@ -1,8 +1,6 @@
 #ifndef TAMO_IMPL_INPUTRECORDING_H
 #define TAMO_IMPL_INPUTRECORDING_H
 
-#include <Tamo/InputMgr.h>
-
 #include "Impl/InputMgrImpl.h"
 
 #include <cstddef>
@@ -27,9 +25,9 @@ namespace Tamo {
 class InputRecording {
 public:
     static constexpr char MAGIC_[] = "TAMOREC\n";
-    static constexpr std::size_t MAGIC_SIZE_ = 8;
+    static constexpr std::size_t MAGIC_SIZE_ = sizeof MAGIC_ - 1;
     static constexpr std::uint16_t VERSION_ = 1;
-    static constexpr int ASSIGNMENT_COUNT_ = (InputMgr::INPUT_COUNT_ - VC1_LEFT) * 4;
+    static constexpr int ASSIGNMENT_COUNT_ = InputMgrImpl::VIRTUAL_INPUT_COUNT_ * InputMgrImpl::SLOT_COUNT_;
     static constexpr std::uint8_t MUSIC_PLAYING_FLAG_ = 1;
     static constexpr std::size_t CAPTION_SIZE_MAX_ = 4096;
     // Far beyond any session (two bytes a frame is over four years at 62.5 frames a second),

@@ -91,14 +91,14 @@ InputRecording::Header SystemImpl::describeRun(int width, int height, const char
 void SystemImpl::startReplay(int width, int height, const char* caption)
 {
     const InputRecording::Header& recorded = replay_->getHeader();
-    const InputRecording::Header current = describeRun(width, height, caption);
-    if (recorded.caption != current.caption || recorded.width != width || recorded.height != height) {
+    const std::string currentCaption = caption != nullptr ? caption : "";
+    if (recorded.caption != currentCaption || recorded.width != width || recorded.height != height) {
         reportRunProblem("TAMO_REPLAY: \"" + runOptions_.replayFile + "\" was recorded from \"" + recorded.caption
                          + "\" " + std::to_string(recorded.width) + "x" + std::to_string(recorded.height)
-                         + ", this is \"" + current.caption + "\" " + std::to_string(width) + "x"
+                         + ", this is \"" + currentCaption + "\" " + std::to_string(width) + "x"
                          + std::to_string(height) + "; the replay goes on");
     }
-    if (recorded.isFullScreen != current.isFullScreen) {
+    if (recorded.isFullScreen != graphicMgr_->isFullScreen()) {
         graphicMgr_->toggleFullScreen();
     }
     audioMgr_->setMasterVolume(recorded.masterVolume);

@@ -24,6 +24,7 @@
 
 namespace {
 
+using systemtest::pressKeysByFrame;
 using systemtest::Scripted;
 
 class RunVariables : public systemtest::SeamTest {
@@ -117,16 +118,6 @@ std::string inputsSeen(Tamo::InputMgr* input)
         }
     }
     return seen + (input->isPressed(Tamo::VC1_LEFT) ? "left" : "");
-}
-
-void pressKeysByFrame(Tamo::System* system, std::function<std::vector<SDLKey>(int frame)> keysOfFrame)
-{
-    fake::sdlCore().onDelay = [system, keysOfFrame](Uint32) {
-        std::memset(fake::sdlInput().keys, 0, sizeof fake::sdlInput().keys);
-        for (SDLKey key : keysOfFrame(system->getFrameCount() + 1)) {
-            fake::sdlInput().keys[key] = 1;
-        }
-    };
 }
 
 // Recorded with K_A assigned to the first virtual input in the player's settings; replayed

@@ -16,6 +16,7 @@
 
 namespace {
 
+using systemtest::pressKeysByFrame;
 using systemtest::Scripted;
 using systemtest::SeamTest;
 
@@ -25,17 +26,6 @@ SDL_Event eventOfType(Uint8 type)
     std::memset(&event, 0, sizeof event);
     event.type = type;
     return event;
-}
-
-// The fake keyboard as it will be sampled in frame `frame`, set between frames.
-void pressKeysByFrame(Tamo::System* system, std::function<std::vector<SDLKey>(int frame)> keysOfFrame)
-{
-    fake::sdlCore().onDelay = [system, keysOfFrame](Uint32) {
-        std::memset(fake::sdlInput().keys, 0, sizeof fake::sdlInput().keys);
-        for (SDLKey key : keysOfFrame(system->getFrameCount() + 1)) {
-            fake::sdlInput().keys[key] = 1;
-        }
-    };
 }
 
 // A task that notes the frame numbers of its updates and renders: "u2 r2 u3 r3".

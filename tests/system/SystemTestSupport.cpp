@@ -1,7 +1,10 @@
 #include "system/SystemTestSupport.h"
 
 #include "fakes/FakeLog.h"
+#include "fakes/FakeSdlCore.h"
+#include "fakes/FakeSdlInput.h"
 
+#include <cstring>
 #include <utility>
 
 namespace systemtest {
@@ -19,6 +22,16 @@ Tamo::System* SeamTest::initializedSystem()
     Tamo::System* system = Tamo::System::getInstance();
     system->initialize(false, 640, 480, "seam");
     return system;
+}
+
+void pressKeysByFrame(Tamo::System* system, std::function<std::vector<SDLKey>(int frame)> keysOfFrame)
+{
+    fake::sdlCore().onDelay = [system, keysOfFrame](Uint32) {
+        std::memset(fake::sdlInput().keys, 0, sizeof fake::sdlInput().keys);
+        for (SDLKey key : keysOfFrame(system->getFrameCount() + 1)) {
+            fake::sdlInput().keys[key] = 1;
+        }
+    };
 }
 
 Scripted::Scripted(std::function<void()> onUpdate, std::function<void()> onRender)

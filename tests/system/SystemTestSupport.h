@@ -4,8 +4,10 @@
 #include <Tamo/System.h>
 #include <Tamo/Task.h>
 
+#include <SDL.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace systemtest {
 
@@ -17,6 +19,9 @@ protected:
     // getInstance, then initialize with a 640x480 window captioned "seam".
     Tamo::System* initializedSystem();
 };
+
+// Sets the fake keyboard, between frames, to the keys down as frame `frame` samples them.
+void pressKeysByFrame(Tamo::System* system, std::function<std::vector<SDLKey>(int frame)> keysOfFrame);
 
 // A task whose update and render run the given functions.
 class Scripted : public Tamo::Task {

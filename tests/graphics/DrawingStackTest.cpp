@@ -35,6 +35,22 @@ Rgb rgbOf(graphics::Rgba p) { return {p.r, p.g, p.b}; }
 
 const graphics::PngFormat RGB_8{"RGB", PNG_COLOR_TYPE_RGB, 8, false, false};
 
+Tamo::Polygon rectangle(float x, float y, int w, int h, Tamo::Color color = Tamo::Color())
+{
+    Tamo::Polygon polygon;
+    polygon.setRectangle(x, y, w, h);
+    polygon.setColor(color);
+    return polygon;
+}
+
+// The image rectangle (tx, ty, tw, th) on the screen rectangle (x, y, w, h).
+Tamo::Polygon sprite(float x, float y, int w, int h, int tx, int ty, int tw, int th, Tamo::Color color = Tamo::Color())
+{
+    Tamo::Polygon polygon = rectangle(x, y, w, h, color);
+    polygon.setRectangleTexture(tx, ty, tw, th);
+    return polygon;
+}
+
 class DrawingStack : public testing::Test {
 protected:
     void SetUp() override
@@ -73,22 +89,6 @@ protected:
         graphics_->drawBorders();
         graphics_->endFrame();
         return rig::Frame::readFront();
-    }
-
-    static Tamo::Polygon rectangle(int x, int y, int w, int h, Tamo::Color color = Tamo::Color())
-    {
-        Tamo::Polygon polygon;
-        polygon.setRectangle(x, y, w, h);
-        polygon.setColor(color);
-        return polygon;
-    }
-
-    // The image rectangle (tx, ty, tw, th) on the screen rectangle (x, y, w, h).
-    static Tamo::Polygon sprite(int x, int y, int w, int h, int tx, int ty, int tw, int th)
-    {
-        Tamo::Polygon polygon = rectangle(x, y, w, h);
-        polygon.setRectangleTexture(tx, ty, tw, th);
-        return polygon;
     }
 
     std::unique_ptr<GraphicMgrImpl> graphics_;
@@ -250,20 +250,8 @@ constexpr int TRANSLUCENT_TEXTURE = 1;
 constexpr int OPAQUE_TEXTURE = 2;
 constexpr int RELEASED_TEXTURE = 3;
 
-Polygon rectangleAt(float x, float y, int w, int h, Color color)
-{
-    Polygon polygon;
-    polygon.setRectangle(x, y, w, h);
-    polygon.setColor(color);
-    return polygon;
-}
-
-Polygon spriteAt(float x, float y, int w, int h, Color color)
-{
-    Polygon polygon = rectangleAt(x, y, w, h, color);
-    polygon.setRectangleTexture(3, 2, 24, 26);
-    return polygon;
-}
+// The scenes' sprites show the same part of either texture.
+Polygon spriteAt(float x, float y, int w, int h, Color color) { return sprite(x, y, w, h, 3, 2, 24, 26, color); }
 
 const Color TINTS[] = {Color(0xFFFFFFFF), Color(0xFF40C0FF), Color(0x80FFFFFF), Color(0xC0FF8020),
                        Color(0xFF000000), Color(0x20FFFF00), Color(0xFFFF0000)};
@@ -274,7 +262,7 @@ void overlappingPlainRectangles(GraphicMgrImpl& g)
 {
     g.unsetTexture();
     for (int i = 0; i < 40; ++i) {
-        g.drawPolygon(rectangleAt(i * 7.37f, i * 5.13f - 3.5f, 40 + i % 7, 30 - i % 5, tint(i)));
+        g.drawPolygon(rectangle(i * 7.37f, i * 5.13f - 3.5f, 40 + i % 7, 30 - i % 5, tint(i)));
     }
 }
 
@@ -323,9 +311,9 @@ void rotatedAndScaledPolygons(GraphicMgrImpl& g)
     // Rotated sprites, the rectangles that may not be drawn as quads.
     g.setTexture(OPAQUE_TEXTURE);
     for (int j = 0; j < 10; ++j) {
-        Polygon sprite = spriteAt(20.0f + j * 29.5f, 200.25f, 32, 24, tint(j));
-        sprite.rotate(Vector(36.0f + j * 29.5f, 212.25f), 0.1f + 0.3f * j);
-        g.drawPolygon(sprite);
+        Polygon turned = spriteAt(20.0f + j * 29.5f, 200.25f, 32, 24, tint(j));
+        turned.rotate(Vector(36.0f + j * 29.5f, 212.25f), 0.1f + 0.3f * j);
+        g.drawPolygon(turned);
     }
 }
 
@@ -365,11 +353,11 @@ void degeneratePolygons(GraphicMgrImpl& g)
     g.unsetTexture();
     Polygon empty;
     g.drawPolygon(empty);
-    g.drawPolygon(rectangleAt(10.5f, 10.5f, 50, 50, Color(0xFF00FF00)));
+    g.drawPolygon(rectangle(10.5f, 10.5f, 50, 50, Color(0xFF00FF00)));
     Polygon line;
     line.setRegularPolygon(2, Vector(100.0f, 100.0f), 40.0f);
     g.drawPolygon(line);
-    g.drawPolygon(rectangleAt(30.25f, 30.75f, 50, 50, Color(0x80FF0000)));
+    g.drawPolygon(rectangle(30.25f, 30.75f, 50, 50, Color(0x80FF0000)));
 }
 
 // A polygon of `n` vertices turned about its centre, every one in the same run.
@@ -417,11 +405,8 @@ void longRun(GraphicMgrImpl& g)
 // pixels and, in the same parts of the screen, polygons that keep their strips.
 Polygon wholePixelSprite(int x, int y, bool isMirrored, Color color)
 {
-    Polygon polygon;
-    polygon.setRectangle(x, y, 24, 26);
-    isMirrored ? polygon.setRectangleTexture(27, 2, -24, 26) : polygon.setRectangleTexture(3, 2, 24, 26);
-    polygon.setColor(color);
-    return polygon;
+    return sprite(static_cast<float>(x), static_cast<float>(y), 24, 26, isMirrored ? 27 : 3, 2, isMirrored ? -24 : 24,
+                  26, color);
 }
 
 void wholePixelSprites(GraphicMgrImpl& g)
@@ -433,7 +418,7 @@ void wholePixelSprites(GraphicMgrImpl& g)
         g.drawPolygon(wholePixelSprite(x, y, i % 4 == 1, i % 3 == 0 ? Color(0xFFFFFFFF) : tint(i)));
         if (i % 6 == 0) {
             g.unsetTexture();
-            g.drawPolygon(rectangleAt(static_cast<float>(x + 7), static_cast<float>(y + 5), 20, 12, tint(i + 2)));
+            g.drawPolygon(rectangle(static_cast<float>(x + 7), static_cast<float>(y + 5), 20, 12, tint(i + 2)));
         }
         if (i % 7 == 0) {
             g.setTexture(TRANSLUCENT_TEXTURE);
@@ -473,7 +458,7 @@ void longRunOnWholePixels(GraphicMgrImpl& g)
 void invisiblePolygons(GraphicMgrImpl& g)
 {
     g.unsetTexture();
-    g.drawPolygon(rectangleAt(10.0f, 10.0f, 60, 40, Color(0x00FF0000)));
+    g.drawPolygon(rectangle(10.0f, 10.0f, 60, 40, Color(0x00FF0000)));
     g.drawPolygon(turnedPolygon(7, Vector(100.3f, 60.2f), 30.0f, 0.4f, Color(0x0000FF00)));
     g.setTexture(TRANSLUCENT_TEXTURE);
     g.drawPolygon(wholePixelSprite(150, 20, false, Color(0x00FFFFFF)));

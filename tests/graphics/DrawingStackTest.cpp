@@ -15,7 +15,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -557,27 +556,6 @@ protected:
 
 class HeldDrawingStack : public HeldScenes, public testing::WithParamInterface<std::tuple<HeldScene, HoldEnd>> {};
 
-// The number of pixels that differ, and the first of them.
-std::string differences(const rig::Frame& expected, const rig::Frame& actual)
-{
-    if (expected.width() != actual.width() || expected.height() != actual.height()) {
-        return "the frames differ in size";
-    }
-    int count = 0;
-    std::ostringstream first;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            if (expected.at(x, y) != actual.at(x, y)) {
-                if (count++ == 0) {
-                    first << " first at " << x << ", " << y << ": " << actual.at(x, y) << " instead of "
-                          << expected.at(x, y);
-                }
-            }
-        }
-    }
-    return count == 0 ? "" : std::to_string(count) + " pixels differ;" + first.str();
-}
-
 TEST_P(HeldDrawingStack, GivesTheFrameOfImmediateDrawingByteForByte)
 {
     const auto& [scene, end] = GetParam();
@@ -585,7 +563,8 @@ TEST_P(HeldDrawingStack, GivesTheFrameOfImmediateDrawingByteForByte)
     const rig::Frame immediate = drawScene(scene, false, end);
     const rig::Frame held = drawScene(scene, true, end);
     EXPECT_FALSE(graphics_->isDrawingHeld()) << "the hold ends with the frame";
-    const std::string found = differences(immediate, held);
+    const std::string found =
+        held.differencesFrom(immediate.width(), immediate.height(), [&](int x, int y) { return immediate.at(x, y); });
     if (!found.empty()) {
         immediate.savePpm((std::string(scene.name) + "-immediate.ppm").c_str());
         held.savePpm((std::string(scene.name) + "-held.ppm").c_str());

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cstdio>
+#include <sstream>
 
 namespace rig {
 
@@ -103,6 +104,29 @@ void Frame::savePpm(const char* fileName) const
         }
     }
     std::fclose(file);
+}
+
+std::string Frame::differencesFrom(int width, int height, const std::function<Rgb(int x, int y)>& expectedAt) const
+{
+    std::ostringstream out;
+    if (width_ != width || height_ != height) {
+        out << "the frame is " << width_ << " x " << height_ << ", expected " << width << " x " << height;
+        return out.str();
+    }
+    int count = 0;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const Rgb expected = expectedAt(x, y);
+            if (at(x, y) != expected && ++count <= 5) {
+                out << "at (" << x << ", " << y << ") " << at(x, y) << " instead of " << expected << "\n";
+            }
+        }
+    }
+    if (count == 0) {
+        return "";
+    }
+    out << count << " pixels differ";
+    return out.str();
 }
 
 }

@@ -2,7 +2,9 @@
 #define TAMO_TESTS_RIG_PIXELS_H
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace rig {
@@ -28,6 +30,10 @@ public:
     Rgb at(int x, int y) const;
     // Writes the frame as a binary PPM, for looking at a failure.
     void savePpm(const char* fileName) const;
+
+    // Where the frame differs from a picture of `width` x `height` pixels, said for a
+    // failure: the first few pixels and the count of all; empty when it is the same.
+    std::string differencesFrom(int width, int height, const std::function<Rgb(int x, int y)>& expectedAt) const;
 
 private:
     static Frame read(unsigned int buffer);

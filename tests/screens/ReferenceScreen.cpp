@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <sstream>
 #include <stdexcept>
 
 namespace screens {
@@ -87,27 +86,13 @@ void ReferenceScreen::drawString(int x, int y, const std::string& text, Tamo::Co
 
 std::string ReferenceScreen::differencesFrom(const rig::Frame& frame, const std::string& name) const
 {
-    std::ostringstream out;
-    if (frame.width() != width_ || frame.height() != height_) {
-        out << "the frame is " << frame.width() << " x " << frame.height() << ", expected " << width_ << " x "
-            << height_;
-        return out.str();
-    }
-    int count = 0;
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            const rig::Rgb expected = pixels_[static_cast<std::size_t>(y) * width_ + x];
-            if (frame.at(x, y) != expected && ++count <= 5) {
-                out << "at (" << x << ", " << y << ") " << frame.at(x, y) << " instead of " << expected << "\n";
-            }
-        }
-    }
-    if (count == 0) {
+    const std::string found = frame.differencesFrom(
+        width_, height_, [this](int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; });
+    if (found.empty()) {
         return "";
     }
-    out << count << " pixels differ; the frame is saved as " << name << ".ppm";
     frame.savePpm((name + ".ppm").c_str());
-    return out.str();
+    return found + "; the frame is saved as " + name + ".ppm";
 }
 
 }

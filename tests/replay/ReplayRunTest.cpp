@@ -1,10 +1,10 @@
 // Whole runs of a game played with real keys, recorded, then replayed unpaced.
+#include "rig/Commands.h"
 #include "rig/Files.h"
 #include "rig/Keyboard.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -14,19 +14,13 @@ using rig::readFile;
 
 class ReplayRun : public testing::Test {
 protected:
-    // Runs the game in the test's directory with `variables` set; its output line.
+    // Runs the game in the test's directory with `variables` set, behind `prefix` if any; its
+    // output.
     std::string runGame(const std::string& variables, const std::string& prefix = "")
     {
-        const std::string command = "cd '" + dir_.path() + "' && " + variables + " " + prefix + " " REPLAY_GAME;
-        std::string output;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[512];
-            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-                output += buffer;
-            }
-            status_ = pclose(pipe);
-        }
-        return output;
+        const rig::CommandRun run = rig::runInDirectory(dir_.path(), variables, prefix + " " REPLAY_GAME);
+        status_ = run.status;
+        return run.output;
     }
 
     std::string path(const std::string& name) const { return dir_.path(name); }

@@ -1,10 +1,10 @@
 // "system.ini" across a whole run of a game: read at load, written back at unload.
+#include "rig/Commands.h"
 #include "rig/Files.h"
 #include "rig/Keyboard.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -15,13 +15,9 @@ using rig::writeFile;
 
 class SettingsRun : public testing::Test {
 protected:
-    // A game still running after a minute is killed, which fails the run: a termination
-    // signal would end it as a normal quit.
     int runGame(const std::string& arguments = "window")
     {
-        const std::string command =
-            "cd '" + dir_.path() + "' && timeout -s KILL 60 " SETTINGS_GAME " " + arguments + " >/dev/null";
-        return std::system(command.c_str());
+        return rig::runInDirectory(dir_.path(), "", SETTINGS_GAME " " + arguments).status;
     }
 
     std::string saved() const { return readFile(dir_.path("system.ini")); }

@@ -132,8 +132,11 @@ void WaveCheck::walkChunks(std::FILE* file, std::uint64_t fileSize)
             if (formatSize_ != 0) {
                 return refuse("it has two format chunks");
             }
-            if (size > left || !checkFormat(file, at + CHUNK_HEADER_SIZE, size)) {
-                return refuse(problem_.empty() ? "its format chunk runs past the end of the file" : problem_);
+            if (size > left) {
+                return refuse("its format chunk runs past the end of the file");
+            }
+            if (!checkFormat(file, at + CHUNK_HEADER_SIZE, size)) {
+                return;
             }
         } else if (std::memcmp(header, "data", 4) == 0 && dataOffset_ == 0) {
             if (formatSize_ == 0) {
@@ -160,26 +163,27 @@ void WaveCheck::walkChunks(std::FILE* file, std::uint64_t fileSize)
 bool WaveCheck::checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t size)
 {
     if (size < FORMAT_SIZE_MIN || size > FORMAT_SIZE_MAX) {
-        problem_ = "its format chunk has " + std::to_string(size) + " bytes";
+        refuse("its format chunk has " + std::to_string(size) + " bytes");
         return false;
     }
     std::uint8_t fields[EXTENSIBLE_SIZE_MIN] = {};
     if (!readAt(file, at, fields, size < sizeof fields ? size : sizeof fields)) {
-        problem_ = "the file cannot be read";
+        refuse("the file cannot be read");
         return false;
     }
-    Format format{readLittleEndian(fields, 2), readLittleEndian(fields + 2, 2), readLittleEndian(fields + 4, 4),
+    const unsigned storedTag = readLittleEndian(fields, 2);
+    Format format{storedTag, readLittleEndian(fields + 2, 2), readLittleEndian(fields + 4, 4),
                   readLittleEndian(fields + 12, 2), readLittleEndian(fields + 14, 2)};
     if (format.tag == EXTENSIBLE && size >= EXTENSIBLE_SIZE_MIN) {
         format.tag = readLittleEndian(fields + 24, 2);
     }
     if (format.channels == 0 || format.channels > CHANNELS_MAX || format.rate < RATE_MIN || format.rate > RATE_MAX
         || !isEncodingSound(format)) {
-        problem_ = describe(format);
+        refuse(describe(format));
         return false;
     }
-    suitsMusicLoader_ = suitsMusicLoader_ && format.tag == PCM && readLittleEndian(fields, 2) == PCM
-        && (format.bits == 8 || format.bits == 16);
+    suitsMusicLoader_ =
+        suitsMusicLoader_ && format.tag == PCM && storedTag == PCM && (format.bits == 8 || format.bits == 16);
     formatOffset_ = at;
     formatSize_ = size;
     blockAlign_ = format.blockAlign;

@@ -47,6 +47,7 @@ public:
 
 private:
     void walkChunks(std::FILE* file, std::uint64_t fileSize);
+    // Notes the format chunk at `at`, or refuses the file and answers false.
     bool checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t size);
     void noteMusicLayout(const std::uint8_t* chunkId, std::uint32_t size);
     void refuse(const std::string& problem);

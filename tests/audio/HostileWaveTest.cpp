@@ -6,6 +6,7 @@
 #include "Impl/WaveCheck.h"
 #include "rig/Files.h"
 #include "rig/PeakMemory.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/MusicMgr.h>
@@ -176,8 +177,7 @@ TEST_P(WaveFiles, LoadAsASoundOnlyWhenSoundOrCutShort)
     EXPECT_EQ(session.audio().getSoundMgr()->loadSound(1, "case.wav"), GetParam().isSound);
     const std::string reason = GetParam().soundReason;
     if (!reason.empty()) {
-        EXPECT_NE(capture.text().find("Tamo: cannot load sound \"case.wav\" from "), std::string::npos)
-            << capture.text();
+        EXPECT_NE(capture.text().find(rig::loadLineHead("sound", "case.wav")), std::string::npos) << capture.text();
         EXPECT_NE(capture.text().find(reason), std::string::npos) << capture.text();
     }
 }
@@ -188,8 +188,7 @@ TEST_P(WaveFiles, LoadAsMusicOnlyWhenEveryChunkIsWhole)
     rig::StderrCapture capture;
     EXPECT_EQ(session.audio().getMusicMgr()->loadMusic(1, "case.wav", true), GetParam().isMusic);
     if (!GetParam().isMusic) {
-        EXPECT_NE(capture.text().find("Tamo: cannot load music \"case.wav\" from "), std::string::npos)
-            << capture.text();
+        EXPECT_NE(capture.text().find(rig::loadLineHead("music", "case.wav")), std::string::npos) << capture.text();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "fakes/FakeSdlCore.h"
 #include "rig/Environment.h"
 #include "rig/Files.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/MusicMgr.h>
@@ -64,9 +65,7 @@ TEST_P(AudioLoadLine, NamesTheFileTheDirectoryAndTheReasonOnOneLine)
 {
     rig::StderrCapture capture;
     EXPECT_FALSE(load());
-    EXPECT_EQ(capture.text(),
-              std::string("Tamo: cannot load ") + GetParam().kind + " \"bad.sound\" from " + rig::currentDirectory()
-                  + ": " + GetParam().reason + "\n");
+    EXPECT_EQ(capture.text(), rig::loadLineHead(GetParam().kind, "bad.sound") + GetParam().reason + "\n");
 }
 
 TEST_P(AudioLoadLine, IsSilencedByTamoQuiet)

@@ -3,6 +3,7 @@
 #include "audio/MixerSession.h"
 #include "rig/Environment.h"
 #include "rig/Files.h"
+#include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/MusicMgr.h>
@@ -28,8 +29,7 @@ protected:
     // The captured text must be the one line for `kind`, with the expected reason.
     void expectLine(const std::string& captured, const std::string& kind) const
     {
-        const std::string head =
-            "Tamo: cannot load " + kind + " \"" + path() + "\" from " + rig::currentDirectory() + ": ";
+        const std::string head = rig::loadLineHead(kind, path());
         ASSERT_EQ(captured.compare(0, head.size(), head), 0) << captured;
         const std::string reason = captured.substr(head.size());
         EXPECT_EQ(reason.find('\n'), reason.size() - 1) << captured;

@@ -54,7 +54,7 @@ TEST_F(SoundSeam, AWaveFileThatCannotBeMadeSoundNeverReachesTheMixer)
     rig::StderrCapture capture;
     EXPECT_FALSE(sounds().loadSound(1, "empty-data.wav"));
     EXPECT_EQ(fake::log().calls(), Calls{"Mix_FreeChunk(NULL)"});
-    EXPECT_NE(capture.text().find("Tamo: cannot load sound \"empty-data.wav\""), std::string::npos);
+    EXPECT_NE(capture.text().find(rig::loadLineHead("sound", "empty-data.wav")), std::string::npos);
 }
 
 struct Level {

@@ -4,6 +4,7 @@
 
 #include "rig/Environment.h"
 #include "rig/Files.h"
+#include "rig/Reports.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -52,9 +53,7 @@ TEST_P(TextureLoadLine, NamesTheFileTheDirectoryAndTheReasonOnOneLine)
 {
     const rig::StderrCapture capture;
     EXPECT_FALSE(graphics_->loadTexture(1, FILE_));
-    EXPECT_EQ(capture.text(),
-              "Tamo: cannot load texture \"bad.png\" from " + rig::currentDirectory() + ": " + GetParam().reason
-                  + "\n");
+    EXPECT_EQ(capture.text(), rig::loadLineHead("texture", "bad.png") + GetParam().reason + "\n");
 }
 
 TEST_P(TextureLoadLine, IsSilencedByTamoQuiet)

@@ -425,7 +425,7 @@ TEST_F(GraphicSeam, WithoutAnyFontTextIsDrawnAsPlainRectangles)
     graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty());
     EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
-    EXPECT_NE(reports().find("Tamo: cannot load font \"tamolibfont.png\" from "), std::string::npos) << reports();
+    EXPECT_NE(reports().find(rig::loadLineHead("font", "tamolibfont.png")), std::string::npos) << reports();
 }
 
 TEST_F(GraphicSeam, TextAfterTheFontWasReleasedIsReportedAndDrawnAsPlainRectangles)

@@ -1,5 +1,7 @@
 #include "rig/Reports.h"
 
+#include "rig/Files.h"
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -91,6 +93,11 @@ testing::AssertionResult isOneReport(const std::string& captured, const std::str
     }
     return testing::AssertionFailure() << "expected one report of " << expression << " from " << file << ", got: \""
                                        << captured << "\"";
+}
+
+std::string loadLineHead(const std::string& kind, const std::string& fileName)
+{
+    return "Tamo: cannot load " + kind + " \"" + fileName + "\" from " + currentDirectory() + ": ";
 }
 
 }

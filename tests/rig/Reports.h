@@ -22,6 +22,10 @@ int countReports(const std::string& captured, const std::string& expression);
 testing::AssertionResult hasReport(const std::string& captured, const std::string& expression,
                                    const std::string& file = "");
 
+// The start of the line that says a file did not load, up to its reason:
+// "Tamo: cannot load KIND "FILE" from DIRECTORY: ", the directory being the current one.
+std::string loadLineHead(const std::string& kind, const std::string& fileName);
+
 // Whether `captured` is exactly one report, of `expression` from `file`.
 testing::AssertionResult isOneReport(const std::string& captured, const std::string& file,
                                      const std::string& expression);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace bench {
 
@@ -68,11 +69,16 @@ std::vector<double> medianBatchMs(const std::vector<std::function<void()>>& ways
         }
     }
     std::vector<double> medians;
-    for (auto& wayTimes : times) {
-        std::sort(wayTimes.begin(), wayTimes.end());
-        medians.push_back(wayTimes[wayTimes.size() / 2]);
+    for (std::vector<double>& wayTimes : times) {
+        medians.push_back(median(std::move(wayTimes)));
     }
     return medians;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 double perFrame(double count, double batchMs) { return count * FRAME_MS / batchMs; }

@@ -36,6 +36,8 @@ bool writeSheets();
 // Median milliseconds of one batch of each way, the GL's work included. The ways take turns,
 // so that a change in the machine's load falls on all of them alike.
 std::vector<double> medianBatchMs(const std::vector<std::function<void()>>& ways);
+// The middle value, the upper one of the two middle values of an even count.
+double median(std::vector<double> values);
 double perFrame(double count, double batchMs);
 double lineCharacters();
 

@@ -16,12 +16,12 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -141,7 +141,7 @@ int runAsPeer(int descriptor)
 }
 
 // The median of each figure over the rounds.
-std::vector<double> medianOfRounds(std::vector<std::vector<double>> rounds)
+std::vector<double> medianOfRounds(const std::vector<std::vector<double>>& rounds)
 {
     std::vector<double> medians;
     for (std::size_t i = 0; i < rounds.front().size(); ++i) {
@@ -149,8 +149,7 @@ std::vector<double> medianOfRounds(std::vector<std::vector<double>> rounds)
         for (const std::vector<double>& round : rounds) {
             values.push_back(round[i]);
         }
-        std::sort(values.begin(), values.end());
-        medians.push_back(values[values.size() / 2]);
+        medians.push_back(median(std::move(values)));
     }
     return medians;
 }

@@ -36,8 +36,8 @@ public:
     /// plain polygon.
     virtual void drawString(int x, int y, const char* text, Color color) = 0;
     /// While drawing is held, polygons and text are gathered and drawn together, with the same
-    /// pixels, when the hold is released; the hold ends with the frame. Release it before any
-    /// GL call of the game's own.
+    /// pixels, in parts of about 1,500 sprites and when the hold is released; the hold ends
+    /// with the frame. Release it before any GL call of the game's own.
     virtual void holdDrawing(bool isHeld) = 0;
     virtual bool isDrawingHeld() = 0;
     /// The logical screen size given to System::initialize, in pixels, also in full screen.

@@ -128,6 +128,20 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     } else {
         addStrip(run, polygon, offset, texture);
     }
+    drawPartWhenFull();
+}
+
+// Drawn at the release alone, a long batch would leave the GL's rasteriser idle until the
+// game had added its last polygon; drawn in parts, one part is filled while the game adds to
+// the next. A part ends in immediate drawing's state as a whole batch does, so drawing it
+// early gives the pixels of a release at that polygon, and the game, which makes no GL call
+// while it holds, sees no difference.
+void DrawingBatch::drawPartWhenFull()
+{
+    if (vertices_.size() >= PART_VERTEX_COUNT) {
+        draw();
+        glFlush();  // the GL starts on what it was given instead of waiting for more
+    }
 }
 
 void DrawingBatch::rememberWhatImmediateDrawingLeaves(const Polygon& polygon, const Texture* texture)

@@ -33,11 +33,17 @@ class Texture;
 // left out: a colour of alpha 0, or a quad over texels of alpha 0 (a space of the font).
 // The GL state these choices rest on is read when the batch's first polygon comes: a game
 // releases the hold before it touches GL, and Tamo draws what is held before it does.
-// The storage is kept from one batch to the next, so a steady frame allocates nothing.
+// A long batch is drawn in parts as it grows. The storage is kept from one batch to the next,
+// so a steady frame allocates nothing.
 class DrawingBatch {
 public:
-    // Appends the polygon, moved by `offset`, textured with `texture` when it is not null. The
-    // polygon has at least three vertices.
+    // The vertices gathered before they are drawn as a part of the batch, while it is still
+    // held: about 1,500 sprites, the size that drew fastest on Mesa's llvmpipe.
+    static constexpr std::size_t PART_VERTEX_COUNT = 6144;
+
+    // Appends the polygon, moved by `offset`, textured with `texture` when it is not null, and
+    // draws what was added once it holds PART_VERTEX_COUNT vertices. The polygon has at least
+    // three vertices.
     void add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     // Draws what was added and empties the batch. Afterwards the GL state is the one that
     // immediate drawing leaves: client arrays off, texturing off and no texture bound,
@@ -92,6 +98,7 @@ private:
     void addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     void addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     void joinTo(Run& run, const Vertex& next);
+    void drawPartWhenFull();
     void bindArrays() const;
     void drawRun(const Run& run);
     void applyTexture(const Run& run, const Run* previous);

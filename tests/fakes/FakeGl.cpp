@@ -99,6 +99,7 @@ void glColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* point
 {
     log().record(call("glColorPointer", size, type, stride, pointer));
 }
+void glFlush(void) { log().record(call("glFlush")); }
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) { log().record(call("glDrawArrays", mode, first, count)); }
 // One line per call, with the number of strips and of vertices it draws.
 void glMultiDrawArrays(GLenum mode, const GLint*, const GLsizei* counts, GLsizei drawCount)

@@ -513,6 +513,7 @@ const HeldScene HELD_SCENES[] = {
     {"LongRunOnWholePixels", false, longRunOnWholePixels},
     {"InvisiblePolygons", false, invisiblePolygons},
     {"UnderAnAddingBlend", false, everyKindOfPolygon, addingBlend},
+    {"LongRunUnderAnAddingBlend", false, longRun, addingBlend},
     {"UnderAnAddingTextureEnvironment", false, everyKindOfPolygon, addingTextureEnvironment},
     {"WithBlendingOff", false, everyKindOfPolygon, noBlending},
     {"FullScreenWithMargins", true,

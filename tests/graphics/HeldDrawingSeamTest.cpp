@@ -1,8 +1,13 @@
-// Held drawing as exact calls: nothing reaches GL while held, one draw call per run of a
-// texture and a blend state, and the points where what is held must be drawn first.
+// Held drawing as exact calls: nothing reaches GL while held but the parts of a long batch,
+// one draw call per run of a texture and a blend state, and the points where what is held
+// must be drawn first.
 #include "SeamFixture.h"
 
+#include "Impl/DrawingBatch.h"
+
 #include <GL/gl.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(HeldSeam, HeldPolygonsAndTextReachGlOnlyWhenTheHoldIsReleased)
+TEST_F(HeldSeam, AShortBatchReachesGlOnlyWhenTheHoldIsReleased)
 {
     Tamo::GraphicMgrImpl& graphics = openWithTextures();
     const int start = logSize();
@@ -72,6 +77,37 @@ TEST_F(HeldSeam, HeldPolygonsAndTextReachGlOnlyWhenTheHoldIsReleased)
               std::vector<std::string>{call("glMultiDrawArrays", GL_TRIANGLE_STRIP, 1, 4)});
     EXPECT_EQ(callsSince(start, "glDrawArrays("), std::vector<std::string>{call("glDrawArrays", GL_QUADS, 4, 8)});
     EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+}
+
+// Each part is drawn as soon as it is full, handed to the GL at once, and left in the state
+// of immediate drawing; what is left over waits for the release.
+TEST_F(HeldSeam, ALongBatchIsDrawnInPartsWhileHeld)
+{
+    Tamo::GraphicMgrImpl& graphics = openWithTextures();
+    constexpr int PART = static_cast<int>(Tamo::DrawingBatch::PART_VERTEX_COUNT);
+    const auto drawQuads = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            graphics.drawPolygon(rectangle(TRANSLUCENT));  // on whole pixels: a quad
+        }
+    };
+    graphics.holdDrawing(true);
+    const int start = logSize();
+    drawQuads(PART / 4 * 2);
+    const std::string partDrawn = call("glDrawArrays", GL_QUADS, 0, PART);
+    EXPECT_EQ(callsSince(start, "glDrawArrays("), std::vector<std::string>(2, partDrawn));
+    EXPECT_EQ(callsSince(start, "glFlush(").size(), 2u);
+    const std::vector<std::string> held = callsFrom(start);
+    const auto afterLastPart = std::find(held.rbegin(), held.rend(), partDrawn).base();
+    const std::vector<std::string> immediateStateThenFlush = {
+        call("glDisableClientState", GL_COLOR_ARRAY),  call("glDisableClientState", GL_TEXTURE_COORD_ARRAY),
+        call("glDisableClientState", GL_VERTEX_ARRAY), call("glDisable", GL_TEXTURE_2D),
+        call("glColor4ubv", 255, 255, 255, 128),       call("glFlush")};
+    EXPECT_EQ(std::vector<std::string>(afterLastPart, held.end()), immediateStateThenFlush);
+    const int rest = logSize();
+    drawQuads(10);
+    graphics.holdDrawing(false);
+    EXPECT_EQ(callsSince(rest, "glDrawArrays("), std::vector<std::string>{call("glDrawArrays", GL_QUADS, 0, 40)});
+    EXPECT_EQ(callsSince(rest, "glFlush("), std::vector<std::string>{});
 }
 
 struct RunCase {

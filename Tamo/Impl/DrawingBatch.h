@@ -38,7 +38,8 @@ class Texture;
 class DrawingBatch {
 public:
     // The vertices gathered before they are drawn as a part of the batch, while it is still
-    // held: about 1,500 sprites, the size that drew fastest on Mesa's llvmpipe.
+    // held: about 1,500 sprites, among the sizes that drew fastest on Mesa's llvmpipe, and small
+    // enough that the store never grows past 8,192 vertices.
     static constexpr std::size_t PART_VERTEX_COUNT = 6144;
 
     // Appends the polygon, moved by `offset`, textured with `texture` when it is not null, and

@@ -1,6 +1,6 @@
 // The PNG loader: any bytes are read or refused, and the heap never holds more than a small
 // multiple of the image that the header declares.
-#include "Impl/PngImage.h"
+#include "Impl/Graphics/PngImage.h"
 
 #include <sanitizer/allocator_interface.h>
 

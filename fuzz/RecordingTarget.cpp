@@ -1,7 +1,7 @@
 // The input recording reader: any bytes are either refused with an exception or give a
 // recording whose every frame reads back with inputs that are 0 or 1, never more frames than
 // it says it has.
-#include "Impl/InputRecording.h"
+#include "Impl/Replay/InputRecording.h"
 
 #include <cstdint>
 #include <cstdio>

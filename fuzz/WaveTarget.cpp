@@ -1,8 +1,8 @@
 // The WAVE check in front of the real mixer: whatever a RIFF/WAVE file holds, loading it as a
 // sound effect or as music succeeds or fails without a crash, a leak or a hang. Other formats
 // go to the mixer's own decoders unchecked and are left out.
-#include "Impl/Music.h"
-#include "Impl/Sound.h"
+#include "Impl/Audio/Music.h"
+#include "Impl/Audio/Sound.h"
 
 #include <SDL.h>
 

@@ -2,13 +2,13 @@
 
 #include <Tamo/System.h>
 
-#include "Impl/ClampToUnit.h"
-#include "Impl/FormatString.h"
-#include "Impl/IntegerPart.h"
-#include "Impl/Messages.h"
+#include "Impl/Base/ClampToUnit.h"
+#include "Impl/Base/FormatString.h"
+#include "Impl/Base/IntegerPart.h"
+#include "Impl/Base/Messages.h"
+#include "Impl/Base/ParseInt.h"
+#include "Impl/Base/SettingsSections.h"
 #include "Impl/MusicMgrImpl.h"
-#include "Impl/ParseInt.h"
-#include "Impl/SettingsSections.h"
 #include "Impl/SoundMgrImpl.h"
 #include "Settings/Settings.h"
 

@@ -1,8 +1,8 @@
 #include "Impl/ConfigScreens.h"
 
 #include "Impl/AudioMgrImpl.h"
-#include "Impl/ClampToUnit.h"
-#include "Impl/FormatString.h"
+#include "Impl/Base/ClampToUnit.h"
+#include "Impl/Base/FormatString.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "Impl/InputMgrImpl.h"
 #include "Impl/ScreenLayout.h"

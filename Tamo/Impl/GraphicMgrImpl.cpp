@@ -2,14 +2,14 @@
 
 #include <Tamo/System.h>
 
-#include "Impl/BuiltInFont.h"
-#include "Impl/LoadReport.h"
-#include "Impl/Messages.h"
-#include "Impl/ParseInt.h"
-#include "Impl/Precondition.h"
-#include "Impl/RunReport.h"
-#include "Impl/Screenshot.h"
-#include "Impl/SettingsSections.h"
+#include "Impl/Base/LoadReport.h"
+#include "Impl/Base/Messages.h"
+#include "Impl/Base/ParseInt.h"
+#include "Impl/Base/Precondition.h"
+#include "Impl/Base/RunReport.h"
+#include "Impl/Base/SettingsSections.h"
+#include "Impl/Graphics/BuiltInFont.h"
+#include "Impl/Graphics/Screenshot.h"
 #include "Settings/Settings.h"
 
 #include <GL/gl.h>

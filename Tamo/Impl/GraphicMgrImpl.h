@@ -3,9 +3,9 @@
 
 #include <Tamo/GraphicMgr.h>
 
-#include "Impl/DrawingBatch.h"
-#include "Impl/Registry.h"
-#include "Impl/Texture.h"
+#include "Impl/Base/Registry.h"
+#include "Impl/Graphics/DrawingBatch.h"
+#include "Impl/Graphics/Texture.h"
 
 #include <map>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "Impl/InputMgrImpl.h"
 
-#include "Impl/FormatString.h"
-#include "Impl/InputNames.h"
-#include "Impl/KeyTable.h"
-#include "Impl/ParseInt.h"
-#include "Impl/Precondition.h"
-#include "Impl/SettingsSections.h"
+#include "Impl/Base/FormatString.h"
+#include "Impl/Base/ParseInt.h"
+#include "Impl/Base/Precondition.h"
+#include "Impl/Base/SettingsSections.h"
+#include "Impl/Input/InputNames.h"
+#include "Impl/Input/KeyTable.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>

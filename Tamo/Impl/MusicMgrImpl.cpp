@@ -1,9 +1,9 @@
 #include "Impl/MusicMgrImpl.h"
 
+#include "Impl/Audio/Music.h"
 #include "Impl/AudioMgrImpl.h"
-#include "Impl/IntegerPart.h"
-#include "Impl/Music.h"
-#include "Impl/Precondition.h"
+#include "Impl/Base/IntegerPart.h"
+#include "Impl/Base/Precondition.h"
 
 #include <SDL_mixer.h>
 

@@ -3,7 +3,7 @@
 
 #include <Tamo/MusicMgr.h>
 
-#include "Impl/Registry.h"
+#include "Impl/Base/Registry.h"
 
 #include <optional>
 

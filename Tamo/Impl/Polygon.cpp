@@ -1,6 +1,6 @@
 #include <Tamo/Polygon.h>
 
-#include "Impl/Precondition.h"
+#include "Impl/Base/Precondition.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Impl/SoundMgrImpl.h"
 
+#include "Impl/Audio/Sound.h"
 #include "Impl/AudioMgrImpl.h"
-#include "Impl/Precondition.h"
-#include "Impl/Sound.h"
+#include "Impl/Base/Precondition.h"
 
 namespace Tamo {
 

@@ -3,7 +3,7 @@
 
 #include <Tamo/SoundMgr.h>
 
-#include "Impl/Registry.h"
+#include "Impl/Base/Registry.h"
 
 namespace Tamo {
 

@@ -1,9 +1,9 @@
 #include "Impl/SystemImpl.h"
 
-#include "Impl/Messages.h"
+#include "Impl/Base/Messages.h"
+#include "Impl/Base/Precondition.h"
+#include "Impl/Base/RunReport.h"
 #include "Impl/MusicMgrImpl.h"
-#include "Impl/Precondition.h"
-#include "Impl/RunReport.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>

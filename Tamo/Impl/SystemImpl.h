@@ -7,9 +7,9 @@
 #include "Impl/ConfigScreens.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "Impl/InputMgrImpl.h"
-#include "Impl/InputRecorder.h"
-#include "Impl/InputRecording.h"
-#include "Impl/RunOptions.h"
+#include "Impl/Replay/InputRecorder.h"
+#include "Impl/Replay/InputRecording.h"
+#include "Impl/Replay/RunOptions.h"
 #include "Impl/TaskMgrImpl.h"
 
 #include <cstdint>

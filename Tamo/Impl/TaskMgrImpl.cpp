@@ -1,6 +1,6 @@
 #include "Impl/TaskMgrImpl.h"
 
-#include "Impl/Precondition.h"
+#include "Impl/Base/Precondition.h"
 #include "Impl/TaskImpl.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // recording_figures FILE...
 // Prints, for each input recording, its frames, its size and the bytes it spends per frame.
-#include "Impl/InputRecording.h"
+#include "Impl/Replay/InputRecording.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,6 +1,6 @@
 // The audio manager against the recording fakes: the device, the stored master volume and
 // the shut-down order.
-#include "Impl/Messages.h"
+#include "Impl/Base/Messages.h"
 #include "Impl/MusicMgrImpl.h"
 
 #include "audio/SeamFixture.h"

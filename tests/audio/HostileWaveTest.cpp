@@ -2,8 +2,8 @@
 // every chunk lies within them; an effect cut short keeps what it holds.
 #include "audio/MixerSession.h"
 
-#include "Impl/Sound.h"
-#include "Impl/WaveCheck.h"
+#include "Impl/Audio/Sound.h"
+#include "Impl/Audio/WaveCheck.h"
 #include "rig/Files.h"
 #include "rig/PeakMemory.h"
 #include "rig/Reports.h"

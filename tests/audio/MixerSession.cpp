@@ -1,6 +1,6 @@
 #include "audio/MixerSession.h"
 
-#include "Impl/SettingsSections.h"
+#include "Impl/Base/SettingsSections.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>

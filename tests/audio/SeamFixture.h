@@ -2,7 +2,7 @@
 #define TAMO_TESTS_AUDIO_SEAMFIXTURE_H
 
 #include "Impl/AudioMgrImpl.h"
-#include "Impl/SettingsSections.h"
+#include "Impl/Base/SettingsSections.h"
 #include "Settings/Settings.h"
 
 #include "fakes/FakeLog.h"

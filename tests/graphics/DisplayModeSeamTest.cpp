@@ -2,7 +2,7 @@
 #include "SeamFixture.h"
 #include "rig/Environment.h"
 
-#include "Impl/Messages.h"
+#include "Impl/Base/Messages.h"
 #include "rig/StderrCapture.h"
 
 #include <GL/gl.h>

@@ -3,7 +3,7 @@
 #include "TestPng.h"
 
 #include "Impl/GraphicMgrImpl.h"
-#include "Impl/PngImage.h"
+#include "Impl/Graphics/PngImage.h"
 #include "Settings/Settings.h"
 #include "rig/Pixels.h"
 

@@ -1,6 +1,6 @@
 // The committed font image holds what drawString expects of it.
-#include "Impl/BuiltInFont.h"
-#include "Impl/PngImage.h"
+#include "Impl/Graphics/BuiltInFont.h"
+#include "Impl/Graphics/PngImage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // must be drawn first.
 #include "SeamFixture.h"
 
-#include "Impl/DrawingBatch.h"
+#include "Impl/Graphics/DrawingBatch.h"
 
 #include <GL/gl.h>
 

@@ -1,7 +1,7 @@
 // PNG files made to exhaust memory: loading them stays within a small multiple of the image.
 #include "TestPng.h"
 
-#include "Impl/PngImage.h"
+#include "Impl/Graphics/PngImage.h"
 #include "rig/Files.h"
 #include "rig/PeakMemory.h"
 

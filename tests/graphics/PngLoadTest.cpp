@@ -1,7 +1,7 @@
 // PNG files of every kind loaded into real textures and read back from the GL.
 #include "TestPng.h"
 
-#include "Impl/Texture.h"
+#include "Impl/Graphics/Texture.h"
 
 #include <GL/gl.h>
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "SeamInput.h"
 
-#include "Impl/SettingsSections.h"
+#include "Impl/Base/SettingsSections.h"
 #include "Settings/Settings.h"
 #include "fakes/FakeLog.h"
 #include "fakes/FakeSdlInput.h"

@@ -1,4 +1,4 @@
-#include "Impl/Precondition.h"
+#include "Impl/Base/Precondition.h"
 
 #include "rig/StderrCapture.h"
 

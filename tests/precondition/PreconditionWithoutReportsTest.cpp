@@ -1,6 +1,6 @@
 // Compiled with NDEBUG: checks report nothing, but their expressions still run, so a check
 // that registers something (`map.insert(entry).second && "..."`) still registers it.
-#include "Impl/Precondition.h"
+#include "Impl/Base/Precondition.h"
 
 #include "rig/StderrCapture.h"
 

@@ -1,6 +1,6 @@
 #include "replay/RecordingFiles.h"
 
-#include "Impl/InputRecorder.h"
+#include "Impl/Replay/InputRecorder.h"
 #include "rig/Files.h"
 
 namespace replay {

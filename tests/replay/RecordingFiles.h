@@ -1,7 +1,7 @@
 #ifndef TAMO_TESTS_REPLAY_RECORDINGFILES_H
 #define TAMO_TESTS_REPLAY_RECORDINGFILES_H
 
-#include "Impl/InputRecording.h"
+#include "Impl/Replay/InputRecording.h"
 
 #include <string>
 #include <vector>

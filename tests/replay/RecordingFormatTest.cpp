@@ -1,7 +1,7 @@
 // The recording format on its own: what the recorder writes, the reader gives back.
 #include "replay/RecordingFiles.h"
 
-#include "Impl/InputRecorder.h"
+#include "Impl/Replay/InputRecorder.h"
 #include "rig/Files.h"
 #include "rig/StderrCapture.h"
 

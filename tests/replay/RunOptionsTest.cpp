@@ -1,5 +1,5 @@
 // Run variables that cannot be used: each gives one line on standard error and is left out.
-#include "Impl/RunOptions.h"
+#include "Impl/Replay/RunOptions.h"
 
 #include "rig/Environment.h"
 #include "rig/Files.h"

@@ -1,6 +1,6 @@
 // The link seam: the library's own code runs against the recording fakes.
+#include "Impl/Base/Messages.h"
 #include "Impl/GraphicMgrImpl.h"
-#include "Impl/Messages.h"
 
 #include "fakes/FakeLog.h"
 #include "fakes/FakeSdlVideo.h"

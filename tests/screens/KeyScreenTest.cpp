@@ -4,7 +4,7 @@
 #include "ScreenPictures.h"
 #include "rig/VirtualJoystick.h"
 
-#include "Impl/SettingsSections.h"
+#include "Impl/Base/SettingsSections.h"
 #include "Settings/Settings.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "ScreenPictures.h"
 #include "rig/Keyboard.h"
 
-#include "Impl/ParseInt.h"
-#include "Impl/SettingsSections.h"
+#include "Impl/Base/ParseInt.h"
+#include "Impl/Base/SettingsSections.h"
 #include "Impl/SystemImpl.h"
 #include "Settings/Settings.h"
 

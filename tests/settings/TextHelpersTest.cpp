@@ -1,5 +1,5 @@
-#include "Impl/FormatString.h"
-#include "Impl/ParseInt.h"
+#include "Impl/Base/FormatString.h"
+#include "Impl/Base/ParseInt.h"
 #include "Settings/IniFileA.h"
 
 #include <gtest/gtest.h>

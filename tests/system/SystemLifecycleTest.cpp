@@ -2,7 +2,7 @@
 // what a refused SDL, video mode or mixer leaves behind.
 #include "system/SystemTestSupport.h"
 
-#include "Impl/Messages.h"
+#include "Impl/Base/Messages.h"
 #include "Impl/SystemImpl.h"
 
 #include "fakes/FakeLog.h"

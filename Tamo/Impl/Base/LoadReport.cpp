@@ -1,0 +1,60 @@
+#include "Impl/Base/LoadReport.h"
+
+#include "Impl/Base/RunReport.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace Tamo {
+
+namespace {
+
+bool isQuiet()
+{
+    const char* quiet = std::getenv("TAMO_QUIET");
+    return quiet != nullptr && std::strcmp(quiet, "1") == 0;
+}
+
+// Relative names are read from the current directory, which is what a programmer who moved
+// a file or started the game elsewhere needs to see.
+std::string currentDirectory()
+{
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : "(unknown directory)";
+}
+
+}
+
+void reportLoadFailure(const char* kind, const char* fileName, const std::string& reason)
+{
+    if (isQuiet()) {
+        return;
+    }
+    std::fprintf(stderr, "Tamo: cannot load %s \"%s\" from %s: %s\n", kind, fileName != nullptr ? fileName : "",
+                 currentDirectory().c_str(), reason.c_str());
+}
+
+void reportLoadNotice(const std::string& text)
+{
+    if (!isQuiet()) {
+        reportRunProblem(text);
+    }
+}
+
+std::string openFailureOr(const char* fileName, const std::string& loaderError)
+{
+    if (fileName == nullptr) {
+        return "no file name";
+    }
+    std::FILE* file = std::fopen(fileName, "rb");
+    if (file == nullptr) {
+        return std::strerror(errno);
+    }
+    std::fclose(file);
+    return loaderError;
+}
+
+}

@@ -1,0 +1,21 @@
+#ifndef TAMO_IMPL_BASE_LOADREPORT_H
+#define TAMO_IMPL_BASE_LOADREPORT_H
+
+#include <string>
+
+namespace Tamo {
+
+// Lines on standard error that tell the game's programmer why a file was not loaded, in every
+// build (they are not precondition reports). TAMO_QUIET=1 in the environment silences them.
+//
+//     Tamo: cannot load texture "ship.png" from /home/me/game: No such file or directory
+void reportLoadFailure(const char* kind, const char* fileName, const std::string& reason);
+// A single line about loading, as "Tamo: <text>", under the same switch.
+void reportLoadNotice(const std::string& text);
+// Why the file cannot be opened for reading ("No such file or directory", ...), or
+// `loaderError` when it can: a loader's own message says more only about a file it read.
+std::string openFailureOr(const char* fileName, const std::string& loaderError);
+
+}
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef TAMO_IMPL_BASE_REGISTRY_H
+#define TAMO_IMPL_BASE_REGISTRY_H
+
+#include <map>
+#include <memory>
+
+namespace Tamo {
+
+// The game's textures, sounds and music by its own identifiers. An entry whose file failed to
+// load holds an empty pointer: the identifier stays taken, and later calls on it stay quiet.
+template <class Resource> using Registry = std::map<int, std::shared_ptr<Resource>>;
+
+// A new resource that `load` has filled, or an empty pointer when it could not.
+template <class Resource, class Load> std::shared_ptr<Resource> loadEntry(Load load)
+{
+    auto resource = std::make_shared<Resource>();
+    return load(*resource) ? resource : nullptr;
+}
+
+}
+
+#endif

@@ -1,0 +1,14 @@
+#ifndef TAMO_IMPL_BASE_RUNREPORT_H
+#define TAMO_IMPL_BASE_RUNREPORT_H
+
+#include <string>
+
+namespace Tamo {
+
+// One line on standard error about a recording, a replay or a variable of the environment
+// (TAMO_*) that is set wrong, as "Tamo: <text>". Always written: the person who set the variable asked for it.
+void reportRunProblem(const std::string& text);
+
+}
+
+#endif

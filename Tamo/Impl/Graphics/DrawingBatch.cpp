@@ -1,0 +1,388 @@
+#include "Impl/Graphics/DrawingBatch.h"
+
+#include "Impl/Graphics/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+// glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL.
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+namespace Tamo {
+
+namespace {
+
+constexpr Color OPAQUE_WHITE(0xFFFFFFFF);
+
+void switchBlending(bool wanted, bool& isOn)
+{
+    if (wanted != isOn) {
+        wanted ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        isOn = wanted;
+    }
+}
+
+void switchReplacing(bool wanted, bool& isOn)
+{
+    if (wanted != isOn) {
+        glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(wanted ? GL_REPLACE : GL_MODULATE));
+        isOn = wanted;
+    }
+}
+
+// Every float of 2^24 and more is whole; below, the integer conversion inlines where floor
+// would be a call.
+bool isWholePixel(double value)
+{
+    return std::fabs(value) < 16777216.0 ? static_cast<double>(static_cast<std::int32_t>(value)) == value
+                                         : std::isfinite(value);
+}
+
+// Positions and texture positions in double, where every float and int is exact.
+struct Corner {
+    double x, y, u, v;
+};
+
+// A strip of four vertices is a rectangle when its first and last vertices are opposite
+// corners and its middle two the other two corners.
+bool isUprightRectangle(const Corner (&c)[4])
+{
+    if (c[0].x == c[3].x || c[0].y == c[3].y) {
+        return false;
+    }
+    const auto isAt = [](const Corner& corner, double x, double y) { return corner.x == x && corner.y == y; };
+    return (isAt(c[1], c[3].x, c[0].y) && isAt(c[2], c[0].x, c[3].y))
+        || (isAt(c[1], c[0].x, c[3].y) && isAt(c[2], c[3].x, c[0].y));
+}
+
+// One texel a pixel, mirrored or not, never turned: u follows x alone and v follows y alone.
+bool isTexelForTexel(const Corner (&c)[4])
+{
+    // +1 or -1 texel a pixel from corner to opposite corner, 0 for any other step.
+    const auto stepOf = [](double texels, double pixels) {
+        return texels == pixels ? 1.0 : texels == -pixels ? -1.0 : 0.0;
+    };
+    const double uStep = stepOf(c[3].u - c[0].u, c[3].x - c[0].x);
+    const double vStep = stepOf(c[3].v - c[0].v, c[3].y - c[0].y);
+    if (uStep == 0.0 || vStep == 0.0) {
+        return false;
+    }
+    for (const Corner& corner : c) {
+        if (corner.u - c[0].u != uStep * (corner.x - c[0].x) || corner.v - c[0].v != vStep * (corner.y - c[0].y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An upright rectangle on whole pixels, its texture (if any) laid on it texel for texel: in
+// one colour, drawn as a quad, it covers the same pixels with the same texels and colour.
+bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bool isTextured)
+{
+    if (polygon.getVertexCount() != 4) {
+        return false;
+    }
+    Corner corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const Polygon::Vertex& vertex = polygon.getVertex(i);
+        const Vector2DTemplate<float> position = vertex.position + offset;  // as drawn
+        corners[i] = {position.x, position.y, static_cast<double>(vertex.texturePosition[0]),
+                      static_cast<double>(vertex.texturePosition[1])};
+        if (!isWholePixel(corners[i].x) || !isWholePixel(corners[i].y)) {
+            return false;
+        }
+    }
+    return isUprightRectangle(corners) && (!isTextured || isTexelForTexel(corners));
+}
+
+}
+
+void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
+{
+    if (!hasPolygons_) {
+        setting_ = readGlSetting();
+        hasPolygons_ = true;
+    }
+    rememberWhatImmediateDrawingLeaves(polygon, texture);
+    const Colours colours = coloursOf(polygon);
+    const bool isQuad = colours.areOne && isPixelRectangle(polygon, offset, texture != nullptr);
+    if (isInvisible(polygon, colours, isQuad, texture)) {
+        return;
+    }
+    // Source-alpha blending writes a fragment of alpha 255 unchanged, so such a polygon may
+    // skip that blend. Its texels are exactly the image's because textures are sampled
+    // GL_NEAREST with clamped edges: no filter ever mixes in a border texel or a neighbour.
+    const bool isBlended =
+        !colours.areOpaque || (texture != nullptr && !texture->isOpaque()) || !setting_.isSourceAlphaBlending;
+    // Joined strips give immediate drawing's pixels under source-alpha blending only.
+    const bool mayJoin = isBlended && setting_.isBlendOn && setting_.isSourceAlphaBlending;
+    const Shape shape = isQuad ? Shape::QUADS : mayJoin ? Shape::JOINED_STRIP : Shape::SEPARATE_STRIPS;
+    Run& run = runFor(texture, isBlended, shape);
+    run.isWhite = run.isWhite && colours.areWhite;
+    if (shape == Shape::QUADS) {
+        addQuad(polygon, offset, texture);
+        run.vertexCount += 4;
+    } else {
+        addStrip(run, polygon, offset, texture);
+    }
+    drawPartWhenFull();
+}
+
+// Drawn at the release alone, a long batch would leave the GL's rasteriser idle until the
+// game had added its last polygon; drawn in parts, one part is filled while the game adds to
+// the next. A part ends in immediate drawing's state as a whole batch does, so drawing it
+// early gives the pixels of a release at that polygon, and the game, which makes no GL call
+// while it holds, sees no difference.
+void DrawingBatch::drawPartWhenFull()
+{
+    if (vertices_.size() >= PART_VERTEX_COUNT) {
+        draw();
+        glFlush();  // the GL starts on what it was given instead of waiting for more
+    }
+}
+
+void DrawingBatch::rememberWhatImmediateDrawingLeaves(const Polygon& polygon, const Texture* texture)
+{
+    const Color lastColour = polygon.getVertex(polygon.getVertexCount() - 1).color;
+    lastColour_[0] = lastColour.getRed();
+    lastColour_[1] = lastColour.getGreen();
+    lastColour_[2] = lastColour.getBlue();
+    lastColour_[3] = lastColour.getAlpha();
+    hasTextured_ = hasTextured_ || texture != nullptr;
+}
+
+DrawingBatch::GlSetting DrawingBatch::readGlSetting()
+{
+    GlSetting setting{glIsEnabled(GL_BLEND) == GL_TRUE, true, false};
+    const GLenum names[] = {GL_BLEND_SRC_RGB,   GL_BLEND_SRC_ALPHA,    GL_BLEND_DST_RGB,
+                            GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
+    const GLint sourceAlpha[] = {GL_SRC_ALPHA,           GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                 GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD,  GL_FUNC_ADD};
+    for (std::size_t i = 0; i < sizeof names / sizeof names[0]; ++i) {
+        GLint value = 0;
+        glGetIntegerv(names[i], &value);
+        setting.isSourceAlphaBlending = setting.isSourceAlphaBlending && value == sourceAlpha[i];
+    }
+    GLint environment = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
+    setting.isModulating = environment == GL_MODULATE;
+    return setting;
+}
+
+DrawingBatch::Colours DrawingBatch::coloursOf(const Polygon& polygon)
+{
+    const Color first = polygon.getVertex(0).color;
+    Colours colours{true, true, true, true};
+    for (int i = 0; i < polygon.getVertexCount(); ++i) {
+        const Color color = polygon.getVertex(i).color;
+        colours.areOpaque = colours.areOpaque && color.getAlpha() == 255;
+        colours.areClear = colours.areClear && color.getAlpha() == 0;
+        colours.areWhite = colours.areWhite && color == OPAQUE_WHITE;
+        colours.areOne = colours.areOne && color == first;
+    }
+    return colours;
+}
+
+// Modulated, a fragment's alpha is the colour's times the texel's; source-alpha blending
+// leaves the pixel under a fragment of alpha 0 as it was. A quad samples exactly the texels
+// of its texture rectangle.
+bool DrawingBatch::isInvisible(const Polygon& polygon, const Colours& colours, bool isQuad,
+                               const Texture* texture) const
+{
+    if (!setting_.isBlendOn || !setting_.isSourceAlphaBlending || !setting_.isModulating) {
+        return false;
+    }
+    if (colours.areClear) {
+        return true;
+    }
+    if (texture == nullptr || !isQuad) {
+        return false;
+    }
+    const int* first = polygon.getVertex(0).texturePosition;
+    const int* last = polygon.getVertex(3).texturePosition;  // the opposite corner
+    return texture->isClear(std::min(first[0], last[0]), std::min(first[1], last[1]), std::max(first[0], last[0]),
+                            std::max(first[1], last[1]));
+}
+
+// The corners go round the rectangle from the strip's second vertex: split into its first,
+// second and third corners and its first, third and fourth, as llvmpipe splits a quad, it
+// gives the strip's own two triangles, each with its corners in the same turn.
+void DrawingBatch::addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
+{
+    const Vertex corners[] = {
+        vertexOf(polygon.getVertex(1), offset, texture), vertexOf(polygon.getVertex(3), offset, texture),
+        vertexOf(polygon.getVertex(2), offset, texture), vertexOf(polygon.getVertex(0), offset, texture)};
+    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+}
+
+void DrawingBatch::addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
+{
+    if (run.shape == Shape::JOINED_STRIP && run.vertexCount > 0) {
+        joinTo(run, vertexOf(polygon.getVertex(0), offset, texture));
+    }
+    stripFirsts_.push_back(static_cast<int>(vertices_.size()));
+    stripCounts_.push_back(polygon.getVertexCount());
+    for (int i = 0; i < polygon.getVertexCount(); ++i) {
+        vertices_.push_back(vertexOf(polygon.getVertex(i), offset, texture));
+    }
+    run.vertexCount += polygon.getVertexCount();
+    ++run.stripCount;
+}
+
+// The run's last vertex and the next polygon's first are repeated: every triangle between the
+// two polygons has two equal corners and covers no pixel. A strip turns its odd triangles the
+// other way round, so the first vertex is repeated once more when the polygon would otherwise
+// start at an odd place in the run's strip.
+void DrawingBatch::joinTo(Run& run, const Vertex& next)
+{
+    const Vertex last = vertices_.back();
+    const int repeats = run.vertexCount % 2 == 0 ? 1 : 2;
+    vertices_.push_back(last);
+    vertices_.insert(vertices_.end(), static_cast<std::size_t>(repeats), next);
+    run.vertexCount += 1 + repeats;
+}
+
+DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset,
+                                            const Texture* texture)
+{
+    // The same float operations as the immediate path: the offset added to the position, the
+    // texture position divided by the texture's size.
+    const Vector2DTemplate<float> position = vertex.position + offset;
+    Vertex result{position.x,
+                  position.y,
+                  0.0f,
+                  0.0f,
+                  {vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha()}};
+    if (texture != nullptr) {
+        result.u = static_cast<float>(vertex.texturePosition[0]) / static_cast<float>(texture->getWidth());
+        result.v = static_cast<float>(vertex.texturePosition[1]) / static_cast<float>(texture->getHeight());
+    }
+    return result;
+}
+
+DrawingBatch::Run& DrawingBatch::runFor(const Texture* texture, bool isBlended, Shape shape)
+{
+    const bool isTextured = texture != nullptr;
+    const unsigned glName = isTextured ? texture->getGLName() : 0;
+    if (!runs_.empty()) {
+        Run& last = runs_.back();
+        if (last.isTextured == isTextured && last.glName == glName && last.isBlended == isBlended
+            && last.shape == shape) {
+            return last;
+        }
+    }
+    runs_.push_back(
+        {isTextured, glName, isBlended, shape, true, stripFirsts_.size(), 0, static_cast<int>(vertices_.size()), 0});
+    return runs_.back();
+}
+
+bool DrawingBatch::samples(unsigned glName) const
+{
+    for (const Run& run : runs_) {
+        if (run.isTextured && run.glName == glName) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DrawingBatch::draw()
+{
+    if (!hasPolygons_) {
+        return;
+    }
+    // A game may have switched blending off or chosen another blend before it held;
+    // immediate drawing never touches either, so blended runs keep whatever the game chose,
+    // and opaque ones skip only source-alpha blending. The same holds for the texture
+    // environment: replacing gives modulation's bytes only where the game left modulation.
+    if (!runs_.empty()) {  // every polygon may have been left out
+        bindArrays();
+    }
+    const Run* previous = nullptr;
+    bool isBlending = setting_.isBlendOn;
+    bool isReplacing = false;
+    for (const Run& run : runs_) {
+        applyTexture(run, previous);
+        switchBlending(setting_.isBlendOn && run.isBlended, isBlending);
+        if (run.isTextured) {  // untextured, the environment is unused
+            switchReplacing(setting_.isModulating && run.isWhite, isReplacing);
+        }
+        drawRun(run);
+        previous = &run;
+    }
+    switchReplacing(false, isReplacing);
+    restoreImmediateState(setting_.isBlendOn && !isBlending);
+    clear();
+}
+
+void DrawingBatch::clear()
+{
+    vertices_.clear();
+    stripFirsts_.clear();
+    stripCounts_.clear();
+    runs_.clear();
+    hasPolygons_ = false;
+    hasTextured_ = false;
+}
+
+void DrawingBatch::bindArrays() const
+{
+    const Vertex* base = vertices_.data();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &base->x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &base->u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base->rgba);
+}
+
+void DrawingBatch::drawRun(const Run& run)
+{
+    switch (run.shape) {
+    case Shape::QUADS:
+        glDrawArrays(GL_QUADS, run.firstVertex, run.vertexCount);
+        break;
+    case Shape::JOINED_STRIP:
+        glDrawArrays(GL_TRIANGLE_STRIP, run.firstVertex, run.vertexCount);
+        break;
+    case Shape::SEPARATE_STRIPS:
+        glMultiDrawArrays(GL_TRIANGLE_STRIP, &stripFirsts_[run.firstStrip], &stripCounts_[run.firstStrip],
+                          run.stripCount);
+        break;
+    }
+}
+
+void DrawingBatch::applyTexture(const Run& run, const Run* previous)
+{
+    if (previous != nullptr && previous->isTextured == run.isTextured && previous->glName == run.glName) {
+        return;
+    }
+    if (run.isTextured) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, run.glName);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
+// Immediate drawing unbinds after every textured polygon and leaves texturing off after every
+// polygon; the current colour is the last vertex's.
+void DrawingBatch::restoreImmediateState(bool isBlendToRestore)
+{
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    if (hasTextured_) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glDisable(GL_TEXTURE_2D);
+    if (isBlendToRestore) {
+        glEnable(GL_BLEND);
+    }
+    glColor4ubv(lastColour_);
+}
+
+}

@@ -1,0 +1,138 @@
+#include "Impl/Graphics/Texture.h"
+
+#include "Impl/Graphics/PngImage.h"
+
+#include <GL/gl.h>
+#include <cstddef>
+#include <cstdint>
+
+namespace Tamo {
+
+namespace {
+
+int maxTextureSide()
+{
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+// Nearest filtering and clamped edges: sprites and font cells are drawn pixel for pixel,
+// and a cell must never pick up texels from beyond the image's edge.
+GLuint createTextureObject(const PngImage& image)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.getPixels());
+    return name;
+}
+
+bool hasOnlyOpaqueTexels(const PngImage& image)
+{
+    const std::size_t texels = static_cast<std::size_t>(image.getWidth()) * static_cast<std::size_t>(image.getHeight());
+    const std::uint8_t* alpha = image.getPixels() + 3;
+    for (std::size_t i = 0; i < texels; ++i, alpha += 4) {
+        if (*alpha != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}
+
+Texture::~Texture() { deleteGLTexture(); }
+
+bool Texture::load(const char* fileName)
+{
+    fileName_ = fileName != nullptr ? fileName : "";
+    bytes_ = nullptr;
+    size_ = 0;
+    return loadSource();
+}
+
+bool Texture::loadMemory(const std::uint8_t* bytes, std::size_t size)
+{
+    fileName_.clear();
+    bytes_ = bytes;
+    size_ = size;
+    return loadSource();
+}
+
+bool Texture::reload() { return loadSource(); }
+
+void Texture::deleteGLTexture()
+{
+    if (glName_ != 0) {
+        glDeleteTextures(1, &glName_);
+        glName_ = 0;
+    }
+}
+
+bool Texture::loadSource()
+{
+    glName_ = 0;
+    isOpaque_ = false;
+    clearBlocks_.clear();
+    blockColumns_ = 0;
+    PngImage image;
+    const int sideMax = maxTextureSide();
+    const bool isRead =
+        bytes_ != nullptr ? image.readMemory(bytes_, size_, sideMax) : image.read(fileName_.c_str(), sideMax);
+    if (!isRead) {
+        loadError_ = image.getError();
+        return false;
+    }
+    glName_ = createTextureObject(image);
+    width_ = image.getWidth();
+    height_ = image.getHeight();
+    isOpaque_ = hasOnlyOpaqueTexels(image);
+    if (!isOpaque_) {  // an opaque image has no clear block to find
+        findClearBlocks(image.getPixels());
+    }
+    return true;
+}
+
+void Texture::findClearBlocks(const std::uint8_t* pixels)
+{
+    blockColumns_ = (width_ + CLEAR_BLOCK_SIDE - 1) / CLEAR_BLOCK_SIDE;
+    const int blockRows = (height_ + CLEAR_BLOCK_SIDE - 1) / CLEAR_BLOCK_SIDE;
+    clearBlocks_.assign(static_cast<std::size_t>(blockColumns_) * static_cast<std::size_t>(blockRows), true);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4 + 3;
+        for (int x = 0; x < width_; ++x, alpha += 4) {
+            if (*alpha != 0) {
+                clearBlocks_[blockIndex(x / CLEAR_BLOCK_SIDE, y / CLEAR_BLOCK_SIDE)] = false;
+            }
+        }
+    }
+}
+
+std::size_t Texture::blockIndex(int column, int row) const
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(blockColumns_) + static_cast<std::size_t>(column);
+}
+
+bool Texture::isClear(int left, int top, int right, int bottom) const
+{
+    if (clearBlocks_.empty() || left < 0 || top < 0 || right > width_ || bottom > height_ || left >= right
+        || top >= bottom) {
+        return false;
+    }
+    for (int row = top / CLEAR_BLOCK_SIDE; row <= (bottom - 1) / CLEAR_BLOCK_SIDE; ++row) {
+        for (int column = left / CLEAR_BLOCK_SIDE; column <= (right - 1) / CLEAR_BLOCK_SIDE; ++column) {
+            if (!clearBlocks_[blockIndex(column, row)]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}

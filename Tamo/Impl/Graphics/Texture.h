@@ -1,0 +1,69 @@
+#ifndef TAMO_IMPL_GRAPHICS_TEXTURE_H
+#define TAMO_IMPL_GRAPHICS_TEXTURE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tamo {
+
+// One PNG image as an OpenGL texture object, from a file or from bytes in memory. The source
+// is kept, the file name whole however long, so that a reload reads the very file or bytes
+// that were loaded.
+class Texture {
+public:
+    Texture() = default;
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Loads the file into a new texture object, left bound to GL_TEXTURE_2D. On failure
+    // there is no texture object and the sizes keep their previous values.
+    bool load(const char* fileName);
+    // The same from the bytes of a PNG file, which must outlive the texture: a reload reads
+    // them again.
+    bool loadMemory(const std::uint8_t* bytes, std::size_t size);
+    // Loads the same file or bytes again. The previous texture object must have been deleted first:
+    // its name is forgotten here, never deleted, since a new GL context may reuse it.
+    bool reload();
+    // Deletes the texture object; the texture is empty until it is loaded again.
+    void deleteGLTexture();
+
+    unsigned getGLName() const { return glName_; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    // Why the last load failed, in words for the game's programmer.
+    const std::string& getLoadError() const { return loadError_; }
+    // True when every texel of the image last loaded has alpha 255; false after a failed load.
+    bool isOpaque() const { return isOpaque_; }
+    // True when every texel of the rectangle from (left, top) up to, not including, (right,
+    // bottom) lies in the image last loaded and has alpha 0. Known for blocks of
+    // CLEAR_BLOCK_SIDE texels a side: a rectangle touching a block with any other texel is not
+    // clear.
+    bool isClear(int left, int top, int right, int bottom) const;
+
+    static constexpr int CLEAR_BLOCK_SIDE = 8;
+
+private:
+    bool loadSource();
+    void findClearBlocks(const std::uint8_t* pixels);
+    std::size_t blockIndex(int column, int row) const;
+
+    std::string fileName_;
+    // Null when the source is the file.
+    const std::uint8_t* bytes_ = nullptr;
+    std::size_t size_ = 0;
+    std::string loadError_;
+    unsigned glName_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool isOpaque_ = false;
+    // One flag a block, row by row: every texel of the block has alpha 0.
+    std::vector<bool> clearBlocks_;
+    int blockColumns_ = 0;
+};
+
+}
+
+#endif

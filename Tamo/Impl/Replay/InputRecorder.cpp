@@ -1,0 +1,81 @@
+#include "Impl/Replay/InputRecorder.h"
+
+#include "Impl/Base/LittleEndian.h"
+#include "Impl/Base/RunReport.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace Tamo {
+
+InputRecorder::InputRecorder(const std::string& fileName, const InputRecording::Header& header)
+    : fileName_(fileName), file_(std::fopen(fileName.c_str(), "wb")), previous_(), record_()
+{
+    if (file_ == nullptr) {
+        reportRunProblem("TAMO_RECORD: \"" + fileName_ + "\" cannot be created (" + std::strerror(errno)
+                         + "); the run is not recorded");
+        return;
+    }
+    writeHeader(header);
+}
+
+InputRecorder::~InputRecorder()
+{
+    if (file_ != nullptr) {
+        std::fclose(file_);
+    }
+}
+
+void InputRecorder::writeHeader(const InputRecording::Header& header)
+{
+    std::vector<std::uint8_t> bytes(InputRecording::MAGIC_, InputRecording::MAGIC_ + InputRecording::MAGIC_SIZE_);
+    appendLittleEndian(bytes, InputRecording::VERSION_, 2);
+    appendLittleEndian(bytes, header.isFullScreen ? 1 : 0, 1);
+    appendLittleEndian(bytes, static_cast<std::uint32_t>(header.width), 4);
+    appendLittleEndian(bytes, static_cast<std::uint32_t>(header.height), 4);
+    std::uint32_t volumeBits;
+    std::memcpy(&volumeBits, &header.masterVolume, sizeof volumeBits);
+    appendLittleEndian(bytes, volumeBits, 4);
+    bytes.insert(bytes.end(), header.assignments, header.assignments + InputRecording::ASSIGNMENT_COUNT_);
+    const std::size_t captionSize = std::min(header.caption.size(), InputRecording::CAPTION_SIZE_MAX_);
+    appendLittleEndian(bytes, static_cast<std::uint32_t>(captionSize), 2);
+    bytes.insert(bytes.end(), header.caption.data(), header.caption.data() + captionSize);
+    write(bytes.data(), bytes.size());
+}
+
+void InputRecorder::writeFrame(const unsigned char* inputs, bool isMusicPlaying)
+{
+    if (file_ == nullptr) {
+        return;
+    }
+    std::size_t count = 0;
+    for (int id = INPUT_NONE + 1; id < InputMgrImpl::PHYSICAL_INPUT_COUNT_; ++id) {
+        const unsigned char isDown = inputs[id] != 0 ? 1 : 0;
+        if (isDown != previous_[id]) {
+            record_[2 + count++] = static_cast<std::uint8_t>(id);
+            previous_[id] = isDown;
+        }
+    }
+    record_[0] = isMusicPlaying ? InputRecording::MUSIC_PLAYING_FLAG_ : 0;
+    record_[1] = static_cast<std::uint8_t>(count);
+    write(record_, 2 + count);
+}
+
+void InputRecorder::write(const std::uint8_t* bytes, std::size_t count)
+{
+    if (std::fwrite(bytes, 1, count, file_) != count || std::fflush(file_) != 0) {
+        stop();
+    }
+}
+
+void InputRecorder::stop()
+{
+    reportRunProblem("TAMO_RECORD: \"" + fileName_ + "\" cannot be written (" + std::strerror(errno)
+                     + "); the recording stops here");
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+}

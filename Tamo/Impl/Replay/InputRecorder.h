@@ -1,0 +1,41 @@
+#ifndef TAMO_IMPL_REPLAY_INPUTRECORDER_H
+#define TAMO_IMPL_REPLAY_INPUTRECORDER_H
+
+#include "Impl/Replay/InputRecording.h"
+
+#include <cstdio>
+#include <string>
+
+namespace Tamo {
+
+// Writes a run as InputRecording reads it. Every frame reaches the file before the next one
+// starts, so a game that crashes or is killed loses at most the frame it was writing. When
+// the file cannot be created or written, one line says so and the recording stops; the
+// game goes on.
+class InputRecorder {
+public:
+    InputRecorder(const std::string& fileName, const InputRecording::Header& header);
+    ~InputRecorder();
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
+
+    bool isRecording() const { return file_ != nullptr; }
+    // `inputs` holds one flag per physical input, 1 when down, as the frame sampled them.
+    void writeFrame(const unsigned char* inputs, bool isMusicPlaying);
+
+private:
+    void writeHeader(const InputRecording::Header& header);
+    // The file is open; a failed write stops the recording.
+    void write(const std::uint8_t* bytes, std::size_t count);
+    void stop();
+
+    std::string fileName_;
+    std::FILE* file_;
+    unsigned char previous_[InputMgrImpl::PHYSICAL_INPUT_COUNT_];
+    // Flags, count and at most every physical input but INPUT_NONE.
+    std::uint8_t record_[2 + InputMgrImpl::PHYSICAL_INPUT_COUNT_];
+};
+
+}
+
+#endif

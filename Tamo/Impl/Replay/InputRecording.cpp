@@ -1,0 +1,195 @@
+#include "Impl/Replay/InputRecording.h"
+
+#include "Impl/Base/LittleEndian.h"
+
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace Tamo {
+
+namespace {
+
+// Reads the header field by field; running out of bytes is a truncated header.
+class HeaderReader {
+public:
+    HeaderReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size), offset_(0) {}
+
+    const std::uint8_t* take(std::size_t count)
+    {
+        if (size_ - offset_ < count) {
+            throw std::runtime_error("the header is cut short (" + std::to_string(size_) + " bytes in all)");
+        }
+        const std::uint8_t* bytes = data_ + offset_;
+        offset_ += count;
+        return bytes;
+    }
+
+    std::uint32_t number(std::size_t byteCount) { return readLittleEndian(take(byteCount), byteCount); }
+
+    std::size_t offset() const { return offset_; }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t offset_;
+};
+
+void checkMagic(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) {
+        throw std::runtime_error("the file is empty");
+    }
+    const std::size_t compared = size < InputRecording::MAGIC_SIZE_ ? size : InputRecording::MAGIC_SIZE_;
+    if (std::memcmp(data, InputRecording::MAGIC_, compared) != 0) {
+        throw std::runtime_error("it is not a Tamo input recording (it does not start with TAMOREC)");
+    }
+}
+
+void readFlagsAndSize(HeaderReader& reader, InputRecording::Header& header)
+{
+    const std::uint32_t fullScreen = reader.number(1);
+    if (fullScreen > 1) {
+        throw std::runtime_error("the header is damaged (full-screen flag " + std::to_string(fullScreen) + ")");
+    }
+    header.isFullScreen = fullScreen == 1;
+    header.width = static_cast<std::int32_t>(reader.number(4));
+    header.height = static_cast<std::int32_t>(reader.number(4));
+}
+
+void readVolume(HeaderReader& reader, InputRecording::Header& header)
+{
+    const std::uint32_t bits = reader.number(4);
+    float volume;
+    std::memcpy(&volume, &bits, sizeof volume);
+    // Written right after the settings were read, so clamped to 0 ... 1; NaN fails too.
+    if (!(volume >= 0.0f && volume <= 1.0f)) {
+        throw std::runtime_error("the header is damaged (master volume out of 0 ... 1)");
+    }
+    header.masterVolume = volume;
+}
+
+void readAssignments(HeaderReader& reader, InputRecording::Header& header)
+{
+    const std::uint8_t* bytes = reader.take(InputRecording::ASSIGNMENT_COUNT_);
+    for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
+        if (bytes[i] >= InputMgrImpl::PHYSICAL_INPUT_COUNT_) {
+            throw std::runtime_error("the header is damaged (assignment " + std::to_string(i) + " is input "
+                                     + std::to_string(bytes[i]) + ", no physical input)");
+        }
+        header.assignments[i] = bytes[i];
+    }
+}
+
+void readCaption(HeaderReader& reader, InputRecording::Header& header)
+{
+    const std::uint32_t length = reader.number(2);
+    if (length > InputRecording::CAPTION_SIZE_MAX_) {
+        throw std::runtime_error("the header is damaged (caption of " + std::to_string(length) + " bytes)");
+    }
+    const std::uint8_t* bytes = reader.take(length);
+    header.caption.assign(reinterpret_cast<const char*>(bytes), length);
+}
+
+// The length of the frame record at `record` within `available` bytes, or 0 when the
+// record is cut short by the end of the file; throws when it breaks the format.
+std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, std::size_t frame)
+{
+    const auto damaged = [frame](const std::string& what) {
+        return std::runtime_error("frame " + std::to_string(frame) + " is damaged (" + what + ")");
+    };
+    if ((record[0] & ~InputRecording::MUSIC_PLAYING_FLAG_) != 0) {
+        throw damaged("unknown flags " + std::to_string(record[0]));
+    }
+    if (available < 2) {
+        return 0;
+    }
+    const std::size_t count = record[1];
+    if (count >= static_cast<std::size_t>(InputMgrImpl::PHYSICAL_INPUT_COUNT_)) {
+        throw damaged(std::to_string(count) + " changed inputs");
+    }
+    int previous = INPUT_NONE;
+    for (std::size_t i = 0; i < count && 2 + i < available; ++i) {
+        const int id = record[2 + i];
+        if (id <= previous || id >= InputMgrImpl::PHYSICAL_INPUT_COUNT_) {
+            throw damaged("input " + std::to_string(id) + " after " + std::to_string(previous));
+        }
+        previous = id;
+    }
+    return available < 2 + count ? 0 : 2 + count;
+}
+
+}
+
+InputRecording InputRecording::parse(const std::uint8_t* data, std::size_t size)
+{
+    checkMagic(data, size);
+    HeaderReader reader(data, size);
+    reader.take(MAGIC_SIZE_);
+    const std::uint32_t version = reader.number(2);
+    if (version != VERSION_) {
+        throw std::runtime_error("it is a recording of version " + std::to_string(version)
+                                 + "; this Tamo reads version " + std::to_string(VERSION_));
+    }
+    InputRecording recording;
+    readFlagsAndSize(reader, recording.header_);
+    readVolume(reader, recording.header_);
+    readAssignments(reader, recording.header_);
+    readCaption(reader, recording.header_);
+
+    const std::size_t begin = reader.offset();
+    std::size_t end = begin;
+    while (end < size) {
+        const std::size_t length = checkFrameRecord(data + end, size - end, recording.frameCount_);
+        if (length == 0) {
+            break;
+        }
+        end += length;
+        ++recording.frameCount_;
+    }
+    recording.frames_.assign(data + begin, data + end);
+    return recording;
+}
+
+InputRecording InputRecording::read(const std::string& fileName)
+{
+    const auto refused = [&fileName](const std::string& why) {
+        return std::runtime_error("The replay \"" + fileName + "\" cannot be used: " + why + ".");
+    };
+    std::ifstream input(fileName, std::ios::binary);
+    if (!input) {
+        throw refused("the file cannot be opened");
+    }
+    input.seekg(0, std::ios::end);
+    const std::streamoff size = input.tellg();
+    if (size < 0 || static_cast<unsigned long long>(size) > FILE_SIZE_MAX_) {
+        throw refused("the file is too large to be a recording");
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    input.seekg(0);
+    if (!input.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        throw refused("the file cannot be read");
+    }
+    try {
+        return parse(bytes.data(), bytes.size());
+    } catch (const std::runtime_error& error) {
+        throw refused(error.what());
+    }
+}
+
+bool InputRecording::readFrame(unsigned char (&inputs)[InputMgrImpl::PHYSICAL_INPUT_COUNT_], bool& isMusicPlaying)
+{
+    if (!hasFrameLeft()) {
+        return false;
+    }
+    isMusicPlaying = (frames_[offset_] & MUSIC_PLAYING_FLAG_) != 0;
+    const std::size_t count = frames_[offset_ + 1];
+    for (std::size_t i = 0; i < count; ++i) {
+        inputs_[frames_[offset_ + 2 + i]] ^= 1;
+    }
+    offset_ += 2 + count;
+    std::memcpy(inputs, inputs_, sizeof inputs_);
+    return true;
+}
+
+}

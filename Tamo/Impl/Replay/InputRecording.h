@@ -1,0 +1,70 @@
+#ifndef TAMO_IMPL_REPLAY_INPUTRECORDING_H
+#define TAMO_IMPL_REPLAY_INPUTRECORDING_H
+
+#include "Impl/InputMgrImpl.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tamo {
+
+// A recorded run as a replay reads it: what decided the run, then the input manager's
+// physical inputs and the music answer of every frame.
+//
+// The file, all numbers little-endian:
+//     "TAMOREC\n", version (u16), full screen (u8 0 or 1), logical width and height (i32 each),
+//     master volume (f32, 0 ... 1), the 160 assignments (u8 each, 0 ... 133), caption length
+//     (u16) and caption bytes,
+// then one record per frame:
+//     flags (u8: bit 0 music playing, the others clear), count (u8), the `count` identifiers
+//     (u8, 1 ... 133, ascending) whose state differs from the frame before.
+// Before the first frame every input is up. A last record cut short, as a killed game leaves
+// it, is dropped; anything else that breaks these rules refuses the whole file.
+class InputRecording {
+public:
+    static constexpr char MAGIC_[] = "TAMOREC\n";
+    static constexpr std::size_t MAGIC_SIZE_ = sizeof MAGIC_ - 1;
+    static constexpr std::uint16_t VERSION_ = 1;
+    static constexpr int ASSIGNMENT_COUNT_ = InputMgrImpl::VIRTUAL_INPUT_COUNT_ * InputMgrImpl::SLOT_COUNT_;
+    static constexpr std::uint8_t MUSIC_PLAYING_FLAG_ = 1;
+    static constexpr std::size_t CAPTION_SIZE_MAX_ = 4096;
+    // Far beyond any session (two bytes a frame is over four years at 62.5 frames a second),
+    // and small enough to read whole.
+    static constexpr std::size_t FILE_SIZE_MAX_ = std::size_t{512} * 1024 * 1024;
+
+    struct Header {
+        bool isFullScreen = false;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        float masterVolume = 0.0f;
+        std::uint8_t assignments[ASSIGNMENT_COUNT_] = {};
+        std::string caption;
+    };
+
+    // The recording in `size` bytes at `data`; throws std::runtime_error saying what is wrong.
+    static InputRecording parse(const std::uint8_t* data, std::size_t size);
+    // The recording in a file; the message of what it throws names the file.
+    static InputRecording read(const std::string& fileName);
+
+    const Header& getHeader() const { return header_; }
+    std::size_t getFrameCount() const { return frameCount_; }
+    bool hasFrameLeft() const { return offset_ < frames_.size(); }
+    // The next frame: one flag per physical input, 1 when down. False once none is left.
+    bool readFrame(unsigned char (&inputs)[InputMgrImpl::PHYSICAL_INPUT_COUNT_], bool& isMusicPlaying);
+
+private:
+    InputRecording() = default;
+
+    Header header_;
+    // The complete frame records only, already checked.
+    std::vector<std::uint8_t> frames_;
+    std::size_t frameCount_ = 0;
+    std::size_t offset_ = 0;
+    unsigned char inputs_[InputMgrImpl::PHYSICAL_INPUT_COUNT_] = {};
+};
+
+}
+
+#endif

@@ -18,7 +18,7 @@ namespace {
 
 void readEveryFrame(Tamo::InputRecording& recording)
 {
-    unsigned char inputs[Tamo::InputMgrImpl::PHYSICAL_INPUT_COUNT_];
+    unsigned char inputs[Tamo::InputCounts::PHYSICAL];
     bool isMusicPlaying = false;
     std::size_t frames = 0;
     while (recording.readFrame(inputs, isMusicPlaying)) {

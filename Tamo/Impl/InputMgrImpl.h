@@ -1,6 +1,8 @@
 #ifndef TAMO_IMPL_INPUTMGRIMPL_H
 #define TAMO_IMPL_INPUTMGRIMPL_H
 
+#include "Impl/Input/InputCounts.h"
+
 #include <Tamo/InputMgr.h>
 
 // SDL's own declaration of its joystick handle, so that this header needs no SDL include.
@@ -10,8 +12,8 @@ namespace Tamo {
 
 class InputMgrImpl : public InputMgr {
 public:
-    static constexpr int VIRTUAL_INPUT_COUNT_ = INPUT_COUNT_ - VC1_LEFT;
-    static constexpr int SLOT_COUNT_ = 4;
+    static constexpr int VIRTUAL_INPUT_COUNT_ = InputCounts::VIRTUAL;
+    static constexpr int SLOT_COUNT_ = InputCounts::SLOTS;
     // 255 bytes of text and the terminator.
     static constexpr int LABEL_SIZE_ = 256;
 
@@ -36,7 +38,7 @@ public:
     void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
                           int assign4) override;
 
-    static constexpr int PHYSICAL_INPUT_COUNT_ = VC1_LEFT;
+    static constexpr int PHYSICAL_INPUT_COUNT_ = InputCounts::PHYSICAL;
 
     // Samples the keyboard and the pads for a new frame and derives the virtual inputs.
     void update();

@@ -30,7 +30,7 @@ void PrintTo(const RecordedFrame& frame, std::ostream* out)
 namespace {
 
 using replay::RecordedFrame;
-using Tamo::InputMgrImpl;
+namespace InputCounts = Tamo::InputCounts;
 using Tamo::InputRecording;
 
 InputRecording parsed(const std::string& bytes)
@@ -41,11 +41,11 @@ InputRecording parsed(const std::string& bytes)
 std::vector<RecordedFrame> replayed(InputRecording& recording)
 {
     std::vector<RecordedFrame> frames;
-    unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT_];
+    unsigned char inputs[InputCounts::PHYSICAL];
     bool isMusicPlaying = false;
     while (recording.readFrame(inputs, isMusicPlaying)) {
         RecordedFrame frame;
-        for (int id = 0; id < InputMgrImpl::PHYSICAL_INPUT_COUNT_; ++id) {
+        for (int id = 0; id < InputCounts::PHYSICAL; ++id) {
             if (inputs[id] != 0) {
                 frame.inputsDown.push_back(id);
             }
@@ -135,7 +135,7 @@ TEST_F(RecordingFormat, AWriteFailureStopsTheRecordingWithOneLine)
 {
     rig::StderrCapture stderrText;
     Tamo::InputRecorder recorder("/dev/full", replay::seamHeader());
-    const unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT_] = {};
+    const unsigned char inputs[InputCounts::PHYSICAL] = {};
     recorder.writeFrame(inputs, false);
     EXPECT_FALSE(recorder.isRecording());
     const std::string report = stderrText.text();

@@ -3,7 +3,6 @@
 #include "Impl/Audio/WaveCheck.h"
 #include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
-#include "Impl/Graphics/PngImage.h"
 
 #include <vector>
 
@@ -11,9 +10,9 @@ namespace Tamo {
 
 namespace {
 
-// An effect is held decoded in memory, so its samples get the same cap as an image's pixels,
-// checked before they are read.
-constexpr std::uint64_t SAMPLE_BYTES_MAX = PngImage::BYTES_MAX_;
+// An effect is held decoded in memory, so its samples get the cap of an image's decoded
+// pixels (64 MiB), checked before they are read.
+constexpr std::uint64_t SAMPLE_BYTES_MAX = std::uint64_t{64} * 1024 * 1024;
 
 }
 

@@ -31,9 +31,9 @@ private:
 
     std::string fileName_;
     std::FILE* file_;
-    unsigned char previous_[InputMgrImpl::PHYSICAL_INPUT_COUNT_];
+    unsigned char previous_[InputCounts::PHYSICAL];
     // Flags, count and at most every physical input but INPUT_NONE.
-    std::uint8_t record_[2 + InputMgrImpl::PHYSICAL_INPUT_COUNT_];
+    std::uint8_t record_[2 + InputCounts::PHYSICAL];
 };
 
 }

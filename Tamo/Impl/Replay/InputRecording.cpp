@@ -73,7 +73,7 @@ void readAssignments(HeaderReader& reader, InputRecording::Header& header)
 {
     const std::uint8_t* bytes = reader.take(InputRecording::ASSIGNMENT_COUNT_);
     for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
-        if (bytes[i] >= InputMgrImpl::PHYSICAL_INPUT_COUNT_) {
+        if (bytes[i] >= InputCounts::PHYSICAL) {
             throw std::runtime_error("the header is damaged (assignment " + std::to_string(i) + " is input "
                                      + std::to_string(bytes[i]) + ", no physical input)");
         }
@@ -105,13 +105,13 @@ std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, 
         return 0;
     }
     const std::size_t count = record[1];
-    if (count >= static_cast<std::size_t>(InputMgrImpl::PHYSICAL_INPUT_COUNT_)) {
+    if (count >= static_cast<std::size_t>(InputCounts::PHYSICAL)) {
         throw damaged(std::to_string(count) + " changed inputs");
     }
     int previous = INPUT_NONE;
     for (std::size_t i = 0; i < count && 2 + i < available; ++i) {
         const int id = record[2 + i];
-        if (id <= previous || id >= InputMgrImpl::PHYSICAL_INPUT_COUNT_) {
+        if (id <= previous || id >= InputCounts::PHYSICAL) {
             throw damaged("input " + std::to_string(id) + " after " + std::to_string(previous));
         }
         previous = id;
@@ -177,7 +177,7 @@ InputRecording InputRecording::read(const std::string& fileName)
     }
 }
 
-bool InputRecording::readFrame(unsigned char (&inputs)[InputMgrImpl::PHYSICAL_INPUT_COUNT_], bool& isMusicPlaying)
+bool InputRecording::readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying)
 {
     if (!hasFrameLeft()) {
         return false;

@@ -1,7 +1,7 @@
 #ifndef TAMO_IMPL_REPLAY_INPUTRECORDING_H
 #define TAMO_IMPL_REPLAY_INPUTRECORDING_H
 
-#include "Impl/InputMgrImpl.h"
+#include "Impl/Input/InputCounts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,7 @@ public:
     static constexpr char MAGIC_[] = "TAMOREC\n";
     static constexpr std::size_t MAGIC_SIZE_ = sizeof MAGIC_ - 1;
     static constexpr std::uint16_t VERSION_ = 1;
-    static constexpr int ASSIGNMENT_COUNT_ = InputMgrImpl::VIRTUAL_INPUT_COUNT_ * InputMgrImpl::SLOT_COUNT_;
+    static constexpr int ASSIGNMENT_COUNT_ = InputCounts::VIRTUAL * InputCounts::SLOTS;
     static constexpr std::uint8_t MUSIC_PLAYING_FLAG_ = 1;
     static constexpr std::size_t CAPTION_SIZE_MAX_ = 4096;
     // Far beyond any session (two bytes a frame is over four years at 62.5 frames a second),
@@ -52,7 +52,7 @@ public:
     std::size_t getFrameCount() const { return frameCount_; }
     bool hasFrameLeft() const { return offset_ < frames_.size(); }
     // The next frame: one flag per physical input, 1 when down. False once none is left.
-    bool readFrame(unsigned char (&inputs)[InputMgrImpl::PHYSICAL_INPUT_COUNT_], bool& isMusicPlaying);
+    bool readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying);
 
 private:
     InputRecording() = default;
@@ -62,7 +62,7 @@ private:
     std::vector<std::uint8_t> frames_;
     std::size_t frameCount_ = 0;
     std::size_t offset_ = 0;
-    unsigned char inputs_[InputMgrImpl::PHYSICAL_INPUT_COUNT_] = {};
+    unsigned char inputs_[InputCounts::PHYSICAL] = {};
 };
 
 }

@@ -23,8 +23,8 @@ void TaskImpl::reportChangesTo(Changes& changes)
 void TaskImpl::activate()
 {
     state_ = State::ACTIVE;
-    showRunnable(UPDATE_PASS_);
-    showRunnable(RENDER_PASS_);
+    showRunnable(UPDATE_PASS);
+    showRunnable(RENDER_PASS);
 }
 
 void TaskImpl::showRunnable(int pass)
@@ -37,8 +37,8 @@ void TaskImpl::showRunnable(int pass)
 void TaskImpl::markErased()
 {
     state_ = State::ERASED;
-    showRunnable(UPDATE_PASS_);
-    showRunnable(RENDER_PASS_);
+    showRunnable(UPDATE_PASS);
+    showRunnable(RENDER_PASS);
     if (changes_ != nullptr) {
         changes_->isErased = true;
     }
@@ -78,21 +78,21 @@ Task::~Task() = default;
 void Task::update() {}
 void Task::render() {}
 
-int Task::getUpdatePriority() const { return pImpl_->priorities_[TaskImpl::UPDATE_PASS_]; }
-int Task::getRenderPriority() const { return pImpl_->priorities_[TaskImpl::RENDER_PASS_]; }
+int Task::getUpdatePriority() const { return pImpl_->priorities_[TaskImpl::UPDATE_PASS]; }
+int Task::getRenderPriority() const { return pImpl_->priorities_[TaskImpl::RENDER_PASS]; }
 
 // The flag is set even for an unchanged value: re-setting a priority is how a task moves
 // behind its equals.
 void Task::setUpdatePriority(int priority)
 {
-    pImpl_->priorities_[TaskImpl::UPDATE_PASS_] = priority;
-    pImpl_->markPriorityChanged(TaskImpl::UPDATE_PASS_);
+    pImpl_->priorities_[TaskImpl::UPDATE_PASS] = priority;
+    pImpl_->markPriorityChanged(TaskImpl::UPDATE_PASS);
 }
 
 void Task::setRenderPriority(int priority)
 {
-    pImpl_->priorities_[TaskImpl::RENDER_PASS_] = priority;
-    pImpl_->markPriorityChanged(TaskImpl::RENDER_PASS_);
+    pImpl_->priorities_[TaskImpl::RENDER_PASS] = priority;
+    pImpl_->markPriorityChanged(TaskImpl::RENDER_PASS);
 }
 
 // The children stay in the set: the whole subtree goes with this task, while this task
@@ -106,9 +106,9 @@ void Task::erase()
     }
 }
 
-void Task::pauseUpdate() { pImpl_->setSubtreePaused(TaskImpl::UPDATE_PASS_, true); }
-void Task::resumeUpdate() { pImpl_->setSubtreePaused(TaskImpl::UPDATE_PASS_, false); }
-void Task::pauseRender() { pImpl_->setSubtreePaused(TaskImpl::RENDER_PASS_, true); }
-void Task::resumeRender() { pImpl_->setSubtreePaused(TaskImpl::RENDER_PASS_, false); }
+void Task::pauseUpdate() { pImpl_->setSubtreePaused(TaskImpl::UPDATE_PASS, true); }
+void Task::resumeUpdate() { pImpl_->setSubtreePaused(TaskImpl::UPDATE_PASS, false); }
+void Task::pauseRender() { pImpl_->setSubtreePaused(TaskImpl::RENDER_PASS, true); }
+void Task::resumeRender() { pImpl_->setSubtreePaused(TaskImpl::RENDER_PASS, false); }
 
 }

@@ -51,7 +51,7 @@ std::size_t declaredImageBytes(const std::uint8_t* data, std::size_t size)
     const std::uint64_t width = bigEndian(data + 16);
     const std::uint64_t height = bigEndian(data + 20);
     const std::uint64_t bytes = width * height * 4;
-    return width <= SIDE_MAX && height <= SIDE_MAX && bytes <= Tamo::PngImage::BYTES_MAX_ ? bytes : 0;
+    return width <= SIDE_MAX && height <= SIDE_MAX && bytes <= Tamo::PngImage::BYTES_MAX ? bytes : 0;
 }
 
 }

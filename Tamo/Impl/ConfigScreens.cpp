@@ -61,7 +61,7 @@ void drawVolumeScreen(GraphicMgrImpl& graphics, float volume)
 
 int virtualInputOf(InputMgrImpl& input, const KeyConfigState& state, int row)
 {
-    return input.getVirtualLeft(state.controller_) + row;
+    return input.getVirtualLeft(state.controller) + row;
 }
 
 bool isLabelled(InputMgrImpl& input, const KeyConfigState& state, int row)
@@ -71,41 +71,41 @@ bool isLabelled(InputMgrImpl& input, const KeyConfigState& state, int row)
 
 void moveLeft(KeyConfigState& state)
 {
-    if (state.row_ == KeyConfigState::SELECTOR_ROW_) {
-        state.controller_ = 1;
-    } else if (state.isOnInputRow() && state.column_ > 0) {
-        --state.column_;
+    if (state.row == KeyConfigState::SELECTOR_ROW) {
+        state.controller = 1;
+    } else if (state.isOnInputRow() && state.column > 0) {
+        --state.column;
     }
 }
 
 void moveRight(KeyConfigState& state)
 {
-    if (state.row_ == KeyConfigState::SELECTOR_ROW_) {
-        state.controller_ = 2;
-    } else if (state.isOnInputRow() && state.column_ < KeyConfigState::LAST_COLUMN_) {
-        ++state.column_;
+    if (state.row == KeyConfigState::SELECTOR_ROW) {
+        state.controller = 2;
+    } else if (state.isOnInputRow() && state.column < KeyConfigState::LAST_COLUMN) {
+        ++state.column;
     }
 }
 
 // Unlabelled rows are inputs the game does not use, so the selection passes over them.
 void moveUp(InputMgrImpl& input, KeyConfigState& state)
 {
-    if (state.row_ == KeyConfigState::SELECTOR_ROW_) {
+    if (state.row == KeyConfigState::SELECTOR_ROW) {
         return;
     }
     do {
-        --state.row_;
-    } while (state.row_ != KeyConfigState::SELECTOR_ROW_ && !isLabelled(input, state, state.row_));
+        --state.row;
+    } while (state.row != KeyConfigState::SELECTOR_ROW && !isLabelled(input, state, state.row));
 }
 
 void moveDown(InputMgrImpl& input, KeyConfigState& state)
 {
-    if (state.row_ == KeyConfigState::APPLY_ROW_) {
+    if (state.row == KeyConfigState::APPLY_ROW) {
         return;
     }
     do {
-        ++state.row_;
-    } while (state.row_ != KeyConfigState::APPLY_ROW_ && !isLabelled(input, state, state.row_));
+        ++state.row;
+    } while (state.row != KeyConfigState::APPLY_ROW && !isLabelled(input, state, state.row));
 }
 
 // ENTER starts waiting only on a row that has cells; on the selector and on Apply it
@@ -125,7 +125,7 @@ void browse(InputMgrImpl& input, KeyConfigState& state)
         moveDown(input, state);
     }
     if (input.isTriggered(K_ENTER) && state.isOnInputRow()) {
-        state.isWaiting_ = true;
+        state.isWaiting = true;
     }
 }
 
@@ -133,25 +133,25 @@ void browse(InputMgrImpl& input, KeyConfigState& state)
 // one remains. ESC stores an empty slot. Virtual inputs are above the scan.
 void assignTriggeredInput(InputMgrImpl& input, KeyConfigState& state)
 {
-    const int virtualInput = virtualInputOf(input, state, state.row_);
+    const int virtualInput = virtualInputOf(input, state, state.row);
     for (int id = J2_BTN16; id >= K_0; --id) {
         if (input.isTriggered(id)) {
-            state.isWaiting_ = false;
-            input.setAssign(virtualInput, state.column_, id == K_ESC ? INPUT_NONE : id);
+            state.isWaiting = false;
+            input.setAssign(virtualInput, state.column, id == K_ESC ? INPUT_NONE : id);
         }
     }
 }
 
 void drawMarkers(GraphicMgrImpl& graphics, const KeyConfigState& state)
 {
-    const bool isSelectorSelected = state.row_ == KeyConfigState::SELECTOR_ROW_;
-    drawRectangle(graphics, SELECTOR_X + SELECTOR_WIDTH * (state.controller_ - 1), TITLE_Y, SELECTOR_WIDTH, LINE_HEIGHT,
+    const bool isSelectorSelected = state.row == KeyConfigState::SELECTOR_ROW;
+    drawRectangle(graphics, SELECTOR_X + SELECTOR_WIDTH * (state.controller - 1), TITLE_Y, SELECTOR_WIDTH, LINE_HEIGHT,
                   isSelectorSelected ? RED : BLUE);
-    if (state.row_ == KeyConfigState::APPLY_ROW_) {
+    if (state.row == KeyConfigState::APPLY_ROW) {
         drawRectangle(graphics, TEXT_X, APPLY_Y, APPLY_WIDTH, LINE_HEIGHT, BLUE);
     } else if (!isSelectorSelected) {
-        drawRectangle(graphics, columnX(state.column_), rowY(state.row_), COLUMN_WIDTH, LINE_HEIGHT,
-                      state.isWaiting_ ? RED : BLUE);
+        drawRectangle(graphics, columnX(state.column), rowY(state.row), COLUMN_WIDTH, LINE_HEIGHT,
+                      state.isWaiting ? RED : BLUE);
     }
 }
 
@@ -169,7 +169,7 @@ void drawInputRow(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfig
         std::snprintf(text, sizeof text, "%2d: %s", row - DIRECTION_ROWS + 1, label);
     }
     graphics.drawString(TEXT_X, y, text, color);
-    for (int slot = 0; slot <= KeyConfigState::LAST_COLUMN_; ++slot) {
+    for (int slot = 0; slot <= KeyConfigState::LAST_COLUMN; ++slot) {
         graphics.drawString(columnX(slot), y, input.getInputName(input.getAssign(virtualInput, slot)), color);
     }
 }
@@ -180,7 +180,7 @@ void drawKeyScreen(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfi
     drawMarkers(graphics, state);
     graphics.drawString(TEXT_X, TITLE_Y, "<< Key Configuration >>", WHITE);
     graphics.drawString(SELECTOR_TEXT_X, TITLE_Y, "Virtual Controller  1  2", WHITE);
-    for (int row = 0; row <= KeyConfigState::LAST_INPUT_ROW_; ++row) {
+    for (int row = 0; row <= KeyConfigState::LAST_INPUT_ROW; ++row) {
         drawInputRow(graphics, input, state, row);
     }
     graphics.drawString(TEXT_X, APPLY_Y, "Apply", WHITE);
@@ -203,7 +203,7 @@ bool ConfigScreens::volumeConfig(GraphicMgrImpl& graphics, AudioMgrImpl& audio, 
 bool ConfigScreens::keyConfig(GraphicMgrImpl& graphics, InputMgrImpl& input)
 {
     KeyConfigState& state = keyConfigState_;
-    if (!state.isWaiting_) {
+    if (!state.isWaiting) {
         browse(input, state);
     } else {
         assignTriggeredInput(input, state);
@@ -211,7 +211,7 @@ bool ConfigScreens::keyConfig(GraphicMgrImpl& graphics, InputMgrImpl& input)
     graphics.flushHeldDrawing();
     drawKeyScreen(graphics, input, state);
     const bool isClosing =
-        input.isTriggered(K_F1) || (input.isTriggered(K_ENTER) && state.row_ == KeyConfigState::APPLY_ROW_);
+        input.isTriggered(K_F1) || (input.isTriggered(K_ENTER) && state.row == KeyConfigState::APPLY_ROW);
     if (isClosing) {
         resetKeyConfig();
     }

@@ -134,8 +134,8 @@ void InputMgrImpl::setVirtualButton(int vcButtonID, const char* label, int assig
 {
     TAMO_PRECONDITION(vcButtonID >= VC1_LEFT && "vcButtonID が不正です。",
                       "vcButtonID must be a virtual input, VC1_LEFT or above");
-    const int assign[SLOT_COUNT_] = {assign1, assign2, assign3, assign4};
-    for (int i = 0; i < SLOT_COUNT_; ++i) {
+    const int assign[SLOT_COUNT] = {assign1, assign2, assign3, assign4};
+    for (int i = 0; i < SLOT_COUNT; ++i) {
         TAMO_PRECONDITION(assign[i] < VC1_LEFT && "assign1 - assign4 が不正です。",
                           "assign1 to assign4 must be keys or pad inputs, below VC1_LEFT");
     }
@@ -145,7 +145,7 @@ void InputMgrImpl::setVirtualButton(int vcButtonID, const char* label, int assig
     const int index = vcButtonID - VC1_LEFT;
     copyLabel(labels_[index], label);
     // Defaults fill only empty slots: what the settings file or the player put there wins.
-    for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         if (assigns_[index][slot] == INPUT_NONE && isAssignable(assign[slot])) {
             assigns_[index][slot] = assign[slot];
         }
@@ -164,10 +164,10 @@ void InputMgrImpl::update()
     deriveVirtualInputs();
 }
 
-void InputMgrImpl::updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT_])
+void InputMgrImpl::updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT])
 {
     startFrame();
-    for (int id = INPUT_NONE + 1; id < PHYSICAL_INPUT_COUNT_; ++id) {
+    for (int id = INPUT_NONE + 1; id < PHYSICAL_INPUT_COUNT; ++id) {
         current_[id] = physical[id] != 0 ? 1 : 0;
     }
     deriveVirtualInputs();
@@ -214,13 +214,13 @@ bool InputMgrImpl::isVirtualInput(int id) { return id >= VC1_LEFT && id < INPUT_
 // depends on the order in which the virtual inputs are derived.
 bool InputMgrImpl::isAssignable(int id) { return id >= INPUT_NONE && id < VC1_LEFT; }
 
-bool InputMgrImpl::isSlot(int slot) { return slot >= 0 && slot < SLOT_COUNT_; }
+bool InputMgrImpl::isSlot(int slot) { return slot >= 0 && slot < SLOT_COUNT; }
 
 // A null label is taken as empty; a longer one keeps its first 255 bytes. The label may be
 // the field itself, as handed out by getLabel.
 void InputMgrImpl::copyLabel(char* field, const char* label)
 {
-    const std::size_t length = label == nullptr ? 0 : strnlen(label, LABEL_SIZE_ - 1);
+    const std::size_t length = label == nullptr ? 0 : strnlen(label, LABEL_SIZE - 1);
     if (length > 0) {
         std::memmove(field, label, length);
     }
@@ -251,8 +251,8 @@ void InputMgrImpl::closeJoysticks()
 // INPUT_NONE, so that the game's default can fill the slot.
 void InputMgrImpl::loadAssignments()
 {
-    for (int index = 0; index < VIRTUAL_INPUT_COUNT_; ++index) {
-        for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
+    for (int index = 0; index < VIRTUAL_INPUT_COUNT; ++index) {
+        for (int slot = 0; slot < SLOT_COUNT; ++slot) {
             const std::string key = settingsKey(VC1_LEFT + index, slot);
             const int id = parseInt(settings.getValue(SettingsSections::INPUT, key, "0"));
             assigns_[index][slot] = isAssignable(id) ? id : INPUT_NONE;
@@ -262,8 +262,8 @@ void InputMgrImpl::loadAssignments()
 
 void InputMgrImpl::storeAssignments()
 {
-    for (int index = 0; index < VIRTUAL_INPUT_COUNT_; ++index) {
-        for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
+    for (int index = 0; index < VIRTUAL_INPUT_COUNT; ++index) {
+        for (int slot = 0; slot < SLOT_COUNT; ++slot) {
             settings.setValue(SettingsSections::INPUT, settingsKey(VC1_LEFT + index, slot),
                               formatString("%d", assigns_[index][slot]));
         }
@@ -311,8 +311,8 @@ void InputMgrImpl::readPad(int padNo)
 
 void InputMgrImpl::deriveVirtualInputs()
 {
-    for (int index = 0; index < VIRTUAL_INPUT_COUNT_; ++index) {
-        for (int slot = 0; slot < SLOT_COUNT_; ++slot) {
+    for (int index = 0; index < VIRTUAL_INPUT_COUNT; ++index) {
+        for (int slot = 0; slot < SLOT_COUNT; ++slot) {
             current_[VC1_LEFT + index] |= current_[assigns_[index][slot]];
         }
     }

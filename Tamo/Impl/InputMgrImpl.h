@@ -12,10 +12,10 @@ namespace Tamo {
 
 class InputMgrImpl : public InputMgr {
 public:
-    static constexpr int VIRTUAL_INPUT_COUNT_ = InputCounts::VIRTUAL;
-    static constexpr int SLOT_COUNT_ = InputCounts::SLOTS;
+    static constexpr int VIRTUAL_INPUT_COUNT = InputCounts::VIRTUAL;
+    static constexpr int SLOT_COUNT = InputCounts::SLOTS;
     // 255 bytes of text and the terminator.
-    static constexpr int LABEL_SIZE_ = 256;
+    static constexpr int LABEL_SIZE = 256;
 
     InputMgrImpl();
     ~InputMgrImpl() override;
@@ -38,13 +38,13 @@ public:
     void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
                           int assign4) override;
 
-    static constexpr int PHYSICAL_INPUT_COUNT_ = InputCounts::PHYSICAL;
+    static constexpr int PHYSICAL_INPUT_COUNT = InputCounts::PHYSICAL;
 
     // Samples the keyboard and the pads for a new frame and derives the virtual inputs.
     void update();
     // A new frame whose physical inputs come from `physical` (a replay), one flag each, 1
     // when down; the devices are not read.
-    void updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT_]);
+    void updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT]);
     // The physical inputs as the last update left them, one flag each.
     const unsigned char* getPhysicalInputs() const { return current_; }
     const char* getInputName(int id);
@@ -76,10 +76,10 @@ private:
 
     unsigned char current_[INPUT_COUNT_];
     unsigned char previous_[INPUT_COUNT_];
-    char labels_[VIRTUAL_INPUT_COUNT_][LABEL_SIZE_];
-    int assigns_[VIRTUAL_INPUT_COUNT_][SLOT_COUNT_];
+    char labels_[VIRTUAL_INPUT_COUNT][LABEL_SIZE];
+    int assigns_[VIRTUAL_INPUT_COUNT][SLOT_COUNT];
     SDL_Joystick* joysticks_[J_COUNT_];
-    char noLabel_[LABEL_SIZE_];
+    char noLabel_[LABEL_SIZE];
 };
 
 }

@@ -5,17 +5,17 @@ namespace Tamo {
 
 // What the key screen remembers from one frame to the next, for one opening of the screen.
 struct KeyConfigState {
-    static constexpr int SELECTOR_ROW_ = -1;
-    static constexpr int LAST_INPUT_ROW_ = 19;
-    static constexpr int APPLY_ROW_ = 20;
-    static constexpr int LAST_COLUMN_ = 3;
+    static constexpr int SELECTOR_ROW = -1;
+    static constexpr int LAST_INPUT_ROW = 19;
+    static constexpr int APPLY_ROW = 20;
+    static constexpr int LAST_COLUMN = 3;
 
-    bool isOnInputRow() const { return row_ != SELECTOR_ROW_ && row_ != APPLY_ROW_; }
+    bool isOnInputRow() const { return row != SELECTOR_ROW && row != APPLY_ROW; }
 
-    int controller_ = 1;
-    int row_ = 0;
-    int column_ = 0;
-    bool isWaiting_ = false;
+    int controller = 1;
+    int row = 0;
+    int column = 0;
+    bool isWaiting = false;
 };
 
 }

@@ -17,8 +17,8 @@ constexpr Uint32 FRAME_BUDGET = 16;
 
 // A recording numbers the assignment slots 0 ... 159: virtual input by virtual input, four
 // slots each.
-int virtualInputOfSlot(int index) { return VC1_LEFT + index / InputMgrImpl::SLOT_COUNT_; }
-int slotWithinInput(int index) { return index % InputMgrImpl::SLOT_COUNT_; }
+int virtualInputOfSlot(int index) { return VC1_LEFT + index / InputMgrImpl::SLOT_COUNT; }
+int slotWithinInput(int index) { return index % InputMgrImpl::SLOT_COUNT; }
 
 }
 
@@ -79,7 +79,7 @@ InputRecording::Header SystemImpl::describeRun(int width, int height, const char
     header.height = height;
     header.caption = caption != nullptr ? caption : "";
     header.masterVolume = audioMgr_->getMasterVolume();
-    for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
+    for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT; ++i) {
         header.assignments[i] =
             static_cast<std::uint8_t>(inputMgr_->getAssign(virtualInputOfSlot(i), slotWithinInput(i)));
     }
@@ -102,7 +102,7 @@ void SystemImpl::startReplay(int width, int height, const char* caption)
         graphicMgr_->toggleFullScreen();
     }
     audioMgr_->setMasterVolume(recorded.masterVolume);
-    for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
+    for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT; ++i) {
         inputMgr_->setAssign(virtualInputOfSlot(i), slotWithinInput(i), recorded.assignments[i]);
     }
 }
@@ -165,7 +165,7 @@ void SystemImpl::sampleInput()
 {
     MusicMgrImpl& music = audioMgr_->getMusicMgrImpl();
     if (replay_) {
-        unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT_] = {};
+        unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT] = {};
         bool isMusicPlaying = false;
         replay_->readFrame(inputs, isMusicPlaying);
         inputMgr_->updateFrom(inputs);

@@ -12,8 +12,8 @@ namespace Tamo {
 class TaskImpl {
 public:
     enum class State { NEW, ACTIVE, ERASED };
-    static constexpr int UPDATE_PASS_ = 0;
-    static constexpr int RENDER_PASS_ = 1;
+    static constexpr int UPDATE_PASS = 0;
+    static constexpr int RENDER_PASS = 1;
 
     // What changed among a manager's tasks since its last refresh. Each owned task reports
     // its changes to its manager's record, so that a steady frame need not look over every

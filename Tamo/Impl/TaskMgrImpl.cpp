@@ -16,10 +16,10 @@ bool isErased(const std::shared_ptr<Task>& task) { return TaskImpl::of(*task).st
 void dispatch(int pass, Task& task)
 {
     switch (pass) {
-    case TaskImpl::UPDATE_PASS_:
+    case TaskImpl::UPDATE_PASS:
         task.update();
         break;
-    case TaskImpl::RENDER_PASS_:
+    case TaskImpl::RENDER_PASS:
         task.render();
         break;
     default:
@@ -60,8 +60,8 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
     const TaskPtr owner(task);
     tasks_.push_back(owner);
     areTasksInserted_ = true;
-    TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。", "group number must be below 65536");
-    if (group >= GROUP_COUNT_MAX_) {
+    TAMO_PRECONDITION(group < GROUP_COUNT_MAX && "グループ番号が大きすぎます。", "group number must be below 65536");
+    if (group >= GROUP_COUNT_MAX) {
         // Owned all the same, as the caller handed it over: it goes at the end of the frame.
         impl.markErased();
         return;

@@ -30,7 +30,7 @@ using namespace Tamo;
 void assignEverySlot(InputMgrImpl& input)
 {
     for (int id = VC1_LEFT; id <= VC2_BTN16; ++id) {
-        for (int slot = 0; slot < InputMgrImpl::SLOT_COUNT_; ++slot) {
+        for (int slot = 0; slot < InputMgrImpl::SLOT_COUNT; ++slot) {
             input.setAssign(id, slot, 1 + (id * 4 + slot) % J2_BTN16);
         }
     }

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
             std::ifstream file(argv[i], std::ios::binary | std::ios::ate);
             const auto size = static_cast<double>(file.tellg());
             // Magic, version, full screen, size, volume, assignments, caption length, caption.
-            const double header = 8 + 2 + 1 + 8 + 4 + Tamo::InputRecording::ASSIGNMENT_COUNT_ + 2
+            const double header = 8 + 2 + 1 + 8 + 4 + Tamo::InputRecording::ASSIGNMENT_COUNT + 2
                 + static_cast<double>(recording.getHeader().caption.size());
             const auto frames = static_cast<double>(recording.getFrameCount());
             std::printf("%s: %.0f frames, %.0f bytes (header %.0f), %.2f bytes per frame\n", argv[i], frames, size,

@@ -117,7 +117,7 @@ TEST_F(SeamInput, APadInputDrivesTheVirtualInputItIsAssignedTo)
 std::vector<int> slotsOf(InputMgrImpl& input, int vcButtonID)
 {
     std::vector<int> slots;
-    for (int slot = 0; slot < InputMgrImpl::SLOT_COUNT_; ++slot) {
+    for (int slot = 0; slot < InputMgrImpl::SLOT_COUNT; ++slot) {
         slots.push_back(input.getAssign(vcButtonID, slot));
     }
     return slots;

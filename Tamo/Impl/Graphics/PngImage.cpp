@@ -29,13 +29,13 @@ void ignoreWarning(png_structp, png_const_charp) {}
 bool fitsLimits(png_uint_32 width, png_uint_32 height, int sideMax)
 {
     const auto side = static_cast<png_uint_32>(sideMax > 0 ? sideMax : 0);
-    return width <= side && height <= side && std::uint64_t(width) * height * BYTES_PER_PIXEL <= PngImage::BYTES_MAX_;
+    return width <= side && height <= side && std::uint64_t(width) * height * BYTES_PER_PIXEL <= PngImage::BYTES_MAX;
 }
 
 std::string tooLarge(png_uint_32 width, png_uint_32 height, int sideMax)
 {
     return "too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels, beyond "
-        + std::to_string(sideMax) + " pixels a side or " + std::to_string(PngImage::BYTES_MAX_ >> 20) + " MiB decoded";
+        + std::to_string(sideMax) + " pixels a side or " + std::to_string(PngImage::BYTES_MAX >> 20) + " MiB decoded";
 }
 
 // Every chunk beyond the header, palette, transparency and image data is passed over unread.

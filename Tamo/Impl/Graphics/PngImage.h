@@ -20,7 +20,7 @@ class PngImage {
 public:
     // The image bytes are allocated only for a header that passes both limits, so a file
     // that claims a huge size fails at once.
-    static constexpr std::size_t BYTES_MAX_ = std::size_t{64} * 1024 * 1024;
+    static constexpr std::size_t BYTES_MAX = std::size_t{64} * 1024 * 1024;
 
     PngImage() = default;
     PngImage(const PngImage&) = delete;

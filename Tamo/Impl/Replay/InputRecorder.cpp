@@ -30,16 +30,16 @@ InputRecorder::~InputRecorder()
 
 void InputRecorder::writeHeader(const InputRecording::Header& header)
 {
-    std::vector<std::uint8_t> bytes(InputRecording::MAGIC_, InputRecording::MAGIC_ + InputRecording::MAGIC_SIZE_);
-    appendLittleEndian(bytes, InputRecording::VERSION_, 2);
+    std::vector<std::uint8_t> bytes(InputRecording::MAGIC, InputRecording::MAGIC + InputRecording::MAGIC_SIZE);
+    appendLittleEndian(bytes, InputRecording::VERSION, 2);
     appendLittleEndian(bytes, header.isFullScreen ? 1 : 0, 1);
     appendLittleEndian(bytes, static_cast<std::uint32_t>(header.width), 4);
     appendLittleEndian(bytes, static_cast<std::uint32_t>(header.height), 4);
     std::uint32_t volumeBits;
     std::memcpy(&volumeBits, &header.masterVolume, sizeof volumeBits);
     appendLittleEndian(bytes, volumeBits, 4);
-    bytes.insert(bytes.end(), header.assignments, header.assignments + InputRecording::ASSIGNMENT_COUNT_);
-    const std::size_t captionSize = std::min(header.caption.size(), InputRecording::CAPTION_SIZE_MAX_);
+    bytes.insert(bytes.end(), header.assignments, header.assignments + InputRecording::ASSIGNMENT_COUNT);
+    const std::size_t captionSize = std::min(header.caption.size(), InputRecording::CAPTION_SIZE_MAX);
     appendLittleEndian(bytes, static_cast<std::uint32_t>(captionSize), 2);
     bytes.insert(bytes.end(), header.caption.data(), header.caption.data() + captionSize);
     write(bytes.data(), bytes.size());
@@ -58,7 +58,7 @@ void InputRecorder::writeFrame(const unsigned char* inputs, bool isMusicPlaying)
             previous_[id] = isDown;
         }
     }
-    record_[0] = isMusicPlaying ? InputRecording::MUSIC_PLAYING_FLAG_ : 0;
+    record_[0] = isMusicPlaying ? InputRecording::MUSIC_PLAYING_FLAG : 0;
     record_[1] = static_cast<std::uint8_t>(count);
     write(record_, 2 + count);
 }

@@ -40,8 +40,8 @@ void checkMagic(const std::uint8_t* data, std::size_t size)
     if (size == 0) {
         throw std::runtime_error("the file is empty");
     }
-    const std::size_t compared = size < InputRecording::MAGIC_SIZE_ ? size : InputRecording::MAGIC_SIZE_;
-    if (std::memcmp(data, InputRecording::MAGIC_, compared) != 0) {
+    const std::size_t compared = size < InputRecording::MAGIC_SIZE ? size : InputRecording::MAGIC_SIZE;
+    if (std::memcmp(data, InputRecording::MAGIC, compared) != 0) {
         throw std::runtime_error("it is not a Tamo input recording (it does not start with TAMOREC)");
     }
 }
@@ -71,8 +71,8 @@ void readVolume(HeaderReader& reader, InputRecording::Header& header)
 
 void readAssignments(HeaderReader& reader, InputRecording::Header& header)
 {
-    const std::uint8_t* bytes = reader.take(InputRecording::ASSIGNMENT_COUNT_);
-    for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT_; ++i) {
+    const std::uint8_t* bytes = reader.take(InputRecording::ASSIGNMENT_COUNT);
+    for (int i = 0; i < InputRecording::ASSIGNMENT_COUNT; ++i) {
         if (bytes[i] >= InputCounts::PHYSICAL) {
             throw std::runtime_error("the header is damaged (assignment " + std::to_string(i) + " is input "
                                      + std::to_string(bytes[i]) + ", no physical input)");
@@ -84,7 +84,7 @@ void readAssignments(HeaderReader& reader, InputRecording::Header& header)
 void readCaption(HeaderReader& reader, InputRecording::Header& header)
 {
     const std::uint32_t length = reader.number(2);
-    if (length > InputRecording::CAPTION_SIZE_MAX_) {
+    if (length > InputRecording::CAPTION_SIZE_MAX) {
         throw std::runtime_error("the header is damaged (caption of " + std::to_string(length) + " bytes)");
     }
     const std::uint8_t* bytes = reader.take(length);
@@ -98,7 +98,7 @@ std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, 
     const auto damaged = [frame](const std::string& what) {
         return std::runtime_error("frame " + std::to_string(frame) + " is damaged (" + what + ")");
     };
-    if ((record[0] & ~InputRecording::MUSIC_PLAYING_FLAG_) != 0) {
+    if ((record[0] & ~InputRecording::MUSIC_PLAYING_FLAG) != 0) {
         throw damaged("unknown flags " + std::to_string(record[0]));
     }
     if (available < 2) {
@@ -125,11 +125,11 @@ InputRecording InputRecording::parse(const std::uint8_t* data, std::size_t size)
 {
     checkMagic(data, size);
     HeaderReader reader(data, size);
-    reader.take(MAGIC_SIZE_);
+    reader.take(MAGIC_SIZE);
     const std::uint32_t version = reader.number(2);
-    if (version != VERSION_) {
+    if (version != VERSION) {
         throw std::runtime_error("it is a recording of version " + std::to_string(version)
-                                 + "; this Tamo reads version " + std::to_string(VERSION_));
+                                 + "; this Tamo reads version " + std::to_string(VERSION));
     }
     InputRecording recording;
     readFlagsAndSize(reader, recording.header_);
@@ -162,7 +162,7 @@ InputRecording InputRecording::read(const std::string& fileName)
     }
     input.seekg(0, std::ios::end);
     const std::streamoff size = input.tellg();
-    if (size < 0 || static_cast<unsigned long long>(size) > FILE_SIZE_MAX_) {
+    if (size < 0 || static_cast<unsigned long long>(size) > FILE_SIZE_MAX) {
         throw refused("the file is too large to be a recording");
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
@@ -182,7 +182,7 @@ bool InputRecording::readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], b
     if (!hasFrameLeft()) {
         return false;
     }
-    isMusicPlaying = (frames_[offset_] & MUSIC_PLAYING_FLAG_) != 0;
+    isMusicPlaying = (frames_[offset_] & MUSIC_PLAYING_FLAG) != 0;
     const std::size_t count = frames_[offset_ + 1];
     for (std::size_t i = 0; i < count; ++i) {
         inputs_[frames_[offset_ + 2 + i]] ^= 1;

@@ -24,22 +24,22 @@ namespace Tamo {
 // it, is dropped; anything else that breaks these rules refuses the whole file.
 class InputRecording {
 public:
-    static constexpr char MAGIC_[] = "TAMOREC\n";
-    static constexpr std::size_t MAGIC_SIZE_ = sizeof MAGIC_ - 1;
-    static constexpr std::uint16_t VERSION_ = 1;
-    static constexpr int ASSIGNMENT_COUNT_ = InputCounts::VIRTUAL * InputCounts::SLOTS;
-    static constexpr std::uint8_t MUSIC_PLAYING_FLAG_ = 1;
-    static constexpr std::size_t CAPTION_SIZE_MAX_ = 4096;
+    static constexpr char MAGIC[] = "TAMOREC\n";
+    static constexpr std::size_t MAGIC_SIZE = sizeof MAGIC - 1;
+    static constexpr std::uint16_t VERSION = 1;
+    static constexpr int ASSIGNMENT_COUNT = InputCounts::VIRTUAL * InputCounts::SLOTS;
+    static constexpr std::uint8_t MUSIC_PLAYING_FLAG = 1;
+    static constexpr std::size_t CAPTION_SIZE_MAX = 4096;
     // Far beyond any session (two bytes a frame is over four years at 62.5 frames a second),
     // and small enough to read whole.
-    static constexpr std::size_t FILE_SIZE_MAX_ = std::size_t{512} * 1024 * 1024;
+    static constexpr std::size_t FILE_SIZE_MAX = std::size_t{512} * 1024 * 1024;
 
     struct Header {
         bool isFullScreen = false;
         std::int32_t width = 0;
         std::int32_t height = 0;
         float masterVolume = 0.0f;
-        std::uint8_t assignments[ASSIGNMENT_COUNT_] = {};
+        std::uint8_t assignments[ASSIGNMENT_COUNT] = {};
         std::string caption;
     };
 

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# check-rooms.sh SOURCE_DIR
+# Every file of the library includes only what its room may, as the README's Layout section
+# says, so that the rooms stay layers and no circle can form between them. Public headers
+# (<Tamo/...>) may be included anywhere.
+set -euo pipefail
+cd "$1/Tamo"
+
+# The rooms a file in the given place may include from, besides its own.
+allowed_rooms() {
+  case $1 in
+    Impl/Base) echo "" ;;
+    Impl/Graphics | Impl/Input | Impl/Audio) echo "Impl/Base" ;;
+    Impl/Replay) echo "Impl/Base Impl/Input" ;;
+    Settings) echo "" ;;
+    Impl | .) echo "Impl Impl/Base Impl/Graphics Impl/Input Impl/Audio Impl/Replay Settings" ;;
+    *) echo "unknown" ;;
+  esac
+}
+
+status=0
+while IFS= read -r file; do
+  room=$(dirname "$file")
+  allowed=$(allowed_rooms "$room")
+  if [ "$allowed" = unknown ]; then
+    echo "$file: in a room the Layout does not name"
+    status=1
+    continue
+  fi
+  while IFS= read -r included; do
+    from=$(dirname "$included")
+    case " $room $allowed " in
+      *" $from "*) ;;
+      *) echo "$file includes \"$included\", which its room ($room) may not include"; status=1 ;;
+    esac
+  done < <(sed -n 's/^#include "\(.*\)"$/\1/p' "$file")
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
+if [ $status -eq 0 ]; then echo "every file includes only what its room may"; fi
+exit $status

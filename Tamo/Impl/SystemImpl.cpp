@@ -131,6 +131,7 @@ void SystemImpl::run()
         SDL_Delay(1);
         waitOutBudget(frameStart);
     }
+    reportRunEnd();
 }
 
 // A replay that has run out of frames ends like a closed window.
@@ -138,6 +139,27 @@ bool SystemImpl::isRunOver() const
 {
     return (replay_ && !replay_->hasFrameLeft())
         || (runOptions_.hasFrameLimit && static_cast<std::uint32_t>(frameCount_) >= runOptions_.frameLimit);
+}
+
+// What the person who set the run variables asked for and did not get: the frames of a
+// recording that a killed game cut short, and screenshots of frames the run never reached.
+void SystemImpl::reportRunEnd() const
+{
+    if (replay_ && !replay_->hasFrameLeft() && replay_->isCutShort()) {
+        reportRunProblem("TAMO_REPLAY: \"" + runOptions_.replayFile + "\" was cut short after "
+                         + std::to_string(replay_->getFrameCount()) + " complete frames; the replay ended with them");
+    }
+    const auto reached = static_cast<std::uint32_t>(frameCount_);
+    std::string missed;
+    for (const std::uint32_t frame : runOptions_.screenshotFrames) {
+        if (frame >= reached) {
+            missed += (missed.empty() ? "" : ", ") + std::to_string(frame);
+        }
+    }
+    if (!missed.empty()) {
+        reportRunProblem("TAMO_SCREENSHOTS: the run ended after " + std::to_string(reached)
+                         + " frames, so no screenshot was taken of frame " + missed);
+    }
 }
 
 void SystemImpl::runFrame()

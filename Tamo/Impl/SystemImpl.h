@@ -48,6 +48,7 @@ private:
     InputRecording::Header describeRun(int width, int height, const char* caption) const;
     void startReplay(int width, int height, const char* caption);
     bool isRunOver() const;
+    void reportRunEnd() const;
     void sampleInput();
     void requestScreenshot();
     void runGameFrame();

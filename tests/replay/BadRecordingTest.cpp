@@ -11,6 +11,7 @@
 
 #include <random>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,5 +93,43 @@ TEST_P(RefusedReplay, IsRefusedWithItsMessageBeforeSdlStarts)
 
 INSTANTIATE_TEST_SUITE_P(Replay, RefusedReplay, testing::ValuesIn(BAD_RECORDINGS),
                          [](const testing::TestParamInfo<BadRecording>& info) { return std::string(info.param.name); });
+
+// Paths that hold no file to read: each is refused with the system's reason or the kind of
+// thing it is, and a FIFO is refused at once rather than waiting for a writer.
+struct UnusablePath {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* message;
+};
+
+void PrintTo(const UnusablePath& unusable, std::ostream* out) { *out << unusable.name; }
+
+const UnusablePath UNUSABLE_PATHS[] = {
+    {"Missing", [](const std::string&) {}, "the file cannot be opened (No such file or directory)"},
+    {"Directory", [](const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }, "it is a directory"},
+    {"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file"},
+};
+
+class UnusableReplay : public systemtest::SeamTest, public testing::WithParamInterface<UnusablePath> {
+protected:
+    rig::TemporaryDirectory dir_;
+};
+
+TEST_P(UnusableReplay, IsRefusedWithTheReasonBeforeSdlStarts)
+{
+    const std::string path = dir_.path("replay");
+    GetParam().make(path);
+    rig::ScopedVariable replay("TAMO_REPLAY", path);
+    try {
+        Tamo::System::getInstance()->initialize(false, 640, 480, "seam");
+        ADD_FAILURE() << "the replay was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "The replay \"" + path + "\" cannot be used: " + GetParam().message + ".");
+    }
+    EXPECT_EQ(fake::log().indexOf("SDL_Init"), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, UnusableReplay, testing::ValuesIn(UNUSABLE_PATHS),
+                         [](const testing::TestParamInfo<UnusablePath>& info) { return std::string(info.param.name); });
 
 }

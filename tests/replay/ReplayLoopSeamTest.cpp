@@ -82,7 +82,7 @@ TEST_F(RunVariables, QuitAfterEndsTheRunAfterThatManyFrames)
 TEST_F(RunVariables, AScreenshotIsReadInItsFrameBeforeTheSwap)
 {
     rig::ScopedVariable quitAfter("TAMO_QUIT_AFTER", "6");
-    rig::ScopedVariable screenshots("TAMO_SCREENSHOTS", dir_.path() + ":4,1,4");
+    rig::ScopedVariable screenshots("TAMO_SCREENSHOTS", dir_.path() + ":4,1,9,4,6");
     Tamo::System* system = initializedSystem();
     rig::StderrCapture stderrText;
     runNoting(system, [] { return std::string(); });
@@ -105,6 +105,10 @@ TEST_F(RunVariables, AScreenshotIsReadInItsFrameBeforeTheSwap)
     EXPECT_EQ(swapsBeforeReads, (std::vector<int>{1, 4}));
     // The fake libpng refuses to write, as a full disk would.
     EXPECT_NE(stderrText.text().find("\"" + dir_.path("frame-1.png") + "\" cannot be written"), std::string::npos)
+        << stderrText.text();
+    EXPECT_NE(stderrText.text().find(
+                  "Tamo: TAMO_SCREENSHOTS: the run ended after 6 frames, so no screenshot was taken of frame 6, 9\n"),
+              std::string::npos)
         << stderrText.text();
 }
 
@@ -149,6 +153,28 @@ TEST_F(RunVariables, AReplayGivesTheGameTheRecordedFramesAndEndsWithThem)
     EXPECT_NE(recorded.at(1).find("left"), std::string::npos) << recorded.at(1);
     EXPECT_EQ(countOf("SDL_GetKeyState("), 0u);
     EXPECT_EQ(countOf("SDL_JoystickUpdate("), 0u);
+}
+
+// A killed game leaves its last frame record cut short: the replay plays the complete frames
+// and then says how many there were, since the run ended earlier than the game did.
+TEST_F(RunVariables, AReplayOfACutRecordingSaysHowManyFramesItHeldWhenItEnds)
+{
+    for (const bool isCut : {false, true}) {
+        SCOPED_TRACE(isCut ? "cut" : "whole");
+        const std::string fileName = dir_.path("cut.rec");
+        const std::string whole =
+            replay::recordingBytes(fileName, replay::seamHeader(), {{{}, false}, {{Tamo::K_A}, false}});
+        rig::writeFile(fileName, isCut ? whole + std::string("\x00\x02\x0b", 3) : whole);
+        rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+        rig::StderrCapture stderrText;
+        Tamo::System* system = initializedSystem();
+        runNoting(system, [] { return std::string(); });
+        EXPECT_EQ(system->getFrameCount(), 2);
+        const std::string line = "Tamo: TAMO_REPLAY: \"" + fileName
+            + "\" was cut short after 2 complete frames; the replay ended with them\n";
+        EXPECT_EQ(stderrText.text().find(line) != std::string::npos, isCut) << stderrText.text();
+        restart();
+    }
 }
 
 // The mixer's own idea of the music follows its thread; a replay answers as the run did.

@@ -2,9 +2,12 @@
 
 #include "Impl/Base/LittleEndian.h"
 
+#include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tamo {
 
@@ -148,29 +151,89 @@ InputRecording InputRecording::parse(const std::uint8_t* data, std::size_t size)
         ++recording.frameCount_;
     }
     recording.frames_.assign(data + begin, data + end);
+    recording.isCutShort_ = end < size;
     return recording;
 }
 
+namespace {
+
+// Closes the descriptor however reading ends.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile()
+    {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+std::string systemReason() { return std::strerror(errno); }
+
+// Why a file of this kind is no recording, or an empty text for a regular file.
+std::string refusedKind(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode)) {
+        return "it is a directory";
+    }
+    return S_ISREG(status.st_mode) ? std::string() : "it is not a regular file";
+}
+
+// Every byte of a regular file of `size` bytes; a file that shrinks meanwhile is cut short.
+std::vector<std::uint8_t> readWhole(int descriptor, std::size_t size)
+{
+    std::vector<std::uint8_t> bytes(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::read(descriptor, bytes.data() + done, size - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            throw std::runtime_error("the file cannot be read (" + systemReason() + ")");
+        }
+        if (count == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+}
+
+// Opened without blocking, so that a FIFO given by mistake is refused instead of waiting
+// for a writer for ever.
 InputRecording InputRecording::read(const std::string& fileName)
 {
     const auto refused = [&fileName](const std::string& why) {
         return std::runtime_error("The replay \"" + fileName + "\" cannot be used: " + why + ".");
     };
-    std::ifstream input(fileName, std::ios::binary);
-    if (!input) {
-        throw refused("the file cannot be opened");
+    const OpenFile file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) {
+        throw refused("the file cannot be opened (" + systemReason() + ")");
     }
-    input.seekg(0, std::ios::end);
-    const std::streamoff size = input.tellg();
-    if (size < 0 || static_cast<unsigned long long>(size) > FILE_SIZE_MAX) {
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) {
+        throw refused("the file cannot be read (" + systemReason() + ")");
+    }
+    const std::string kind = refusedKind(status);
+    if (!kind.empty()) {
+        throw refused(kind);
+    }
+    if (static_cast<unsigned long long>(status.st_size) > FILE_SIZE_MAX) {
         throw refused("the file is too large to be a recording");
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    input.seekg(0);
-    if (!input.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        throw refused("the file cannot be read");
-    }
     try {
+        const std::vector<std::uint8_t> bytes = readWhole(file.get(), static_cast<std::size_t>(status.st_size));
         return parse(bytes.data(), bytes.size());
     } catch (const std::runtime_error& error) {
         throw refused(error.what());

@@ -51,6 +51,9 @@ public:
     const Header& getHeader() const { return header_; }
     std::size_t getFrameCount() const { return frameCount_; }
     bool hasFrameLeft() const { return offset_ < frames_.size(); }
+    // True when the file ended inside a frame record, as a killed game leaves it: that frame
+    // was dropped.
+    bool isCutShort() const { return isCutShort_; }
     // The next frame: one flag per physical input, 1 when down. False once none is left.
     bool readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying);
 
@@ -61,6 +64,7 @@ private:
     // The complete frame records only, already checked.
     std::vector<std::uint8_t> frames_;
     std::size_t frameCount_ = 0;
+    bool isCutShort_ = false;
     std::size_t offset_ = 0;
     unsigned char inputs_[InputCounts::PHYSICAL] = {};
 };

@@ -22,7 +22,19 @@ public:
     virtual ~System() = default;
     /// Starts SDL, the window or full screen of width x height logical pixels, the mixer and
     /// the pads. The player's stored full-screen choice wins over `isFullScreen`. Throws
-    /// EnvironmentError when SDL, the video mode or the mixer fails.
+    /// EnvironmentError when SDL, the video mode or the mixer fails, and before anything
+    /// starts when one of these variables of the environment holds a value that cannot be
+    /// used (unset or empty is the default; other names are left alone):
+    ///
+    /// | variable             | valid values                                   |
+    /// |----------------------|------------------------------------------------|
+    /// | `TAMO_RECORD`        | a file to record the run into, not the replay  |
+    /// | `TAMO_REPLAY`        | a recording to replay                          |
+    /// | `TAMO_UNPACED`       | 0 or 1                                         |
+    /// | `TAMO_QUIT_AFTER`    | a number of frames, 1 to 2147483647            |
+    /// | `TAMO_SCREENSHOTS`   | `DIR:N,N,...`, a writable directory and frames |
+    /// | `TAMO_GL_DEPTH_SIZE` | bits of depth buffer, 0 to 32                  |
+    /// | `TAMO_QUIET`         | 0 or 1                                         |
     virtual void initialize(bool isFullScreen, int width, int height, const char* caption) = 0;
     /// Runs frames of 16 ms until quit, ESC or the window is closed. Tamo keeps the keys ESC
     /// (quit), F1 (key screen), F2 (volume screen) and F11 (full screen) in every game.

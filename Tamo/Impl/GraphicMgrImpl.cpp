@@ -16,7 +16,6 @@
 #include <SDL.h>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace Tamo {
 
@@ -40,30 +39,7 @@ constexpr int GLYPHS_PER_ROW = 16;
 constexpr Color BORDER_COLOR(0xFF000000u);
 constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
 
-constexpr int DEPTH_BITS_MAX = 32;
-
 Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
-
-// Tamo draws without depth testing, so by default the window gets no depth buffer: it would
-// cost memory and a clear in every frame. A game that draws depth-tested GL of its own asks
-// for one with TAMO_GL_DEPTH_SIZE=<bits>.
-int requestedDepthBits()
-{
-    const char* text = std::getenv("TAMO_GL_DEPTH_SIZE");
-    if (text == nullptr) {
-        return 0;
-    }
-    const std::size_t length = std::strlen(text);
-    if (length > 0 && length <= 2 && std::strspn(text, "0123456789") == length) {
-        const int bits = std::atoi(text);
-        if (bits <= DEPTH_BITS_MAX) {
-            return bits;
-        }
-    }
-    reportRunProblem(std::string("TAMO_GL_DEPTH_SIZE=\"") + text
-                     + "\" is not a number of bits from 0 to 32 and is ignored: no depth buffer");
-    return 0;
-}
 
 }
 
@@ -73,7 +49,7 @@ int requestedDepthBits()
 // full-screen mode, as with SDL 1.2. A value the user set stays.
 void GraphicMgrImpl::prepareVideo() { setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0); }
 
-GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled)
+GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled, int depthBits)
     : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height), modeWidth_(0),
       modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false)
 {
@@ -81,7 +57,7 @@ GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool is
     isFullScreen_ = parseInt(stored) == 1;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, isSwapControlled ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, requestedDepthBits());
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
     setVideoMode();
     loadFont();
 }

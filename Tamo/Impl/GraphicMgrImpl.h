@@ -21,7 +21,10 @@ public:
     static void prepareVideo();
 
     // Without swap control, buffer swaps do not wait for the display: for unpaced runs.
-    GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled = true);
+    // Tamo draws without depth testing, so by default the window gets no depth buffer: it
+    // would cost memory and a clear in every frame. A game that draws depth-tested GL of its
+    // own asks for `depthBits` (TAMO_GL_DEPTH_SIZE).
+    GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled = true, int depthBits = 0);
     ~GraphicMgrImpl() override;
     GraphicMgrImpl(const GraphicMgrImpl&) = delete;
     GraphicMgrImpl& operator=(const GraphicMgrImpl&) = delete;

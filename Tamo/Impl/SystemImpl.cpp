@@ -2,6 +2,7 @@
 
 #include "Impl/Base/Messages.h"
 #include "Impl/Base/Precondition.h"
+#include "Impl/Base/PrintableText.h"
 #include "Impl/Base/RunReport.h"
 #include "Impl/MusicMgrImpl.h"
 #include "Settings/Settings.h"
@@ -45,7 +46,8 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
     }
     SDL_WM_SetCaption(caption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
-    graphicMgr_ = std::make_unique<GraphicMgrImpl>(isFullScreen, width, height, !runOptions_.isUnpaced);
+    graphicMgr_ =
+        std::make_unique<GraphicMgrImpl>(isFullScreen, width, height, !runOptions_.isUnpaced, runOptions_.depthBits);
     audioMgr_ = std::make_unique<AudioMgrImpl>();
     inputMgr_ = std::make_unique<InputMgrImpl>();
     // The run is described as the settings left it, before the game sets its defaults.
@@ -87,16 +89,19 @@ InputRecording::Header SystemImpl::describeRun(int width, int height, const char
 }
 
 // The recorded settings replace the player's; another game or screen size is only noted,
-// since a programmer may replay an older recording on purpose.
+// since a programmer may replay an older recording on purpose. The recorder keeps only the
+// first bytes of a long caption, so only those are compared. A recording may come from
+// anyone: its caption is printed made safe for the terminal.
 void SystemImpl::startReplay(int width, int height, const char* caption)
 {
     const InputRecording::Header& recorded = replay_->getHeader();
-    const std::string currentCaption = caption != nullptr ? caption : "";
+    const std::string currentCaption =
+        std::string(caption != nullptr ? caption : "").substr(0, InputRecording::CAPTION_SIZE_MAX);
     if (recorded.caption != currentCaption || recorded.width != width || recorded.height != height) {
-        reportRunProblem("TAMO_REPLAY: \"" + runOptions_.replayFile + "\" was recorded from \"" + recorded.caption
-                         + "\" " + std::to_string(recorded.width) + "x" + std::to_string(recorded.height)
-                         + ", this is \"" + currentCaption + "\" " + std::to_string(width) + "x"
-                         + std::to_string(height) + "; the replay goes on");
+        reportRunProblem("TAMO_REPLAY: \"" + printableText(runOptions_.replayFile) + "\" was recorded from \""
+                         + printableText(recorded.caption) + "\" " + std::to_string(recorded.width) + "x"
+                         + std::to_string(recorded.height) + ", this is \"" + printableText(currentCaption) + "\" "
+                         + std::to_string(width) + "x" + std::to_string(height) + "; the replay goes on");
     }
     if (recorded.isFullScreen != graphicMgr_->isFullScreen()) {
         graphicMgr_->toggleFullScreen();
@@ -146,7 +151,7 @@ bool SystemImpl::isRunOver() const
 void SystemImpl::reportRunEnd() const
 {
     if (replay_ && !replay_->hasFrameLeft() && replay_->isCutShort()) {
-        reportRunProblem("TAMO_REPLAY: \"" + runOptions_.replayFile + "\" was cut short after "
+        reportRunProblem("TAMO_REPLAY: \"" + printableText(runOptions_.replayFile) + "\" was cut short after "
                          + std::to_string(replay_->getFrameCount()) + " complete frames; the replay ended with them");
     }
     const auto reached = static_cast<std::uint32_t>(frameCount_);

@@ -154,7 +154,6 @@ TEST_F(GraphicSeam, DestructionWritesTheToggledChoiceBack)
 
 TEST_F(GraphicSeam, DoubleBufferingSwapControlAndNoDepthAreRequestedOnceBeforeTheFirstMode)
 {
-    unsetenv("TAMO_GL_DEPTH_SIZE");
     Tamo::GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.toggleFullScreen();
     EXPECT_EQ(callsSince(0, "SDL_GL_SetAttribute("),
@@ -165,40 +164,6 @@ TEST_F(GraphicSeam, DoubleBufferingSwapControlAndNoDepthAreRequestedOnceBeforeTh
               }));
     EXPECT_LT(fake::log().indexOf("SDL_GL_SetAttribute("), fake::log().indexOf("SDL_SetVideoMode("));
 }
-
-struct DepthCase {
-    const char* name;
-    const char* value;
-    int expectedBits;
-    bool isReported;
-};
-
-const DepthCase DEPTH_CASES[] = {
-    {"TwentyFour", "24", 24, false}, {"Sixteen", "16", 16, false},     {"Zero", "0", 0, false},
-    {"ThirtyTwo", "32", 32, false},  {"ThirtyThree", "33", 0, true},   {"Negative", "-1", 0, true},
-    {"Empty", "", 0, true},          {"TrailingText", "24x", 0, true}, {"Word", "bits", 0, true},
-    {"Hundred", "100", 0, true},
-};
-
-class DepthTable : public GraphicSeam, public testing::WithParamInterface<DepthCase> {};
-
-TEST_P(DepthTable, TheEnvironmentAsksForADepthBufferAndAnInvalidValueIsIgnoredWithOneLine)
-{
-    const DepthCase& c = GetParam();
-    rig::ScopedVariable depth("TAMO_GL_DEPTH_SIZE", c.value);
-    rig::StderrCapture stderrCapture;
-    open(false, 640, 480);
-    EXPECT_EQ(callsSince(0, "SDL_GL_SetAttribute(").at(2),
-              call("SDL_GL_SetAttribute", int(SDL_GL_DEPTH_SIZE), c.expectedBits));
-    const std::string report = stderrCapture.text();
-    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), c.isReported ? 1 : 0) << report;
-    if (c.isReported) {
-        EXPECT_NE(report.find("TAMO_GL_DEPTH_SIZE"), std::string::npos) << report;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Graphics, DepthTable, testing::ValuesIn(DEPTH_CASES),
-                         [](const testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicSeam, TogglingTwiceReturnsToTheSameModeAndOffsets)
 {

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace replay {
 
@@ -131,17 +135,97 @@ TEST_F(RecordingFormat, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten)
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
 }
 
+// A file size limit makes every write past it fail, as a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit limit{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int);
+};
+
 TEST_F(RecordingFormat, AWriteFailureStopsTheRecordingWithOneLine)
 {
+    const std::string fileName = dir_.path("full.rec");
     rig::StderrCapture stderrText;
-    Tamo::InputRecorder recorder("/dev/full", replay::seamHeader());
-    const unsigned char inputs[InputCounts::PHYSICAL] = {};
-    recorder.writeFrame(inputs, false);
-    EXPECT_FALSE(recorder.isRecording());
+    {
+        // Room for the report in the captured standard error, which the limit binds too, but
+        // not for the recording's header of 189 bytes.
+        const FileSizeLimit limit(160);
+        Tamo::InputRecorder recorder(fileName, replay::seamHeader());
+        const unsigned char inputs[InputCounts::PHYSICAL] = {};
+        recorder.writeFrame(inputs, false);
+        EXPECT_FALSE(recorder.isRecording());
+    }
     const std::string report = stderrText.text();
-    EXPECT_NE(report.find("TAMO_RECORD: \"/dev/full\" cannot be written"), std::string::npos) << report;
+    EXPECT_NE(report.find("TAMO_RECORD: \"" + fileName + "\" cannot be written"), std::string::npos) << report;
     EXPECT_NE(report.find("the recording stops here"), std::string::npos) << report;
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
 }
+
+// Where the recording goes may hold something planted there: a link is not followed and
+// only a regular file is written, so what lies behind stays as it was.
+struct UnusableTarget {
+    const char* name;
+    std::string (*make)(const rig::TemporaryDirectory& dir);
+    const char* reason;
+};
+
+void PrintTo(const UnusableTarget& target, std::ostream* out) { *out << target.name; }
+
+const UnusableTarget UNUSABLE_TARGETS[] = {
+    {"LinkToAFile",
+     [](const rig::TemporaryDirectory& dir) {
+         EXPECT_EQ(symlink(dir.path("precious").c_str(), dir.path("run.rec").c_str()), 0);
+         return dir.path("run.rec");
+     },
+     "it is a symbolic link, which is not followed"},
+    {"Fifo",
+     [](const rig::TemporaryDirectory& dir) {
+         EXPECT_EQ(mkfifo(dir.path("run.rec").c_str(), 0600), 0);
+         return dir.path("run.rec");
+     },
+     "it is not a regular file"},
+    {"Device", [](const rig::TemporaryDirectory&) { return std::string("/dev/null"); }, "it is not a regular file"},
+    {"Directory", [](const rig::TemporaryDirectory& dir) { return dir.path(); }, "Is a directory"},
+};
+
+// Every case's directory holds a file the recorder must never touch.
+class UnusableRecordingTarget : public testing::TestWithParam<UnusableTarget> {
+protected:
+    UnusableRecordingTarget() { rig::writeFile(dir_.path("precious"), "precious"); }
+
+    rig::TemporaryDirectory dir_;
+};
+
+TEST_P(UnusableRecordingTarget, IsRefusedWithItsReasonAndLeftAsItWas)
+{
+    const std::string fileName = GetParam().make(dir_);
+    rig::StderrCapture stderrText;
+    Tamo::InputRecorder recorder(fileName, replay::seamHeader());
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_EQ(stderrText.text(),
+              "Tamo: TAMO_RECORD: \"" + fileName + "\" cannot be created (" + GetParam().reason
+                  + "); the run is not recorded\n");
+    EXPECT_EQ(rig::readFile(dir_.path("precious")), "precious");
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordingFormat, UnusableRecordingTarget, testing::ValuesIn(UNUSABLE_TARGETS),
+                         [](const testing::TestParamInfo<UnusableTarget>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }

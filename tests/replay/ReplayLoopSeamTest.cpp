@@ -112,6 +112,19 @@ TEST_F(RunVariables, AScreenshotIsReadInItsFrameBeforeTheSwap)
         << stderrText.text();
 }
 
+// A game that draws depth-tested GL of its own asks for a depth buffer in the environment.
+TEST_F(RunVariables, TheDepthVariableAsksTheWindowForADepthBuffer)
+{
+    for (const char* bits : {"24", "16", "32", "0"}) {
+        SCOPED_TRACE(bits);
+        rig::ScopedVariable depth("TAMO_GL_DEPTH_SIZE", bits);
+        initializedSystem();
+        EXPECT_TRUE(
+            fake::log().contains("SDL_GL_SetAttribute(" + std::to_string(SDL_GL_DEPTH_SIZE) + ", " + bits + ")"));
+        restart();
+    }
+}
+
 // What the task sees in a frame: the physical inputs down and the first virtual input.
 std::string inputsSeen(Tamo::InputMgr* input)
 {

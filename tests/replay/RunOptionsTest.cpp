@@ -1,13 +1,15 @@
-// Run variables that cannot be used: each gives one line on standard error and is left out.
+// The run variables as the environment gives them; a value that cannot be used stops the start.
 #include "Impl/Replay/RunOptions.h"
 
 #include "rig/Environment.h"
 #include "rig/Files.h"
 #include "rig/StderrCapture.h"
 
+#include <Tamo/System.h>
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +23,8 @@ TEST(RunOptions, ValidValuesAreTakenAsGiven)
     rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
     rig::ScopedVariable screenshots("TAMO_SCREENSHOTS", dir.path() + ":30,0,500,30");
     rig::ScopedVariable quitAfter("TAMO_QUIT_AFTER", "600");
+    rig::ScopedVariable depth("TAMO_GL_DEPTH_SIZE", "24");
+    rig::ScopedVariable quiet("TAMO_QUIET", "1");
     rig::StderrCapture stderrText;
     const RunOptions options = RunOptions::fromEnvironment();
     EXPECT_EQ(stderrText.text(), "");
@@ -31,6 +35,7 @@ TEST(RunOptions, ValidValuesAreTakenAsGiven)
     EXPECT_EQ(options.screenshotFrames, (std::vector<std::uint32_t>{0, 30, 500}));
     EXPECT_TRUE(options.hasFrameLimit);
     EXPECT_EQ(options.frameLimit, 600u);
+    EXPECT_EQ(options.depthBits, 24);
 }
 
 TEST(RunOptions, NoVariableIsTheOrdinaryRun)
@@ -38,6 +43,20 @@ TEST(RunOptions, NoVariableIsTheOrdinaryRun)
     const RunOptions options = RunOptions::fromEnvironment();
     EXPECT_TRUE(options.recordFile.empty() && options.replayFile.empty() && options.screenshotDirectory.empty());
     EXPECT_FALSE(options.isUnpaced || options.hasFrameLimit);
+    EXPECT_EQ(options.depthBits, 0);
+}
+
+// A value set empty, as `TAMO_UNPACED= game` does, is the variable unset.
+TEST(RunOptions, AnEmptyValueIsTheVariableUnset)
+{
+    for (const char* name : {"TAMO_RECORD", "TAMO_REPLAY", "TAMO_UNPACED", "TAMO_SCREENSHOTS", "TAMO_QUIT_AFTER",
+                             "TAMO_GL_DEPTH_SIZE", "TAMO_QUIET"}) {
+        SCOPED_TRACE(name);
+        rig::ScopedVariable empty(name, "");
+        const RunOptions options = RunOptions::fromEnvironment();
+        EXPECT_TRUE(options.recordFile.empty() && options.replayFile.empty() && options.screenshotDirectory.empty());
+        EXPECT_FALSE(options.isUnpaced || options.hasFrameLimit);
+    }
 }
 
 struct BadValue {
@@ -50,46 +69,86 @@ struct BadValue {
 void PrintTo(const BadValue& bad, std::ostream* out) { *out << bad.name; }
 
 const BadValue BAD_VALUES[] = {
-    {"UnpacedWord", "TAMO_UNPACED", "yes", "TAMO_UNPACED=\"yes\" is neither 1 nor 0"},
-    {"QuitAfterWord", "TAMO_QUIT_AFTER", "ten", "TAMO_QUIT_AFTER=\"ten\" is not a number of frames"},
-    {"QuitAfterNegative", "TAMO_QUIT_AFTER", "-3", "TAMO_QUIT_AFTER=\"-3\" is not a number of frames"},
-    {"QuitAfterBeyondTheCounter", "TAMO_QUIT_AFTER", "2147483648", "is not a number of frames"},
-    {"ScreenshotsWithoutFrames", "TAMO_SCREENSHOTS", "shots", "is not DIRECTORY:FRAME,FRAME,..."},
+    {"UnpacedWord", "TAMO_UNPACED", "yes", "TAMO_UNPACED=\"yes\" cannot be used: it is neither 1 nor 0"},
+    {"QuietWord", "TAMO_QUIET", "true", "TAMO_QUIET=\"true\" cannot be used: it is neither 1 nor 0"},
+    {"QuitAfterWord", "TAMO_QUIT_AFTER", "ten",
+     "TAMO_QUIT_AFTER=\"ten\" cannot be used: it is not a positive number of frames"},
+    {"QuitAfterNegative", "TAMO_QUIT_AFTER", "-1",
+     "TAMO_QUIT_AFTER=\"-1\" cannot be used: it is not a positive number of frames"},
+    {"QuitAfterExponent", "TAMO_QUIT_AFTER", "1e3",
+     "TAMO_QUIT_AFTER=\"1e3\" cannot be used: it is not a positive number of frames"},
+    {"QuitAfterZero", "TAMO_QUIT_AFTER", "0",
+     "TAMO_QUIT_AFTER=\"0\" cannot be used: it is not a positive number of frames"},
+    {"QuitAfterBeyondTheCounter", "TAMO_QUIT_AFTER", "2147483648", "it is not a positive number of frames"},
+    {"ScreenshotsWithoutFrames", "TAMO_SCREENSHOTS", "shots",
+     "TAMO_SCREENSHOTS=\"shots\" cannot be used: it is not DIRECTORY:FRAME,FRAME,..."},
     {"ScreenshotFrameWord", "TAMO_SCREENSHOTS", "/tmp:10,x", "\"10,x\" is not a list of frame numbers"},
     {"ScreenshotFrameEmpty", "TAMO_SCREENSHOTS", "/tmp:10,,20", "\"10,,20\" is not a list of frame numbers"},
     {"ScreenshotDirectoryMissing", "TAMO_SCREENSHOTS", "/nonexistent/shots:10",
      "\"/nonexistent/shots\" is not a writable directory"},
     {"ScreenshotDirectoryAFile", "TAMO_SCREENSHOTS", "/dev/null:10", "\"/dev/null\" is not a writable directory"},
+    {"DepthBeyondThirtyTwo", "TAMO_GL_DEPTH_SIZE", "33",
+     "TAMO_GL_DEPTH_SIZE=\"33\" cannot be used: it is not a number of bits from 0 to 32"},
+    {"DepthNegative", "TAMO_GL_DEPTH_SIZE", "-1", "it is not a number of bits from 0 to 32"},
+    {"DepthWithText", "TAMO_GL_DEPTH_SIZE", "24x", "it is not a number of bits from 0 to 32"},
+    {"DepthHundred", "TAMO_GL_DEPTH_SIZE", "100", "it is not a number of bits from 0 to 32"},
+    {"ControlBytesPrintedEscaped", "TAMO_UNPACED", "\x1b[2J", "TAMO_UNPACED=\"\\x1b[2J\" cannot be used"},
 };
 
 class UnusableRunVariable : public testing::TestWithParam<BadValue> {};
 
-TEST_P(UnusableRunVariable, GivesOneLineAndIsLeftOut)
+// Said at once, before anything starts, with the variable and its value.
+TEST_P(UnusableRunVariable, StopsTheStartNamingTheVariableAndTheValue)
 {
     rig::ScopedVariable bad(GetParam().variable, GetParam().value);
     rig::StderrCapture stderrText;
-    const RunOptions options = RunOptions::fromEnvironment();
-    const std::string report = stderrText.text();
-    EXPECT_NE(report.find(GetParam().report), std::string::npos) << report;
-    EXPECT_EQ(report.rfind("Tamo: ", 0), 0u) << report;
-    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
-    EXPECT_FALSE(options.isUnpaced || options.hasFrameLimit);
-    EXPECT_TRUE(options.screenshotDirectory.empty() && options.screenshotFrames.empty());
+    try {
+        RunOptions::fromEnvironment();
+        ADD_FAILURE() << "the value was taken";
+    } catch (const Tamo::EnvironmentError& error) {
+        EXPECT_NE(error.getExplanation().find(GetParam().report), std::string::npos) << error.getExplanation();
+        EXPECT_EQ(error.getPlatformError(), "");
+    }
+    EXPECT_EQ(stderrText.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(RunOptions, UnusableRunVariable, testing::ValuesIn(BAD_VALUES),
                          [](const testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
 
-// Recording over the file being replayed would destroy it.
-TEST(RunOptions, ARecordingOverTheReplayIsLeftOut)
+// Recording over the file being replayed would destroy it, however its name is spelled.
+TEST(RunOptions, ARecordingOverTheReplayStopsTheStart)
 {
-    rig::ScopedVariable record("TAMO_RECORD", "same.rec");
-    rig::ScopedVariable replay("TAMO_REPLAY", "same.rec");
-    rig::StderrCapture stderrText;
-    const RunOptions options = RunOptions::fromEnvironment();
-    EXPECT_EQ(options.recordFile, "");
-    EXPECT_EQ(options.replayFile, "same.rec");
-    EXPECT_NE(stderrText.text().find("TAMO_RECORD names the file of TAMO_REPLAY"), std::string::npos);
+    rig::TemporaryDirectory dir;
+    rig::writeFile(dir.path("run.rec"), "recorded");
+    ASSERT_EQ(link(dir.path("run.rec").c_str(), dir.path("hard.rec").c_str()), 0);
+    ASSERT_EQ(symlink(dir.path("run.rec").c_str(), dir.path("soft.rec").c_str()), 0);
+    rig::ScopedVariable replay("TAMO_REPLAY", dir.path("run.rec"));
+    for (const std::string& record :
+         {dir.path("run.rec"), dir.path() + "/./run.rec", dir.path("hard.rec"), dir.path("soft.rec")}) {
+        SCOPED_TRACE(record);
+        rig::ScopedVariable recordVariable("TAMO_RECORD", record);
+        try {
+            RunOptions::fromEnvironment();
+            ADD_FAILURE() << "the recording over the replay was taken";
+        } catch (const Tamo::EnvironmentError& error) {
+            EXPECT_NE(error.getExplanation().find("it is the file of TAMO_REPLAY"), std::string::npos)
+                << error.getExplanation();
+        }
+    }
+    EXPECT_EQ(rig::readFile(dir.path("run.rec")), "recorded");
+}
+
+// A recording may go to a new file, or over another one, beside the replay.
+TEST(RunOptions, ARecordingBesideTheReplayIsTaken)
+{
+    rig::TemporaryDirectory dir;
+    rig::writeFile(dir.path("old.rec"), "recorded");
+    rig::writeFile(dir.path("other.rec"), "other");
+    rig::ScopedVariable replay("TAMO_REPLAY", dir.path("old.rec"));
+    for (const std::string& record : {dir.path("new.rec"), dir.path("other.rec")}) {
+        rig::ScopedVariable recordVariable("TAMO_RECORD", record);
+        EXPECT_EQ(RunOptions::fromEnvironment().recordFile, record);
+    }
 }
 
 }

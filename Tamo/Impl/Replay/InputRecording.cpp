@@ -1,6 +1,7 @@
 #include "Impl/Replay/InputRecording.h"
 
 #include "Impl/Base/LittleEndian.h"
+#include "Impl/Base/PrintableText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -215,7 +216,7 @@ std::vector<std::uint8_t> readWhole(int descriptor, std::size_t size)
 InputRecording InputRecording::read(const std::string& fileName)
 {
     const auto refused = [&fileName](const std::string& why) {
-        return std::runtime_error("The replay \"" + fileName + "\" cannot be used: " + why + ".");
+        return std::runtime_error("The replay \"" + printableText(fileName) + "\" cannot be used: " + why + ".");
     };
     const OpenFile file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {

@@ -1,6 +1,9 @@
 #include "Impl/Replay/RunOptions.h"
 
-#include "Impl/Base/RunReport.h"
+#include "Impl/Base/Messages.h"
+#include "Impl/Base/PrintableText.h"
+
+#include <Tamo/System.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,30 +15,39 @@ namespace Tamo {
 
 namespace {
 
+constexpr int DEPTH_BITS_MAX = 32;
+
 std::string variable(const char* name)
 {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
 }
 
-// Decimal digits only, within a frame count's range: no sign, no blanks, no suffix.
-bool parseFrame(const std::string& text, std::uint32_t& frame)
+// A typo in a value fails the start at once: a run that silently ignored it could go on for
+// ever in a CI job, or test something else than was asked.
+[[noreturn]] void refuse(const char* name, const std::string& value, const std::string& why)
+{
+    throw EnvironmentError(Messages::RUN_VARIABLE_INVALID,
+                           std::string(name) + "=\"" + printableText(value) + "\" cannot be used: " + why, "");
+}
+
+// Decimal digits only, within the range of `limit`: no sign, no blanks, no suffix.
+bool parseNumber(const std::string& text, std::uint32_t limit, std::uint32_t& number)
 {
     if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) {
         return false;
     }
     const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
-    if (value > static_cast<unsigned long long>(std::numeric_limits<std::int32_t>::max())) {
+    if (value > limit) {
         return false;
     }
-    frame = static_cast<std::uint32_t>(value);
+    number = static_cast<std::uint32_t>(value);
     return true;
 }
 
-bool isWritableDirectory(const std::string& path)
+bool parseFrame(const std::string& text, std::uint32_t& frame)
 {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && access(path.c_str(), W_OK | X_OK) == 0;
+    return parseNumber(text, static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()), frame);
 }
 
 bool parseFrameList(const std::string& text, std::vector<std::uint32_t>& frames)
@@ -58,70 +70,90 @@ bool parseFrameList(const std::string& text, std::vector<std::uint32_t>& frames)
     return true;
 }
 
+bool isWritableDirectory(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+// 0 or 1; unset or empty is 0.
+bool readSwitch(const char* name)
+{
+    const std::string value = variable(name);
+    if (value.empty() || value == "0") {
+        return false;
+    }
+    if (value != "1") {
+        refuse(name, value, "it is neither 1 nor 0");
+    }
+    return true;
+}
+
 // The directory may itself hold colons; the frames never do.
 void readScreenshots(RunOptions& options)
 {
-    const std::string value = variable("TAMO_SCREENSHOTS");
+    const char* const name = "TAMO_SCREENSHOTS";
+    const std::string value = variable(name);
     if (value.empty()) {
         return;
     }
     const std::size_t colon = value.rfind(':');
     if (colon == std::string::npos || colon == 0) {
-        reportRunProblem("TAMO_SCREENSHOTS=\"" + value
-                         + "\" is not DIRECTORY:FRAME,FRAME,...; no screenshots are taken");
-        return;
+        refuse(name, value, "it is not DIRECTORY:FRAME,FRAME,...");
     }
     const std::string directory = value.substr(0, colon);
-    std::vector<std::uint32_t> frames;
-    if (!parseFrameList(value.substr(colon + 1), frames)) {
-        reportRunProblem("TAMO_SCREENSHOTS: \"" + value.substr(colon + 1)
-                         + "\" is not a list of frame numbers; no screenshots are taken");
-        return;
+    if (!parseFrameList(value.substr(colon + 1), options.screenshotFrames)) {
+        refuse(name, value, "\"" + printableText(value.substr(colon + 1)) + "\" is not a list of frame numbers");
     }
     if (!isWritableDirectory(directory)) {
-        reportRunProblem("TAMO_SCREENSHOTS: \"" + directory
-                         + "\" is not a writable directory; no screenshots are taken");
-        return;
+        refuse(name, value, "\"" + printableText(directory) + "\" is not a writable directory");
     }
     options.screenshotDirectory = directory;
-    options.screenshotFrames = std::move(frames);
-}
-
-void readUnpaced(RunOptions& options)
-{
-    const std::string value = variable("TAMO_UNPACED");
-    if (value.empty() || value == "0") {
-        return;
-    }
-    if (value != "1") {
-        reportRunProblem("TAMO_UNPACED=\"" + value + "\" is neither 1 nor 0; the run is paced");
-        return;
-    }
-    options.isUnpaced = true;
 }
 
 void readFrameLimit(RunOptions& options)
 {
-    const std::string value = variable("TAMO_QUIT_AFTER");
+    const char* const name = "TAMO_QUIT_AFTER";
+    const std::string value = variable(name);
     if (value.empty()) {
         return;
     }
-    if (!parseFrame(value, options.frameLimit)) {
-        reportRunProblem("TAMO_QUIT_AFTER=\"" + value + "\" is not a number of frames; the run is not cut short");
-        return;
+    if (!parseFrame(value, options.frameLimit) || options.frameLimit == 0) {
+        refuse(name, value, "it is not a positive number of frames");
     }
     options.hasFrameLimit = true;
 }
 
-// Recording over the replay being read would destroy it as it is replayed.
+void readDepthBits(RunOptions& options)
+{
+    const char* const name = "TAMO_GL_DEPTH_SIZE";
+    const std::string value = variable(name);
+    std::uint32_t bits = 0;
+    if (!value.empty() && !parseNumber(value, DEPTH_BITS_MAX, bits)) {
+        refuse(name, value, "it is not a number of bits from 0 to 32");
+    }
+    options.depthBits = static_cast<int>(bits);
+}
+
+// The same file under another spelling (./x.rec, a link, a hard link) is found by what it
+// is, not by its name: recording over the replay being read would destroy it.
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    struct stat firstStatus;
+    struct stat secondStatus;
+    return stat(first.c_str(), &firstStatus) == 0 && stat(second.c_str(), &secondStatus) == 0
+        && firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
+}
+
 void readRecordAndReplay(RunOptions& options)
 {
     options.replayFile = variable("TAMO_REPLAY");
     options.recordFile = variable("TAMO_RECORD");
-    if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
-        reportRunProblem("TAMO_RECORD names the file of TAMO_REPLAY, \"" + options.replayFile
-                         + "\"; the replay is not recorded");
-        options.recordFile.clear();
+    if (!options.recordFile.empty() && !options.replayFile.empty()
+        && (options.recordFile == options.replayFile || isSameFile(options.recordFile, options.replayFile))) {
+        refuse("TAMO_RECORD", options.recordFile,
+               "it is the file of TAMO_REPLAY, \"" + printableText(options.replayFile)
+                   + "\", which recording would destroy");
     }
 }
 
@@ -131,9 +163,11 @@ RunOptions RunOptions::fromEnvironment()
 {
     RunOptions options;
     readRecordAndReplay(options);
-    readUnpaced(options);
+    options.isUnpaced = readSwitch("TAMO_UNPACED");
+    readSwitch("TAMO_QUIET");
     readScreenshots(options);
     readFrameLimit(options);
+    readDepthBits(options);
     return options;
 }
 

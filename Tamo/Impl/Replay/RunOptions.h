@@ -8,12 +8,15 @@
 namespace Tamo {
 
 // How a run is recorded, replayed, paced and watched, as tamo-run and test scripts ask for
-// it through the environment. Every field left at its default is the ordinary run.
+// it through the environment, and the window's depth buffer. Every field left at its default
+// is the ordinary run; an unset or empty variable is left at its default.
 //
-//     TAMO_RECORD=FILE  TAMO_REPLAY=FILE  TAMO_UNPACED=1  TAMO_QUIT_AFTER=N
-//     TAMO_SCREENSHOTS=DIR:N,N,...
+//     TAMO_RECORD=FILE  TAMO_REPLAY=FILE  TAMO_UNPACED=0|1  TAMO_QUIT_AFTER=N (N > 0)
+//     TAMO_SCREENSHOTS=DIR:N,N,...  TAMO_GL_DEPTH_SIZE=0...32  TAMO_QUIET=0|1
 struct RunOptions {
-    // Reads the variables; a value that cannot be used is reported in one line and left out.
+    // Reads the variables. A value that cannot be used throws EnvironmentError naming the
+    // variable and the value; TAMO_QUIET is only checked, as its readers look it up
+    // themselves.
     static RunOptions fromEnvironment();
 
     std::string recordFile;
@@ -24,6 +27,7 @@ struct RunOptions {
     std::vector<std::uint32_t> screenshotFrames;
     bool hasFrameLimit = false;
     std::uint32_t frameLimit = 0;
+    int depthBits = 0;
 };
 
 }

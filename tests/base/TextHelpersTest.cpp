@@ -1,5 +1,6 @@
 #include "Impl/Base/FormatString.h"
 #include "Impl/Base/ParseInt.h"
+#include "Impl/Base/PrintableText.h"
 #include "Settings/IniFileA.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,25 @@ TEST(FormatString, ALongerResultIsCutAt1023Characters)
 {
     const std::string long_(5000, 'x');
     EXPECT_EQ(Tamo::formatString("%s", long_.c_str()), long_.substr(0, 1023));
+}
+
+// Text from a recording or the environment reaches a terminal: no byte of it may act there.
+TEST(PrintableText, ControlBytesAreEscapedAndLongTextIsCut)
+{
+    const struct {
+        std::string text;
+        std::string printable;
+    } cases[] = {
+        {"Star Catcher", "Star Catcher"},
+        {"\x1b]0;title\x07\x1b[2J", "\\x1b]0;title\\x07\\x1b[2J"},
+        {std::string("a\0b\n\x7f", 5), "a\\x00b\\x0a\\x7f"},
+        {"ゲーム", "ゲーム"},
+        {std::string(200, 'x'), std::string(200, 'x')},
+        {std::string(201, 'x'), std::string(200, 'x') + "..."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Tamo::printableText(c.text), c.printable);
+    }
 }
 
 struct ParseCase {

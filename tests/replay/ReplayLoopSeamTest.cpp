@@ -190,6 +190,38 @@ TEST_F(RunVariables, AReplayOfACutRecordingSaysHowManyFramesItHeldWhenItEnds)
     }
 }
 
+// A recording may come from anyone: its caption reaches the terminal with no byte that acts
+// there. A game's caption longer than the recorder keeps is the same game all the same.
+TEST_F(RunVariables, ARecordedCaptionIsPrintedSafelyAndComparedOnTheBytesKept)
+{
+    const struct {
+        std::string recorded;
+        std::string game;
+        std::string line;
+    } cases[] = {
+        {std::string("\x1b]0;owned\x07\x1b[2J\0cut", 18), "seam",
+         "recorded from \"\\x1b]0;owned\\x07\\x1b[2J\\x00cut\""},
+        {std::string(4096, 'c'), std::string(5000, 'c'), ""},
+    };
+    for (const auto& c : cases) {
+        Tamo::InputRecording::Header header = replay::seamHeader();
+        header.caption = c.recorded;
+        const std::string fileName = dir_.path("caption.rec");
+        replay::recordingBytes(fileName, header, {{{}, false}});
+        rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+        rig::StderrCapture stderrText;
+        Tamo::System::getInstance()->initialize(false, 640, 480, c.game.c_str());
+        const std::string text = stderrText.text();
+        if (c.line.empty()) {
+            EXPECT_EQ(text.find("was recorded from"), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find('\x1b'), std::string::npos);
+        restart();
+    }
+}
+
 // The mixer's own idea of the music follows its thread; a replay answers as the run did.
 TEST_F(RunVariables, AReplayAnswersIsMusicPlayingAsRecordedUntilTheGameCommandsTheMusic)
 {

@@ -25,7 +25,8 @@ std::string validRecording(const std::string& fileName)
 constexpr std::size_t VERSION_AT = 8;
 constexpr std::size_t VOLUME_AT = 8 + 2 + 1 + 4 + 4;
 constexpr std::size_t ASSIGNMENTS_AT = VOLUME_AT + 4;
-constexpr std::size_t HEADER_SIZE = ASSIGNMENTS_AT + 160 + 2 + 4;  // caption "seam"
+constexpr std::size_t CAPTION_AT = ASSIGNMENTS_AT + 160;
+constexpr std::size_t HEADER_SIZE = CAPTION_AT + 2 + 4;  // caption "seam"
 
 std::string randomBytes()
 {
@@ -55,8 +56,17 @@ const BadRecording BAD_RECORDINGS[] = {
     {"RandomBytes", [](std::string) { return randomBytes(); }, "not a Tamo input recording"},
     {"VolumeOutOfRange", [](std::string valid) { return valid.replace(VOLUME_AT, 4, "\x00\x00\x00\x40", 4); },
      "master volume out of 0 ... 1"},
+    {"VolumeJustAboveOne", [](std::string valid) { return valid.replace(VOLUME_AT, 4, "\x01\x00\x80\x3f", 4); },
+     "master volume out of 0 ... 1"},
+    {"VolumeJustBelowZero", [](std::string valid) { return valid.replace(VOLUME_AT, 4, "\x01\x00\x00\x80", 4); },
+     "master volume out of 0 ... 1"},
+    {"VolumeNotANumber", [](std::string valid) { return valid.replace(VOLUME_AT, 4, "\x00\x00\xc0\x7f", 4); },
+     "master volume out of 0 ... 1"},
     {"AssignmentOfAVirtualInput", [](std::string valid) { return valid.replace(ASSIGNMENTS_AT + 3, 1, "\x86", 1); },
      "assignment 3 is input 134"},
+    {"CaptionOverTheCap",
+     [](std::string valid) { return valid.substr(0, CAPTION_AT) + "\x01\x10" + std::string(4097, 'c'); },
+     "caption of 4097 bytes"},
     {"FrameWithUnknownFlags", [](std::string valid) { return valid.replace(HEADER_SIZE, 1, "\x04", 1); },
      "frame 0 is damaged (unknown flags 4)"},
     {"FrameWithMoreChangesThanInputs", [](std::string valid) { return valid.replace(HEADER_SIZE + 1, 1, "\x86", 1); },
@@ -64,6 +74,9 @@ const BadRecording BAD_RECORDINGS[] = {
     {"FrameWithAnInputOutOfOrder",
      [](std::string valid) { return valid.substr(0, HEADER_SIZE) + std::string("\x00\x02\x0c\x0b", 4); },
      "frame 0 is damaged (input 11 after 12)"},
+    {"FrameWithARepeatedInput",
+     [](std::string valid) { return valid.substr(0, HEADER_SIZE) + std::string("\x00\x02\x0c\x0c", 4); },
+     "frame 0 is damaged (input 12 after 12)"},
     {"FrameWithAVirtualInput", [](std::string valid) { return valid + std::string("\x00\x01\x86", 3); },
      "frame 2 is damaged (input 134 after 0)"},
 };

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
+#include <iterator>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,7 +87,15 @@ TEST_F(RecordingFormat, EveryFrameReplaysItsInputsAndMusicAnswer)
     EXPECT_FALSE(recording.hasFrameLeft());
 }
 
-TEST_F(RecordingFormat, TheHeaderComesBackAsWritten)
+// Headers at both ends of every field's range, and one whose caption is longer than the
+// format holds: the recorder keeps the caption's first CAPTION_SIZE_MAX bytes.
+struct HeaderCase {
+    const char* name;
+    InputRecording::Header (*header)();
+    std::size_t captionSizeRead;
+};
+
+InputRecording::Header aTypicalRun()
 {
     InputRecording::Header header = replay::seamHeader();
     header.isFullScreen = true;
@@ -94,15 +105,62 @@ TEST_F(RecordingFormat, TheHeaderComesBackAsWritten)
     header.caption = "A game: with colons";
     header.assignments[0] = Tamo::K_LEFT;
     header.assignments[159] = Tamo::J2_BTN16;
+    return header;
+}
+
+InputRecording::Header theLowestEnds()
+{
+    InputRecording::Header header;  // every assignment INPUT_NONE, no caption
+    header.width = INT32_MIN;
+    header.height = INT32_MIN;
+    header.masterVolume = 0.0f;
+    return header;
+}
+
+InputRecording::Header theHighestEnds()
+{
+    InputRecording::Header header;
+    header.width = INT32_MAX;
+    header.height = INT32_MAX;
+    header.masterVolume = 1.0f;
+    std::fill(std::begin(header.assignments), std::end(header.assignments), InputCounts::PHYSICAL - 1);
+    header.caption = std::string(4096, 'c');
+    return header;
+}
+
+InputRecording::Header aCaptionOverTheCap()
+{
+    InputRecording::Header header = replay::seamHeader();
+    header.caption = std::string(4096, 'a') + "beyond";
+    return header;
+}
+
+const HeaderCase HEADER_CASES[] = {
+    {"ATypicalRun", aTypicalRun, 19},
+    {"TheLowestEnds", theLowestEnds, 0},
+    {"TheHighestEnds", theHighestEnds, 4096},
+    {"ACaptionOverTheCap", aCaptionOverTheCap, 4096},
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordedHeader : public RecordingFormat, public testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(RecordedHeader, ComesBackAsWritten)
+{
+    const InputRecording::Header header = GetParam().header();
     const InputRecording::Header read = parsed(record({}, header)).getHeader();
-    EXPECT_TRUE(read.isFullScreen);
-    EXPECT_EQ(read.width, 1000);
-    EXPECT_EQ(read.height, 700);
-    EXPECT_EQ(read.masterVolume, 0.29f);
-    EXPECT_EQ(read.caption, header.caption);
+    EXPECT_EQ(read.isFullScreen, header.isFullScreen);
+    EXPECT_EQ(read.width, header.width);
+    EXPECT_EQ(read.height, header.height);
+    EXPECT_EQ(read.masterVolume, header.masterVolume);
+    EXPECT_EQ(read.caption, header.caption.substr(0, GetParam().captionSizeRead));
     EXPECT_EQ(std::vector<int>(read.assignments, read.assignments + 160),
               std::vector<int>(header.assignments, header.assignments + 160));
 }
+
+INSTANTIATE_TEST_SUITE_P(Replay, RecordedHeader, testing::ValuesIn(HEADER_CASES),
+                         [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RecordingFormat, AFrameWhereNothingChangedCostsTwoBytes)
 {
@@ -122,6 +180,42 @@ TEST_F(RecordingFormat, ALastRecordCutShortIsDroppedAndTheFramesBeforeItReplay)
         EXPECT_EQ(recording.getFrameCount(), 1u) << cut << " bytes cut";
         EXPECT_EQ(replayed(recording), std::vector<RecordedFrame>(frames.begin(), frames.begin() + 1));
     }
+}
+
+// A recording is read whole, so its size is bounded before anything is read: 512 MiB. The
+// files are a header and then a hole, which takes no disk and reads as frames where nothing
+// changed.
+constexpr off_t SIZE_CAP = off_t{512} * 1024 * 1024;
+
+class RecordingSize : public RecordingFormat {
+protected:
+    std::string sparseRecording(off_t size)
+    {
+        headerSize_ = record({}).size();
+        const std::string fileName = dir_.path("run.rec");
+        EXPECT_EQ(truncate(fileName.c_str(), size), 0);
+        return fileName;
+    }
+
+    std::size_t headerSize_ = 0;
+};
+
+TEST_F(RecordingSize, AFileOneByteOverTheCapIsRefused)
+{
+    const std::string fileName = sparseRecording(SIZE_CAP + 1);
+    try {
+        InputRecording::read(fileName);
+        ADD_FAILURE() << "the file was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("too large to be a recording"), std::string::npos) << error.what();
+    }
+}
+
+// The header has an odd number of bytes, so the last record of the hole is cut short.
+TEST_F(RecordingSize, AFileOfExactlyTheCapIsRead)
+{
+    const std::string fileName = sparseRecording(SIZE_CAP);
+    EXPECT_EQ(InputRecording::read(fileName).getFrameCount(), (static_cast<std::size_t>(SIZE_CAP) - headerSize_) / 2);
 }
 
 TEST_F(RecordingFormat, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten)

@@ -91,7 +91,19 @@ struct Case {
     bool isMusic;
     // What the load report says; empty where the file loads.
     const char* soundReason;
+    // What the music load report says, where the check itself refuses the file.
+    const char* musicReason = "";
 };
+
+constexpr const char* NOT_FOR_THE_MUSIC_LOADER = "not ones the music loader reads";
+
+// WAVE_FORMAT_EXTENSIBLE around 16-bit PCM: the 16 common bytes, 22 more bytes, 16 valid bits,
+// the front centre channel and the PCM sub-format's GUID.
+std::string extensiblePcmFields()
+{
+    return formatFields(formatWith([](Format& f) { f.tag = 0xFFFE; })) + littleEndian(22, 2) + littleEndian(16, 2)
+        + littleEndian(4) + rig::bytesOfHex("0100000000001000800000aa00389b71");
+}
 
 const Case CASES[] = {
     {"a sound file", wave(formatFields(Format()), 4000), true, true, ""},
@@ -157,6 +169,13 @@ const Case CASES[] = {
          f.bits = 24;
      })),
      false, false, ""},
+    {"16-bit PCM in an extensible format chunk", wave(extensiblePcmFields(), 4000), true, false, "",
+     NOT_FOR_THE_MUSIC_LOADER},
+    // The repaired copy must keep the pad byte after an odd-sized format chunk.
+    {"a format chunk of 17 bytes with its pad byte, data cut short",
+     riff(chunk("fmt ", formatFields(Format()) + std::string(1, '\0')) + std::string(1, '\0') + "data"
+          + littleEndian(8000) + samples(3000)),
+     true, false, ""},
     {"an odd-sized chunk with its pad byte after the data",
      riff(chunk("fmt ", formatFields(Format())) + chunk("data", samples(4000)) + chunk("junk", "abc")
           + std::string(1, '\0')),
@@ -189,28 +208,51 @@ TEST_P(WaveFiles, LoadAsMusicOnlyWhenEveryChunkIsWhole)
     EXPECT_EQ(session.audio().getMusicMgr()->loadMusic(1, "case.wav", true), GetParam().isMusic);
     if (!GetParam().isMusic) {
         EXPECT_NE(capture.text().find(rig::loadLineHead("music", "case.wav")), std::string::npos) << capture.text();
+        EXPECT_NE(capture.text().find(GetParam().musicReason), std::string::npos) << capture.text();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WaveFiles, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
 
-TEST(CutShortWave, IsRepairedToTheWholeFileOfWhatItHolds)
+// The format chunk as it is, with its pad byte after an odd size, and the whole blocks held.
+struct CutShortCase {
+    const char* name;
+    std::string formatChunk;
+    std::size_t held;
+    std::size_t kept;
+};
+
+const CutShortCase CUT_SHORT_CASES[] = {
+    {"Stereo", chunk("fmt ", formatFields(formatWith([](Format& f) {
+                         f.channels = 2;
+                         f.blockAlign = 4;
+                     }))),
+     1003, 1000},
+    {"FormatChunkOf17Bytes", chunk("fmt ", formatFields(Format()) + std::string(1, '\0')) + std::string(1, '\0'), 1001,
+     1000},
+};
+
+void PrintTo(const CutShortCase& c, std::ostream* out) { *out << c.name; }
+
+class CutShortWave : public testing::TestWithParam<CutShortCase> {};
+
+TEST_P(CutShortWave, IsRepairedToTheWholeFileOfWhatItHolds)
 {
-    const Format stereo = formatWith([](Format& f) {
-        f.channels = 2;
-        f.blockAlign = 4;
-    });
-    const std::string cut = waveDeclaring(0xFFFFFFF0u, 1003, stereo);
+    const CutShortCase& c = GetParam();
+    const std::string cut = riff(c.formatChunk + "data" + littleEndian(0xFFFFFFF0u) + samples(c.held));
     std::FILE* file = fmemopen(const_cast<char*>(cut.data()), cut.size(), "rb");
     ASSERT_NE(file, nullptr);
     const Tamo::WaveCheck check(file);
     EXPECT_EQ(check.getVerdict(), Tamo::WaveCheck::Verdict::CUT_SHORT);
-    EXPECT_EQ(check.getDataSize(), 1000u);
+    EXPECT_EQ(check.getDataSize(), c.kept);
     const std::vector<std::uint8_t> repaired = check.readRepaired(file);
     std::fclose(file);
-    EXPECT_EQ(std::string(repaired.begin(), repaired.end()), wave(formatFields(stereo), 1000));
+    EXPECT_EQ(std::string(repaired.begin(), repaired.end()), riff(c.formatChunk + chunk("data", samples(c.kept))));
 }
+
+INSTANTIATE_TEST_SUITE_P(Wave, CutShortWave, testing::ValuesIn(CUT_SHORT_CASES),
+                         [](const testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
 
 // A file whose data chunk declares `declared` bytes, of which the first `held` are really
 // there: the rest of the file is a hole that takes no disk space.

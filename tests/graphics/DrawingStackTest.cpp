@@ -469,6 +469,7 @@ void invisiblePolygons(GraphicMgrImpl& g)
 void addingBlend() { glBlendFunc(GL_SRC_ALPHA, GL_ONE); }
 void addingTextureEnvironment() { glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD); }
 void noBlending() { glDisable(GL_BLEND); }
+void replacingTextureEnvironment() { glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE); }
 
 // Every kind of polygon, under a setting a game chose before holding.
 void everyKindOfPolygon(GraphicMgrImpl& g)
@@ -495,6 +496,8 @@ struct HeldScene {
     bool isFullScreen;
     void (*draw)(GraphicMgrImpl&);
     void (*setBeforeTheHold)() = nullptr;  // the game's own GL setting, if any
+    // Set after the scene's first batch, before it is drawn again in a second.
+    void (*setBetweenTheBatches)() = nullptr;
 };
 
 const HeldScene HELD_SCENES[] = {
@@ -515,6 +518,8 @@ const HeldScene HELD_SCENES[] = {
     {"UnderAnAddingBlend", false, everyKindOfPolygon, addingBlend},
     {"LongRunUnderAnAddingBlend", false, longRun, addingBlend},
     {"UnderAnAddingTextureEnvironment", false, everyKindOfPolygon, addingTextureEnvironment},
+    {"UnderAReplacingTextureEnvironment", false, everyKindOfPolygon, replacingTextureEnvironment},
+    {"ABatchAfterABatchUnderAnAddingBlend", false, everyKindOfPolygon, nullptr, addingBlend},
     {"WithBlendingOff", false, everyKindOfPolygon, noBlending},
     {"FullScreenWithMargins", true,
      [](GraphicMgrImpl& g) {
@@ -529,11 +534,13 @@ enum class HoldEnd { RELEASED, FORGOTTEN };
 
 class HeldScenes : public DrawingStack {
 protected:
-    // Textures 1 (texels of every alpha), 2 (opaque) and 3 (opaque, released by a scene).
+    // Textures 1 (texels of every alpha, taller than wide), 2 (opaque, wider than tall) and 3
+    // (the same, released by a scene): a texture position is divided by the width across and
+    // by the height down.
     void openForScene(bool isFullScreen)
     {
-        ASSERT_TRUE(graphics::writePng("translucent.png", graphics::pictureFor(RGBA_8, 32, 32), RGBA_8));
-        ASSERT_TRUE(graphics::writePng("opaque.png", graphics::pictureFor(RGB_8, 32, 32), RGB_8));
+        ASSERT_TRUE(graphics::writePng("translucent.png", graphics::pictureFor(RGBA_8, 32, 48), RGBA_8));
+        ASSERT_TRUE(graphics::writePng("opaque.png", graphics::pictureFor(RGB_8, 64, 32), RGB_8));
         open(isFullScreen, 320, 240);
         ASSERT_TRUE(graphics_->loadTexture(TRANSLUCENT_TEXTURE, "translucent.png"));
         ASSERT_TRUE(graphics_->loadTexture(OPAQUE_TEXTURE, "opaque.png"));
@@ -548,6 +555,12 @@ protected:
             }
             g.holdDrawing(isHeld);
             scene.draw(g);
+            if (scene.setBetweenTheBatches != nullptr) {
+                g.holdDrawing(false);
+                scene.setBetweenTheBatches();
+                g.holdDrawing(isHeld);
+                scene.draw(g);
+            }
             if (end == HoldEnd::RELEASED) {
                 g.holdDrawing(false);
             }

@@ -144,17 +144,34 @@ INSTANTIATE_TEST_SUITE_P(Graphics, RunTable, testing::ValuesIn(RUN_CASES),
                          [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 // A blended run is one strip: two repeated vertices between polygons, three after a polygon
-// that leaves the strip at an odd length, so that every polygon starts at an even place.
+// that leaves the strip at an odd length, so that every polygon starts at an even place. The
+// places count from the run's start, which an opaque polygon drawn first, a run of its own,
+// moves within the batch.
 struct JoinCase {
     const char* name;
     std::vector<int> vertexCounts;
     int stripLength;
+    int verticesBefore = 0;  // of the opaque polygon drawn first, if any
 };
 
 const JoinCase JOIN_CASES[] = {
-    {"OnePolygon", {5}, 5},     {"EvenThenEven", {4, 4}, 10}, {"OddThenEven", {3, 4}, 10},
-    {"EvenThenOdd", {4, 3}, 9}, {"OddThenOdd", {3, 5}, 11},   {"EvenOddEven", {4, 3, 4}, 16},
+    {"OnePolygon", {5}, 5},
+    {"EvenThenEven", {4, 4}, 10},
+    {"OddThenEven", {3, 4}, 10},
+    {"EvenThenOdd", {4, 3}, 9},
+    {"OddThenOdd", {3, 5}, 11},
+    {"EvenOddEven", {4, 3, 4}, 16},
+    {"EvenThenEvenAfterAnOddRun", {4, 4}, 10, 3},
+    {"OddThenEvenAfterAnOddRun", {3, 4}, 10, 5},
 };
+
+Tamo::Polygon regularPolygon(int vertexCount, Tamo::Color color)
+{
+    Tamo::Polygon polygon;
+    polygon.setRegularPolygon(vertexCount, Tamo::Vector2DTemplate<float>(50.0f, 50.0f), 20.0f);
+    polygon.setColor(color);
+    return polygon;
+}
 
 class JoinTable : public HeldSeam, public testing::WithParamInterface<JoinCase> {};
 
@@ -164,16 +181,16 @@ TEST_P(JoinTable, EveryPolygonOfABlendedRunStartsAtAnEvenPlaceOfItsStrip)
     Tamo::GraphicMgrImpl& graphics = openWithTextures();
     graphics.unsetTexture();
     graphics.holdDrawing(true);
+    if (c.verticesBefore != 0) {
+        graphics.drawPolygon(regularPolygon(c.verticesBefore, OPAQUE));
+    }
     for (int n : c.vertexCounts) {
-        Tamo::Polygon polygon;
-        polygon.setRegularPolygon(n, Tamo::Vector2DTemplate<float>(50.0f, 50.0f), 20.0f);
-        polygon.setColor(TRANSLUCENT);
-        graphics.drawPolygon(polygon);
+        graphics.drawPolygon(regularPolygon(n, TRANSLUCENT));
     }
     const int start = logSize();
     graphics.holdDrawing(false);
     EXPECT_EQ(callsSince(start, "glDrawArrays("),
-              std::vector<std::string>{call("glDrawArrays", GL_TRIANGLE_STRIP, 0, c.stripLength)});
+              std::vector<std::string>{call("glDrawArrays", GL_TRIANGLE_STRIP, c.verticesBefore, c.stripLength)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphics, JoinTable, testing::ValuesIn(JOIN_CASES),
@@ -325,6 +342,25 @@ TEST_F(HeldSeam, OpaqueRunsKeepABlendTheGameChoseOtherThanSourceAlpha)
     graphics.holdDrawing(false);
     EXPECT_EQ(callsSince(0, call("glDisable", GL_BLEND)), std::vector<std::string>{});
     EXPECT_NE(fake::log().indexOf("glMultiDrawArrays("), -1);
+}
+
+// Each batch reads the game's GL setting anew at its first polygon: here the game switches
+// blending off between two batches, and the second, of one untextured opaque polygon, must
+// neither switch blending on again nor unbind a texture as the first did.
+TEST_F(HeldSeam, ABatchAfterABatchReadsTheGamesSettingAnew)
+{
+    Tamo::GraphicMgrImpl& graphics = openHoldingOnePolygon();
+    graphics.holdDrawing(false);
+    glDisable(GL_BLEND);
+    fake::log().clear();
+    graphics.holdDrawing(true);
+    graphics.unsetTexture();
+    graphics.drawPolygon(rectangle(OPAQUE));
+    graphics.holdDrawing(false);
+    EXPECT_EQ(callsSince(0, "glEnable("), std::vector<std::string>{});
+    EXPECT_EQ(callsSince(0, "glBindTexture("), std::vector<std::string>{});
+    EXPECT_EQ(fake::gl().enabled.count(GL_BLEND), 0u);
+    EXPECT_EQ(drawCalls(0), 1);
 }
 
 // What is held is drawn before the call that must come after it.

@@ -28,6 +28,10 @@ protected:
         void* library = dlopen(TAMO_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(library, nullptr) << dlerror();
         ASSERT_EQ(rig::unloadLibrary(library), 0);
+        // A symbol that pins the library (GCC's unique symbols, a NODELETE flag) would keep
+        // it here, and its settings unsaved, until the process ends.
+        ASSERT_EQ(dlopen(TAMO_LIBRARY_FILE, RTLD_NOW | RTLD_NOLOAD), nullptr)
+            << TAMO_LIBRARY_FILE << " is still loaded after its only handle was closed";
     }
 
     rig::TemporaryDirectory dir_;

@@ -33,6 +33,12 @@ void switchReplacing(bool wanted, bool& isOn)
     }
 }
 
+// Held drawing must paint immediate drawing's pixels byte for byte, so a polygon is drawn as
+// a quad only when it is exactly a whole-pixel rectangle: these tests compare floating-point
+// values for equality on purpose, where a tolerance would let a near-rectangle change pixels.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfloat-equal"
+
 // Every float of 2^24 and more is whole; below, the integer conversion inlines where floor
 // would be a call.
 bool isWholePixel(double value)
@@ -77,6 +83,8 @@ bool isTexelForTexel(const Corner (&c)[4])
     }
     return true;
 }
+
+#pragma GCC diagnostic pop
 
 // An upright rectangle on whole pixels, its texture (if any) laid on it texel for texel: in
 // one colour, drawn as a quad, it covers the same pixels with the same texels and colour.

@@ -18,8 +18,9 @@ struct FileCloser {
 };
 
 // libpng's own handler would print to standard error; its message is kept instead, for the
-// one line that the caller writes about the file.
-void jumpOnError(png_structp png, png_const_charp message)
+// one line that the caller writes about the file. libpng must never get control back from
+// an error handler: the compiler holds it to that.
+[[noreturn]] void jumpOnError(png_structp png, png_const_charp message)
 {
     *static_cast<std::string*>(png_get_error_ptr(png)) = std::string("libpng: ") + message;
     png_longjmp(png, 1);

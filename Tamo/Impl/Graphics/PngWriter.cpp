@@ -9,7 +9,8 @@ namespace Tamo {
 
 namespace {
 
-void jumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// libpng must never get control back from an error handler.
+[[noreturn]] void jumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void ignoreWarning(png_structp, png_const_charp) {}
 
 // Holds libpng's setjmp; nothing in its frame has a destructor to be passed over.

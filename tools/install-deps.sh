@@ -20,7 +20,8 @@ packages=(
   dpkg-dev file lintian doxygen clang-tidy clang-format
   # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
   libsfml-dev fonts-dejavu-core
-  # The fuzz targets: clang with libFuzzer and the sanitizers' runtime.
+  # The test command's clang build, and the fuzz targets: clang with libFuzzer and the
+  # sanitizers' runtime.
   clang libclang-rt-14-dev
 )
 

@@ -301,6 +301,23 @@ const Case CASES[] = {
      },
      {"", "A.update A.destroyed", "B.update"}},
 
+    // B is in neither pass, so its group alone holds it beside the list; it must still wait for
+    // the next refresh and go in registration order, behind X, erased before it there.
+    {"ATaskErasedByADestructorIsDestroyedAtTheNextRefreshInRegistrationOrder",
+     [](Frames& f) {
+         Probe* x = f.add("X", 0);
+         Probe* a = f.add("A", 1);
+         Probe* b = f.add("B", NONE);
+         x->onUpdate = [x, &f] {
+             if (f.number() == 3) x->erase();
+         };
+         a->onUpdate = [a, &f] {
+             if (f.number() == 2) a->erase();
+         };
+         a->onDestroy = [b] { b->erase(); };
+     },
+     {"", "X.update A.update A.destroyed", "X.update X.destroyed B.destroyed", ""}},
+
     // The change comes while the frame's refresh runs, so the refresh after it applies it.
     {"APriorityChangedByADestructorTakesEffectOnceAtTheFollowingRefresh",
      [](Frames& f) {

@@ -6,7 +6,7 @@ namespace Tamo {
 
 TaskImpl::TaskImpl(int updatePriority, int renderPriority)
     : state_(State::NEW), priorities_{updatePriority, renderPriority}, isPriorityChanged_{false, false},
-      isInOrder_{false, false}, isPaused_{false, false}, parent_(nullptr), isInserted_(false),
+      isInOrder_{false, false}, isInGroup_(false), isPaused_{false, false}, parent_(nullptr), isInserted_(false),
       changes_(nullptr), runFlags_{nullptr, nullptr}
 {
 }

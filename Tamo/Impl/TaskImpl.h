@@ -44,6 +44,10 @@ public:
     // refresh, after the old entry was kept, waits for the next refresh instead of making
     // a second entry.
     bool isInOrder_[2];
+    // Whether the task has an entry in its group. Every task in an ordering has one too, so
+    // an erased task without one is held by the manager's list alone and may be destroyed;
+    // one that still has it was erased during this refresh, after the groups were swept.
+    bool isInGroup_;
     bool isPaused_[2];
     Task* parent_;
     std::set<Task*> children_;

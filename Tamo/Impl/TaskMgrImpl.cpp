@@ -113,6 +113,7 @@ void TaskMgrImpl::addToGroup(unsigned int group, const TaskPtr& task)
         groups_.resize(group + 1);
     }
     groups_[group].push_back(task);
+    TaskImpl::of(*task).isInGroup_ = true;
 }
 
 // A multimap inserts behind the entries of equal key, which is the tie-break of the passes.
@@ -202,13 +203,18 @@ void TaskMgrImpl::removeFromOrders(const TaskImpl::Changes& changes)
 void TaskMgrImpl::removeFromGroups()
 {
     for (std::vector<TaskPtr>& group : groups_) {
+        for (const TaskPtr& task : group) {
+            if (isErased(task)) {
+                TaskImpl::of(*task).isInGroup_ = false;
+            }
+        }
         group.erase(std::remove_if(group.begin(), group.end(), isErased), group.end());
     }
 }
 
 // The list's copy is the last owner of an erased task, except for one erased by a
-// destructor during this walk: that one is still in the groups and orderings, and stays
-// until the next refresh takes it out of them. The task is destroyed before its node leaves
+// destructor during this walk: that one is still in its group (and perhaps the orderings), and
+// stays until the next refresh takes it out of them. The task is destroyed before its node leaves
 // the list, so that a destructor registering a new task appends it where this walk still
 // reaches it; its children, erased with it and destroyed later in this walk, lose their
 // link to it first.
@@ -216,7 +222,7 @@ void TaskMgrImpl::destroyOrActivate()
 {
     for (auto entry = tasks_.begin(); entry != tasks_.end();) {
         TaskImpl& impl = TaskImpl::of(**entry);
-        if (impl.state_ == TaskImpl::State::ERASED && entry->use_count() > 1) {
+        if (impl.state_ == TaskImpl::State::ERASED && impl.isInGroup_) {
             ++entry;
         } else if (impl.state_ == TaskImpl::State::ERASED) {
             for (Task* child : impl.children_) {

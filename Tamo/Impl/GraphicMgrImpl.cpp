@@ -140,8 +140,11 @@ bool GraphicMgrImpl::loadTexture(int id, const char* fileName)
         }
         return isLoaded;
     });
-    TAMO_PRECONDITION(textures_.insert(Textures::value_type(id, pTexture)).second && "指定されたIDは登録済みです。",
-                      "id is already registered");
+    // The report names the check as games have always read it.
+    const bool isNew = insertEntry(textures_, id, pTexture);
+    TAMO_PRECONDITION_TEXT(
+        isNew, u"textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\"",
+        "id is already registered");
     return pTexture != nullptr;
 }
 

@@ -18,8 +18,11 @@ bool MusicMgrImpl::loadMusic(int id, const char* file, bool isLoop)
 {
     const std::shared_ptr<Music> pMusic =
         loadEntry<Music>([file, isLoop](Music& music) { return music.load(file, isLoop); });
-    TAMO_PRECONDITION(musics_.insert(Musics::value_type(id, pMusic)).second && "指定されたIDは登録済みです。",
-                      "id is already registered");
+    // The report names the check as games have always read it.
+    const bool isNew = insertEntry(musics_, id, pMusic);
+    TAMO_PRECONDITION_TEXT(isNew,
+                           u"musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\"",
+                           "id is already registered");
     return pMusic != nullptr;
 }
 

@@ -13,8 +13,11 @@ SoundMgrImpl::~SoundMgrImpl() = default;
 bool SoundMgrImpl::loadSound(int id, const char* file)
 {
     const std::shared_ptr<Sound> pSound = loadEntry<Sound>([file](Sound& sound) { return sound.load(file); });
-    TAMO_PRECONDITION(sounds_.insert(Sounds::value_type(id, pSound)).second && "指定されたIDは登録済みです。",
-                      "id is already registered");
+    // The report names the check as games have always read it.
+    const bool isNew = insertEntry(sounds_, id, pSound);
+    TAMO_PRECONDITION_TEXT(isNew,
+                           u"sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\"",
+                           "id is already registered");
     return pSound != nullptr;
 }
 

@@ -26,6 +26,17 @@ TEST(Precondition, AFailedCheckReportsTheExpressionFileLineAndExplanationAsOneUt
                     "(System is not initialized)\n");
 }
 
+TEST(Precondition, ACheckGivenItsTextReportsThatTextInsteadOfItsCondition)
+{
+    rig::StderrCapture capture;
+    const bool isNew = false;
+    const int line = __LINE__ + 1;
+    TAMO_PRECONDITION_TEXT(isNew, u"ids_.insert(id).second && \"登録済みです。\"", "id is taken");
+    EXPECT_EQ(capture.text(),
+              std::string(__FILE__) + ":" + std::to_string(line)
+                  + ": precondition failed: ids_.insert(id).second && \"登録済みです。\" (id is taken)\n");
+}
+
 TEST(Precondition, APassingCheckReportsNothing)
 {
     rig::StderrCapture capture;

@@ -8,8 +8,15 @@
 // A failed check reports the checked expression, as one UTF-16 text, with the source file
 // and line, followed by the English explanation for programmers who do not read the
 // Japanese message (whose bytes games may compare, so it stays as it is). The expression is
-// evaluated in every build: builds with NDEBUG skip only the report, so a check such as
-// `textures_.insert(entry).second && "..."` still inserts.
+// evaluated in every build, and builds with NDEBUG skip only the report, so that a check never
+// changes what a build does.
+//
+// A check whose report games know by a text other than its condition's own names the text:
+//
+//     const bool isNew = insertEntry(sounds_, id, pSound);
+//     TAMO_PRECONDITION_TEXT(isNew, u"sounds_.insert(...).second && \"...\"", "id is already registered");
+//
+// so that the side effect stays in plain code while the report keeps its bytes.
 
 namespace Tamo {
 
@@ -18,10 +25,12 @@ void reportPrecondition(const char16_t* expression, const char* explanation, con
 }
 
 #ifdef NDEBUG
-#define TAMO_PRECONDITION(expression, explanation) static_cast<void>(expression)
+#define TAMO_PRECONDITION_TEXT(condition, expressionText, explanation) static_cast<void>(condition)
 #else
-#define TAMO_PRECONDITION(expression, explanation)                                                                     \
-    ((expression) ? static_cast<void>(0) : ::Tamo::reportPrecondition(u"" #expression, explanation, __FILE__, __LINE__))
+#define TAMO_PRECONDITION_TEXT(condition, expressionText, explanation)                                                 \
+    ((condition) ? static_cast<void>(0) : ::Tamo::reportPrecondition(expressionText, explanation, __FILE__, __LINE__))
 #endif
+
+#define TAMO_PRECONDITION(expression, explanation) TAMO_PRECONDITION_TEXT(expression, u"" #expression, explanation)
 
 #endif

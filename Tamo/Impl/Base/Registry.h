@@ -10,6 +10,14 @@ namespace Tamo {
 // load holds an empty pointer: the identifier stays taken, and later calls on it stay quiet.
 template <class Resource> using Registry = std::map<int, std::shared_ptr<Resource>>;
 
+// Registers `resource` under `id` unless the identifier is taken, in which case the registry
+// keeps what it holds; whether it registered.
+template <class Resource>
+bool insertEntry(Registry<Resource>& registry, int id, const std::shared_ptr<Resource>& resource)
+{
+    return registry.try_emplace(id, resource).second;
+}
+
 // A new resource that `load` has filled, or an empty pointer when it could not.
 template <class Resource, class Load> std::shared_ptr<Resource> loadEntry(Load load)
 {

@@ -114,62 +114,79 @@ WaveCheck::WaveCheck(std::FILE* file)
     walkChunks(file, sizeOf(file));
 }
 
+// A chunk of each kind has a handler of its own, which answers whether the walk goes on: it
+// ends at a refusal and at a data chunk that runs to the end of the file.
 void WaveCheck::walkChunks(std::FILE* file, std::uint64_t fileSize)
 {
-    bool isCutShort = false;
-    std::uint64_t at = RIFF_HEADER_SIZE;
-    while (fileSize >= at + CHUNK_HEADER_SIZE && !isCutShort) {
+    bool isWalking = true;
+    for (std::uint64_t at = RIFF_HEADER_SIZE; isWalking && fileSize >= at + CHUNK_HEADER_SIZE;) {
         std::uint8_t header[CHUNK_HEADER_SIZE];
         if (!readAt(file, at, header, sizeof header)) {
-            return refuse("the file cannot be read");
+            refuse("the file cannot be read");
+            return;
         }
-        const std::uint32_t size = readLittleEndian(header + 4, 4);
-        const std::uint64_t left = fileSize - at - CHUNK_HEADER_SIZE;
+        const Chunk chunk{at + CHUNK_HEADER_SIZE, readLittleEndian(header + 4, 4), fileSize - at - CHUNK_HEADER_SIZE};
         if (dataOffset_ == 0) {
-            noteMusicLayout(header, size);
+            noteMusicLayout(header, chunk.size);
         }
         if (std::memcmp(header, "fmt ", 4) == 0) {
-            if (formatSize_ != 0) {
-                return refuse("it has two format chunks");
-            }
-            if (size > left) {
-                return refuse("its format chunk runs past the end of the file");
-            }
-            if (!checkFormat(file, at + CHUNK_HEADER_SIZE, size)) {
-                return;
-            }
+            isWalking = takeFormat(file, chunk);
         } else if (std::memcmp(header, "data", 4) == 0 && dataOffset_ == 0) {
-            if (formatSize_ == 0) {
-                return refuse("its data chunk comes before any format chunk");
-            }
-            isCutShort = size > left;
-            dataOffset_ = at + CHUNK_HEADER_SIZE;
-            dataSize_ = isCutShort ? left : size;
-            dataSize_ -= dataSize_ % blockAlign_;
-            if (dataSize_ == 0) {
-                return refuse("its data chunk holds no samples");
-            }
-        } else if (size > left) {
-            return refuse("a chunk runs past the end of the file");
+            isWalking = takeData(chunk);
+        } else {
+            isWalking = passOver(chunk);
         }
-        at += CHUNK_HEADER_SIZE + size + (size & 1u);
+        at = chunk.at + chunk.size + (chunk.size & 1u);
     }
-    if (dataOffset_ == 0) {
-        return refuse(formatSize_ == 0 ? "it has no format chunk" : "it has no data chunk");
+    if (verdict_ == Verdict::NOT_WAVE) {
+        refuse(formatSize_ == 0 ? "it has no format chunk" : "it has no data chunk");
+    }
+}
+
+bool WaveCheck::takeFormat(std::FILE* file, const Chunk& chunk)
+{
+    if (formatSize_ != 0) {
+        return refuse("it has two format chunks");
+    }
+    if (chunk.size > chunk.left) {
+        return refuse("its format chunk runs past the end of the file");
+    }
+    return checkFormat(file, chunk.at, chunk.size);
+}
+
+// The file is sound from here on unless a later chunk refuses it.
+bool WaveCheck::takeData(const Chunk& chunk)
+{
+    if (formatSize_ == 0) {
+        return refuse("its data chunk comes before any format chunk");
+    }
+    const bool isCutShort = chunk.size > chunk.left;
+    dataOffset_ = chunk.at;
+    dataSize_ = isCutShort ? chunk.left : chunk.size;
+    dataSize_ -= dataSize_ % blockAlign_;
+    if (dataSize_ == 0) {
+        return refuse("its data chunk holds no samples");
     }
     verdict_ = isCutShort ? Verdict::CUT_SHORT : Verdict::SOUND;
+    return !isCutShort;
+}
+
+bool WaveCheck::passOver(const Chunk& chunk)
+{
+    if (chunk.size > chunk.left) {
+        return refuse("a chunk runs past the end of the file");
+    }
+    return true;
 }
 
 bool WaveCheck::checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t size)
 {
     if (size < FORMAT_SIZE_MIN || size > FORMAT_SIZE_MAX) {
-        refuse("its format chunk has " + std::to_string(size) + " bytes");
-        return false;
+        return refuse("its format chunk has " + std::to_string(size) + " bytes");
     }
     std::uint8_t fields[EXTENSIBLE_SIZE_MIN] = {};
     if (!readAt(file, at, fields, size < sizeof fields ? size : sizeof fields)) {
-        refuse("the file cannot be read");
-        return false;
+        return refuse("the file cannot be read");
     }
     const unsigned storedTag = readLittleEndian(fields, 2);
     Format format{storedTag, readLittleEndian(fields + 2, 2), readLittleEndian(fields + 4, 4),
@@ -179,8 +196,7 @@ bool WaveCheck::checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t siz
     }
     if (format.channels == 0 || format.channels > CHANNELS_MAX || format.rate < RATE_MIN || format.rate > RATE_MAX
         || !isEncodingSound(format)) {
-        refuse(describe(format));
-        return false;
+        return refuse(describe(format));
     }
     suitsMusicLoader_ =
         suitsMusicLoader_ && format.tag == PCM && storedTag == PCM && (format.bits == 8 || format.bits == 16);
@@ -200,10 +216,11 @@ void WaveCheck::noteMusicLayout(const std::uint8_t* chunkId, std::uint32_t size)
     suitsMusicLoader_ = suitsMusicLoader_ && isInOrder && !isPadded && size <= INT32_MAX;
 }
 
-void WaveCheck::refuse(const std::string& problem)
+bool WaveCheck::refuse(const std::string& problem)
 {
     verdict_ = Verdict::UNSOUND;
     problem_ = problem;
+    return false;
 }
 
 std::vector<std::uint8_t> WaveCheck::readRepaired(std::FILE* file) const

@@ -46,11 +46,23 @@ public:
     std::vector<std::uint8_t> readRepaired(std::FILE* file) const;
 
 private:
+    // A chunk as its header gives it: where its contents start, the size it declares and the
+    // bytes that the file holds from there on.
+    struct Chunk {
+        std::uint64_t at;
+        std::uint32_t size;
+        std::uint64_t left;
+    };
+
     void walkChunks(std::FILE* file, std::uint64_t fileSize);
+    bool takeFormat(std::FILE* file, const Chunk& chunk);
+    bool takeData(const Chunk& chunk);
+    bool passOver(const Chunk& chunk);
     // Notes the format chunk at `at`, or refuses the file and answers false.
     bool checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t size);
     void noteMusicLayout(const std::uint8_t* chunkId, std::uint32_t size);
-    void refuse(const std::string& problem);
+    // Always false, the answer of a handler that refuses.
+    bool refuse(const std::string& problem);
 
     Verdict verdict_ = Verdict::NOT_WAVE;
     std::string problem_;

@@ -33,12 +33,15 @@ SystemImpl::~SystemImpl() = default;
 // Once the graphic manager exists, SDL and the window are up; a second start would make a
 // second window owner, whose end would shut the video down under the first. Only a start
 // that failed before creating any manager may be tried again.
+// From the first call on, the process is a game's, whose settings are saved at unload even
+// when the start fails, as the managers that came up stored theirs; a replay turns that off.
 void SystemImpl::initialize(bool isFullScreen, int width, int height, const char* caption)
 {
     TAMO_PRECONDITION(!graphicMgr_ && "System は初期化済みです。", "System is already initialized");
     if (graphicMgr_) {
         return;
     }
+    settings.setSavedAtDestruction(true);
     readRunOptions();
     GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {

@@ -158,7 +158,11 @@ void CIniFileA::CIniSectionA::setValue(const std::string& key, const std::string
 
 // Document
 
-CIniFileA::CIniFileA(const std::string& fileName, bool merge) { load(fileName, merge); }
+CIniFileA::CIniFileA(const std::string& fileName, bool merge, bool isSavedAtDestruction)
+    : isSavedAtDestruction_(isSavedAtDestruction)
+{
+    load(fileName, merge);
+}
 
 CIniFileA::~CIniFileA()
 {

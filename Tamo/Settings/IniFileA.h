@@ -81,7 +81,7 @@ public:
         CIniFileA* file;
     };
 
-    CIniFileA(const std::string& fileName, bool merge);
+    CIniFileA(const std::string& fileName, bool merge, bool isSavedAtDestruction = true);
     // Saves the document to the file it was loaded from, unless told not to.
     ~CIniFileA();
     CIniFileA(const CIniFileA&) = delete;
@@ -111,7 +111,7 @@ private:
 
     SectionSet sections_;
     std::string fileName_;
-    bool isSavedAtDestruction_ = true;
+    bool isSavedAtDestruction_;
 };
 
 std::ostream& operator<<(std::ostream& output, const CIniFileA& document);

@@ -20,6 +20,7 @@ std::string absolutePath(const std::string& name)
 
 }
 
-CIniFileA settings(absolutePath("system.ini"), false);
+// SystemImpl::initialize turns the save on.
+CIniFileA settings(absolutePath("system.ini"), false, /*isSavedAtDestruction=*/false);
 
 }

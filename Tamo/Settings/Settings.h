@@ -6,8 +6,10 @@
 namespace Tamo {
 
 // The player's settings, "system.ini" in the directory that is current when the library is
-// loaded: read then, and written back to that same file when the library is unloaded. The
-// managers read their values when they are created and write them when they are destroyed.
+// loaded: read then, and written back to that same file when the library is unloaded, once
+// the process has called System::initialize (a tool or a unit test that only links the
+// library leaves its directory as it found it). The managers read their values when they
+// are created and write them when they are destroyed.
 extern CIniFileA settings;
 
 }

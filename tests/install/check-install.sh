@@ -11,14 +11,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/root/usr"
 
-# The game deletes the System; unloading the library at exit writes the settings file.
-# Without a library path, it runs only if it finds libtamo.so itself.
+# The game gets and deletes the System without starting it, as a tool or a unit test does,
+# so it leaves its directory without a settings file. Without a library path, it runs only
+# if it finds libtamo.so itself.
 run_game() {
   local dir=$1
   shift
   rm -f "$dir/system.ini"
   (cd "$dir" && "$@")
-  test -f "$dir/system.ini" || { echo "$* did not write system.ini in its directory"; exit 1; }
+  test ! -e "$dir/system.ini" || { echo "$* wrote system.ini without starting the System"; exit 1; }
 }
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null

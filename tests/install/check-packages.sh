@@ -106,9 +106,12 @@ echo "== lintian"
 lintian "$runtime" "$development" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian found errors"; }
 grep -E '^[EW]: ' "$work/lintian.log" || true
 
-# The game draws for a few frames on its own and quits.
+# The game draws for a few frames on its own and quits, and the player's settings are saved
+# where it ran.
 play() {
+  rm -f "$1/system.ini"
   (cd "$1" && timeout 60 env "${@:2}" ./game play) || fail "the game did not play in $1"
+  test -s "$1/system.ini" || fail "the game played in $1 but saved no system.ini there"
 }
 
 echo "== a game built against libtamo-dev"

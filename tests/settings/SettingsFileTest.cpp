@@ -1,5 +1,6 @@
-// The settings file as a game sees it: "system.ini" in the current directory is read when
-// the library is loaded and written when it is unloaded.
+// The settings file of a process that loads the library but never starts the System (a tool,
+// a unit test of a game's code): read when the library is loaded, never written, so the
+// directory stays as it was. A started System's save is the settings run test's.
 #include "rig/Files.h"
 #include "rig/KeepLibrariesLoaded.h"
 
@@ -7,6 +8,8 @@
 
 #include <dlfcn.h>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,18 +41,19 @@ protected:
     rig::CurrentDirectory current_{dir_.path()};
 };
 
-TEST_F(SettingsFile, UnloadingTheLibraryCreatesSystemIni)
+TEST_F(SettingsFile, UnloadingWithoutAStartCreatesNoFile)
 {
     loadAndUnloadTheLibrary();
-    std::ifstream file("system.ini", std::ios::binary);
-    EXPECT_TRUE(file.is_open());
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{});
 }
 
-TEST_F(SettingsFile, SectionsTheLibraryDoesNotUseSurviveInTheSavedFormat)
+TEST_F(SettingsFile, UnloadingWithoutAStartLeavesTheFileByteForByte)
 {
-    std::ofstream("system.ini", std::ios::binary) << "# mine\n[Mine]\nb=2\na=1\n\n[system]\nISFULLSCREEN=1\n";
+    const std::string mine = "# mine\n[Mine]\nb=2\na=1\n\n[system]\nISFULLSCREEN=1\n";
+    std::ofstream("system.ini", std::ios::binary) << mine;
     loadAndUnloadTheLibrary();
-    EXPECT_EQ(readFile("system.ini"), "[Mine]\r\na=1\r\nb=2\r\n[system]\r\nISFULLSCREEN=1\r\n");
+    EXPECT_EQ(readFile("system.ini"), mine);
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{"system.ini"});
 }
 
 }

@@ -138,6 +138,20 @@ TEST_F(SettingsRun, TheFileReadAtTheStartReceivesTheSettingsAfterAChangeOfDirect
     EXPECT_EQ(readFile(elsewhere.path("system.ini")), "[Other]\ngame=mine\n");
 }
 
+// A program that links the library but never starts the System writes no file nobody asked
+// for, and leaves a player's file as it is, unnormalised.
+TEST_F(SettingsRun, AProgramThatNeverStartsTheSystemLeavesItsDirectoryAsItWas)
+{
+    ASSERT_EQ(runGame("idle"), 0);
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{});
+
+    const std::string mine = "[Mine]\nzeta=last\n\n[Audio]\nvolume=150\n";
+    prepare(mine);
+    ASSERT_EQ(runGame("idle"), 0);
+    EXPECT_EQ(saved(), mine);
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{"system.ini"});
+}
+
 TEST_F(SettingsRun, AFirstRunThatChangesDirectoryCreatesTheFileWhereItStarted)
 {
     rig::TemporaryDirectory elsewhere;

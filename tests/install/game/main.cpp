@@ -1,5 +1,6 @@
 // Includes every public header. Without arguments it gets and deletes the System without
-// opening a window; the settings file is written when the library is unloaded at exit.
+// starting it, so no settings file is written; after "play" it is, when the library is
+// unloaded at exit.
 // Taking a class constant by reference needs C++17's inline variables.
 // With "play" it opens a window, draws text with the font image of the current directory
 // for a few frames and quits; it fails when that image did not load.

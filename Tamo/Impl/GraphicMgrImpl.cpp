@@ -111,7 +111,8 @@ void GraphicMgrImpl::selectFullScreenMode()
 }
 
 // The file in the current directory wins, so that a game can ship a font of its own; without
-// it, text is drawn with the copy built into the library rather than as solid bars.
+// it, text is drawn with the copy built into the library rather than as solid bars. Most games
+// ship no font, so only a file that is there and does not load is worth a line.
 void GraphicMgrImpl::loadFont()
 {
     std::shared_ptr<Texture> pFont = std::make_shared<Texture>();
@@ -119,8 +120,10 @@ void GraphicMgrImpl::loadFont()
         const std::string reason = pFont->getLoadError();
         const ImageBytes builtIn = builtInFontImage();
         if (pFont->loadMemory(builtIn.data, builtIn.size)) {
-            reportLoadNotice(std::string("using the built-in font, as ") + FONT_FILE_NAME
-                             + " cannot be loaded from the current directory: " + reason);
+            if (!isFileAbsent(FONT_FILE_NAME)) {
+                reportLoadNotice(std::string("using the built-in font, as ") + FONT_FILE_NAME
+                                 + " cannot be loaded from the current directory: " + reason);
+            }
         } else {
             reportLoadFailure("font", FONT_FILE_NAME, reason);
             pFont.reset();

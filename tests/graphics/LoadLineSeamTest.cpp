@@ -1,5 +1,5 @@
 // The line on standard error for a texture that does not load, and for the font taken from
-// the library when the file cannot be loaded, against the recording fakes.
+// the library when a font file is there but cannot be loaded, against the recording fakes.
 #include "SeamFixture.h"
 
 #include "rig/Environment.h"
@@ -7,6 +7,8 @@
 #include "rig/Reports.h"
 
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -76,10 +78,9 @@ TEST_F(GraphicSeam, ATextureThatLoadsPrintsNothing)
     EXPECT_EQ(capture.text(), "");
 }
 
-const char BUILT_IN_NOTICE[] = "Tamo: using the built-in font, as tamolibfont.png cannot be loaded from the current "
-                               "directory: No such file or directory\n";
-
-TEST_F(GraphicSeam, WithoutTheFontFileTheBuiltInFontIsUsedAndSaidOnce)
+// Most games ship no font: the built-in one is the usual case and goes without a word, also
+// at the reload after F11.
+TEST_F(GraphicSeam, WithoutTheFontFileTheBuiltInFontIsUsedSilently)
 {
     std::remove("tamolibfont.png");
     const rig::StderrCapture capture;
@@ -88,8 +89,50 @@ TEST_F(GraphicSeam, WithoutTheFontFileTheBuiltInFontIsUsedAndSaidOnce)
     EXPECT_EQ(graphics.getTextureHeight(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
     graphics.toggleFullScreen();
     graphics.toggleFullScreen();
-    EXPECT_EQ(capture.text(), BUILT_IN_NOTICE);
+    EXPECT_EQ(capture.text(), "");
 }
+
+std::string builtInNotice(const char* reason)
+{
+    return std::string("Tamo: using the built-in font, as tamolibfont.png cannot be loaded from the current "
+                       "directory: ")
+        + reason + "\n";
+}
+
+// A font file that is there but does not load is the game's mistake: the built-in font
+// stands in, and one line says why the file was passed over.
+class BrokenFontFile : public GraphicSeam, public testing::WithParamInterface<Cause> {
+protected:
+    void SetUp() override
+    {
+        GraphicSeam::SetUp();
+        std::remove("tamolibfont.png");
+        GetParam().make("tamolibfont.png");
+    }
+};
+
+TEST_P(BrokenFontFile, IsReplacedByTheBuiltInFontAndSaidOnce)
+{
+    const rig::StderrCapture capture;
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
+    graphics.toggleFullScreen();
+    graphics.toggleFullScreen();
+    EXPECT_EQ(capture.text(), builtInNotice(GetParam().reason));
+}
+
+TEST_P(BrokenFontFile, IsSilencedByTamoQuiet)
+{
+    const rig::ScopedVariable quiet("TAMO_QUIET", "1");
+    const rig::StderrCapture capture;
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
+    EXPECT_EQ(capture.text(), "");
+}
+
+// Every cause but a missing file.
+INSTANTIATE_TEST_SUITE_P(Graphics, BrokenFontFile, testing::ValuesIn(std::begin(CAUSES) + 1, std::end(CAUSES)),
+                         [](const testing::TestParamInfo<Cause>& info) { return std::string(info.param.name); });
 
 // A font file that appears later does not replace the built-in one at the reload after F11:
 // the texture reads again from where it was loaded.
@@ -109,16 +152,6 @@ TEST_F(GraphicSeam, TheFontFileInTheCurrentDirectoryWinsWithoutANotice)
     const rig::StderrCapture capture;
     GraphicMgrImpl& graphics = open(false, 640, 480);
     EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), 64);
-    EXPECT_EQ(capture.text(), "");
-}
-
-TEST_F(GraphicSeam, TheBuiltInFontNoticeIsSilencedByTamoQuiet)
-{
-    std::remove("tamolibfont.png");
-    const rig::ScopedVariable quiet("TAMO_QUIET", "1");
-    const rig::StderrCapture capture;
-    GraphicMgrImpl& graphics = open(false, 640, 480);
-    EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
     EXPECT_EQ(capture.text(), "");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Tamo {
@@ -55,6 +56,12 @@ std::string openFailureOr(const char* fileName, const std::string& loaderError)
     }
     std::fclose(file);
     return loaderError;
+}
+
+bool isFileAbsent(const char* fileName)
+{
+    struct stat status {};
+    return stat(fileName, &status) != 0 && errno == ENOENT;
 }
 
 }

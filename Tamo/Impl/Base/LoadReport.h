@@ -15,6 +15,8 @@ void reportLoadNotice(const std::string& text);
 // Why the file cannot be opened for reading ("No such file or directory", ...), or
 // `loaderError` when it can: a loader's own message says more only about a file it read.
 std::string openFailureOr(const char* fileName, const std::string& loaderError);
+// No file of that name, as opposed to one that is there and cannot be read or decoded.
+bool isFileAbsent(const char* fileName);
 
 }
 

@@ -1,29 +1,67 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Tamo needs to build, test and run its demo; does
-# nothing when they are all there. Runs apt-get as root, through sudo otherwise.
+# install-deps.sh [--runtime | --build | --test] [--print]
+# Installs the Debian packages that Tamo needs, for one of three uses, each including the one
+# before: --runtime to run a game built with Tamo, --build to build the library, its examples
+# and its Debian packages, --test (the default) to run every test, the benchmarks, the fuzz
+# targets and the demo. Does nothing when they are all there; --print lists them instead.
+# Runs apt-get as root, through sudo otherwise.
 set -euo pipefail
 
-packages=(
-  cmake g++ pkg-config ninja-build
+usage() {
+  echo "Usage: tools/install-deps.sh [--runtime | --build | --test] [--print]" >&2
+  exit 2
+}
+
+runtime=(
+  # The libraries that libtamo.so links, and Mesa's drivers for OpenGL without a GPU's own.
+  libsdl1.2-compat-shim libsdl-mixer1.2 libgl1 libgl1-mesa-dri libpng16-16
+)
+build=(
+  # The README's build runs CMake's default generator, make; the tests' builds run Ninja.
+  cmake make g++ pkg-config ninja-build
   libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev
+  # cpack's Debian packages: dpkg-shlibdeps and dpkg-parsechangelog of dpkg-dev, and file
+  # for its look at the binaries.
+  dpkg-dev file
+)
+test=(
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool libgl1-mesa-dri
+  xvfb xauth xdotool
   # The tests read frames back from the X window (Xlib).
   libx11-dev
   # The tests' window captures and searches (xwd, xwininfo), and the core fonts that the
   # private X server needs for SDL's message box to draw its text.
   x11-apps x11-utils xfonts-base
-  # Test-only: the Debian packages that cpack makes (dpkg-shlibdeps and dpkg-parsechangelog
-  # of dpkg-dev, file for cpack's look at the binaries, lintian to judge them), and the API
-  # reference of the docs target, clang-tidy over the library's sources and clang-format's
-  # check of the whole tree.
-  dpkg-dev file lintian doxygen clang-tidy clang-format
+  # lintian to judge the packages, the API reference of the docs target, clang-tidy over the
+  # library's sources and clang-format's check of the whole tree.
+  lintian doxygen clang-tidy clang-format
   # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
   libsfml-dev fonts-dejavu-core
   # The test command's clang build, and the fuzz targets: clang with libFuzzer and the
   # sanitizers' runtime.
   clang libclang-rt-14-dev
 )
+
+use=test
+print=
+for argument in "$@"; do
+  case $argument in
+    --runtime) use=runtime ;;
+    --build) use=build ;;
+    --test) use=test ;;
+    --print) print=1 ;;
+    *) echo "install-deps.sh: unknown option '$argument'" >&2; usage ;;
+  esac
+done
+case $use in
+  runtime) packages=("${runtime[@]}") ;;
+  build) packages=("${runtime[@]}" "${build[@]}") ;;
+  test) packages=("${runtime[@]}" "${build[@]}" "${test[@]}") ;;
+esac
+if [ -n "$print" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -21,14 +21,10 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/TamoConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/TamoConfig.cmake ${PROJECT_BINARY_DIR}/TamoConfigVersion.cmake
   DESTINATION ${TAMO_CMAKE_DIR} COMPONENT Development)
 
-# tamo.pc finds the prefix from its own place, so that an installed tree can be moved; a
-# directory given as an absolute path stays where it was given.
-if(IS_ABSOLUTE ${CMAKE_INSTALL_LIBDIR})
-  set(TAMO_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
-else()
-  file(RELATIVE_PATH TAMO_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
-  string(REGEX REPLACE "/$" "" TAMO_PC_PREFIX \${pcfiledir}/${TAMO_PC_PREFIX})
-endif()
+# tamo.pc names its directories by absolute path, from the prefix of the install
+# (`cmake --install --prefix`, /usr for the packages), as Debian's own .pc files do: only so
+# can pkg-config drop -I/usr/include and -L/usr/lib/<triplet>. The prefix is known only when
+# installing, so it is written then; an installed tree is not moved, but installed again.
 foreach(dir LIBDIR INCLUDEDIR DATADIR)
   if(IS_ABSOLUTE ${CMAKE_INSTALL_${dir}})
     set(TAMO_PC_${dir} ${CMAKE_INSTALL_${dir}})
@@ -36,6 +32,8 @@ foreach(dir LIBDIR INCLUDEDIR DATADIR)
     set(TAMO_PC_${dir} \${prefix}/${CMAKE_INSTALL_${dir}})
   endif()
 endforeach()
-configure_file(${PROJECT_SOURCE_DIR}/cmake/tamo.pc.in ${PROJECT_BINARY_DIR}/tamo.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/tamo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-  COMPONENT Development)
+set(TAMO_PC_PREFIX @TAMO_PC_PREFIX@)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/tamo.pc.in ${PROJECT_BINARY_DIR}/tamo.pc.in @ONLY)
+install(CODE "set(TAMO_PC_TEMPLATE \"${PROJECT_BINARY_DIR}/tamo.pc.in\")
+set(TAMO_PC_DIR \"${CMAKE_INSTALL_LIBDIR}/pkgconfig\")" COMPONENT Development)
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallPkgConfig.cmake COMPONENT Development)

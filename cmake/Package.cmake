@@ -37,6 +37,10 @@ set(CPACK_PACKAGE_NAME tamo)
 set(CPACK_PACKAGE_VENDOR "Tamo developers")
 set(CPACK_PACKAGE_CONTACT ${TAMO_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installed into the staging directory through DESTDIR, so that the install sees the
+# packages' prefix, /usr, which tamo.pc names.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL Runtime Development)
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime)

@@ -54,6 +54,16 @@ done
 
 echo "== pkg-config"
 export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
+# Installed under /usr, tamo.pc names the system's directories, which pkg-config leaves out.
+! grep -q -F '..' "$PKG_CONFIG_PATH/tamo.pc" || { echo "tamo.pc has unnormalised paths:"; cat "$PKG_CONFIG_PATH/tamo.pc"; exit 1; }
+flags=$(pkg-config --cflags --libs tamo | xargs)
+[ "$flags" = "-ltamo" ] || { echo "tamo.pc under /usr gives '$flags' instead of the system's directories left out"; exit 1; }
+# Another prefix is named as given.
+cmake --install "$build" --prefix "$work/opt" --component Development >/dev/null
+[ "$(PKG_CONFIG_PATH="$work/opt/$libdir/pkgconfig" pkg-config --variable=includedir tamo)" = "$work/opt/include" ] \
+  || { echo "tamo.pc installed under $work/opt names another include directory"; exit 1; }
+# The staged root stands for /.
+export PKG_CONFIG_SYSROOT_DIR="$work/root"
 for variable in includedir libdir datadir; do
   dir=$(pkg-config --variable=$variable tamo)
   test -d "$dir" || { echo "tamo.pc: $variable $dir is no directory"; exit 1; }

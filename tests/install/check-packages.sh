@@ -121,6 +121,7 @@ cmake -S "$game" -B "$work/cmake-game" -DCMAKE_PREFIX_PATH="$work/dev-root/usr" 
 cmake --build "$work/cmake-game" >/dev/null
 play "$work/cmake-game"
 export PKG_CONFIG_PATH="$work/dev-root/usr/$libdir/pkgconfig"
+export PKG_CONFIG_SYSROOT_DIR="$work/dev-root"
 mkdir "$work/pc-game"
 # shellcheck disable=SC2046
 c++ -std=c++17 "$game/main.cpp" -o "$work/pc-game/game" $(pkg-config --cflags --libs tamo)

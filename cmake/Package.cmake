@@ -77,6 +77,8 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 # package owns yet; they depend on it through the exact libtamo1 version above.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
+# tamo-run's --headless starts a private Xvfb.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_RECOMMENDS xvfb)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "small framework for 2D games on SDL 1.2 and OpenGL - development files
 ${TAMO_PACKAGE_ABOUT}
 

@@ -72,6 +72,8 @@ for deb in "$runtime" "$development"; do
 done
 grep -q -F "libtamo1 (= $version)" <<<"$(dpkg-deb -f "$development" Depends)" \
   || fail "libtamo-dev does not depend on libtamo1 (= $version): $(dpkg-deb -f "$development" Depends)"
+grep -q -w xvfb <<<"$(dpkg-deb -f "$development" Recommends)" \
+  || fail "libtamo-dev does not recommend xvfb, which tamo-run --headless needs"
 # Every library that libtamo.so.1 needs comes from a package that libtamo1 depends on, by
 # its name or by a name it provides (libsdl1.2-compat-shim provides libsdl1.2debian).
 depends=" $(dpkg-deb -f "$runtime" Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "

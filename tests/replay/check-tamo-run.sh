@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check-tamo-run.sh GAME
 # tamo-run's command line: its help, its refusals of a wrong command line, a headless run by
-# default where there is no display, and the game's exit status passed on.
+# default where there is no display (and what it says without Xvfb), and the game's exit
+# status passed on.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tamo_run="$root/bin/tamo-run"
@@ -29,6 +30,14 @@ expect "no game" 2 "tamo-run: no game given after --" "$tamo_run" --unpaced --
 expect "an option without its value" 2 "tamo-run: --replay needs a value" "$tamo_run" --replay
 expect "screenshots without frames" 2 "--screenshots and --at go together" "$tamo_run" --screenshots shots -- "$game"
 expect "a headless run without DISPLAY" 0 "frames 5 left 0" env -u DISPLAY "$tamo_run" --unpaced --frames 5 -- "$game"
+# Without Xvfb on the PATH: where there is no display the run says so, and --headless asks
+# for Xvfb.
+mkdir no-xvfb
+ln -s "$(command -v bash)" no-xvfb/bash
+expect "no display and no Xvfb" 2 "tamo-run: no display to run the game on (DISPLAY is not set); run it on one, or with --headless" \
+  env -u DISPLAY PATH="$work/no-xvfb" "$tamo_run" --frames 5 -- "$game"
+expect "--headless without Xvfb" 2 "tamo-run: --headless needs Xvfb (Debian package xvfb)" \
+  env DISPLAY=:0 PATH="$work/no-xvfb" "$tamo_run" --headless --frames 5 -- "$game"
 printf 'not a recording' >bad.rec
 expect "a refused replay's status" 3 "refused: The replay \"bad.rec\" cannot be used" \
   env -u DISPLAY "$tamo_run" --replay bad.rec -- "$game"

@@ -41,7 +41,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # packages' prefix, /usr, which tamo.pc names.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
-set(CPACK_STRIP_FILES ON)
+# Not stripped when installed: the debug-symbols package below takes the debug information
+# out of the library, and strips it.
+set(CPACK_STRIP_FILES OFF)
 set(CPACK_COMPONENTS_ALL Runtime Development)
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime)
 
@@ -66,6 +68,9 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # Debian runs ldconfig through this trigger; CPack also calls it from the maintainer scripts.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+# libtamo1-dbgsym: the debug information that the stripped library leaves out, found by its
+# build id, so that a player's backtrace names Tamo's own functions.
+set(CPACK_DEBIAN_RUNTIME_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "small framework for 2D games on SDL 1.2 and OpenGL
 ${TAMO_PACKAGE_ABOUT}
 

@@ -26,7 +26,8 @@ development="$work/packages/libtamo-dev_${version}_${arch}.deb"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log"; fail "cpack failed"; }
-for deb in "$runtime" "$development"; do
+debug_symbols="$work/packages/libtamo1-dbgsym_${version}_${arch}.ddeb"
+for deb in "$runtime" "$development" "$debug_symbols"; do
   test -f "$deb" || fail "cpack did not make $(basename "$deb")"
 done
 
@@ -74,6 +75,17 @@ grep -q -F "libtamo1 (= $version)" <<<"$(dpkg-deb -f "$development" Depends)" \
   || fail "libtamo-dev does not depend on libtamo1 (= $version): $(dpkg-deb -f "$development" Depends)"
 grep -q -w xvfb <<<"$(dpkg-deb -f "$development" Recommends)" \
   || fail "libtamo-dev does not recommend xvfb, which tamo-run --headless needs"
+# The library is stripped; its debug information, with the functions that it does not
+# export, is in libtamo1-dbgsym under its build id, where a debugger looks for it.
+grep -q -F "libtamo1 (= $version)" <<<"$(dpkg-deb -f "$debug_symbols" Depends)" \
+  || fail "libtamo1-dbgsym does not depend on libtamo1 (= $version)"
+build_id=$(readelf -n "$library" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
+[ -n "$build_id" ] || fail "libtamo.so.1 has no build id"
+dpkg -x "$debug_symbols" "$work/debug-root"
+debug_file="$work/debug-root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
+test -f "$debug_file" || fail "libtamo1-dbgsym has no debug file for the build id $build_id"
+grep -q -F 'Tamo::SystemImpl::runFrame()' <<<"$(nm -C "$debug_file")" || fail "libtamo1-dbgsym does not name Tamo's own functions"
+! grep -q -F 'Tamo::SystemImpl::runFrame()' <<<"$(nm -C "$library" 2>/dev/null)" || fail "libtamo1's library is not stripped"
 # Every library that libtamo.so.1 needs comes from a package that libtamo1 depends on, by
 # its name or by a name it provides (libsdl1.2-compat-shim provides libsdl1.2debian).
 depends=" $(dpkg-deb -f "$runtime" Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "

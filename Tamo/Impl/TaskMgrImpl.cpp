@@ -60,8 +60,8 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
     const TaskPtr owner(task);
     tasks_.push_back(owner);
     areTasksInserted_ = true;
-    TAMO_PRECONDITION(group < GROUP_COUNT_MAX && "グループ番号が大きすぎます。", "group number must be below 65536");
-    if (group >= GROUP_COUNT_MAX) {
+    TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。", "group number must be below 65536");
+    if (group >= GROUP_COUNT_MAX_) {
         // Owned all the same, as the caller handed it over: it goes at the end of the frame.
         impl.markErased();
         return;

@@ -14,9 +14,10 @@ namespace Tamo {
 
 class TaskMgrImpl : public TaskMgr {
 public:
-    // Group numbers run from 0 to GROUP_COUNT_MAX - 1; the table of groups grows to the
+    // Group numbers run from 0 to GROUP_COUNT_MAX_ - 1; the table of groups grows to the
     // highest number used, so a bound keeps a stray number from asking for gigabytes.
-    static constexpr unsigned int GROUP_COUNT_MAX = 65536;
+    // Its name stays as the precondition report has always printed it.
+    static constexpr unsigned int GROUP_COUNT_MAX_ = 65536;
 
     TaskMgrImpl();
     ~TaskMgrImpl() override;

@@ -112,8 +112,8 @@ const Refusal REFUSALS[] = {
      {"A.update", "A.update"}},
     // The refused task is still owned, as the caller handed it over, and goes at the frame's end.
     {"GroupBeyondTheTable",
-     "group < GROUP_COUNT_MAX && \"グループ番号が大きすぎます。\" (group number must be below 65536)",
-     [](Frames& f, Probe*) { f.add("B", 0, Tamo::Task::NOT_INSERT_, Tamo::TaskMgrImpl::GROUP_COUNT_MAX); },
+     "group < GROUP_COUNT_MAX_ && \"グループ番号が大きすぎます。\" (group number must be below 65536)",
+     [](Frames& f, Probe*) { f.add("B", 0, Tamo::Task::NOT_INSERT_, Tamo::TaskMgrImpl::GROUP_COUNT_MAX_); },
      1,
      {"A.update B.destroyed", "A.update"}},
     // The task is registered all the same, at the top level.

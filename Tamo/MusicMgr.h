@@ -12,7 +12,8 @@ public:
     virtual ~MusicMgr() = default;
     /// Opens an OGG, WAV or other SDL_mixer music file, read relative to the current
     /// directory; `isLoop` repeats it endlessly. False when it does not open (one line on
-    /// standard error says why); `id` is registered even then.
+    /// standard error says why); `id` is registered even then. An `id` that is already
+    /// registered keeps its music: a precondition report, and false.
     virtual bool loadMusic(int id, const char* file, bool isLoop) = 0;
     virtual void releaseMusic(int id) = 0;
     /// Stops the current piece and plays this one from its beginning, also when it was the

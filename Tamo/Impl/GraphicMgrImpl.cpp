@@ -147,14 +147,14 @@ bool GraphicMgrImpl::loadTexture(int id, const char* fileName)
     const bool isNew = insertEntry(textures_, id, pTexture);
     TAMO_PRECONDITION_TEXT(
         isNew, u"textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\"",
-        "id is already registered");
-    return pTexture != nullptr;
+        duplicateIdGloss(id, fileName).c_str());
+    return isNew && pTexture != nullptr;
 }
 
 void GraphicMgrImpl::releaseTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", "id is not registered");
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
     if (i == textures_.end()) {
         return;
     }
@@ -171,7 +171,7 @@ void GraphicMgrImpl::releaseTexture(int id)
 Texture* GraphicMgrImpl::findTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", "id is not registered");
+    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
     return i != textures_.end() ? i->second.get() : nullptr;
 }
 

@@ -49,13 +49,14 @@ InputMgrImpl::~InputMgrImpl()
 
 void InputMgrImpl::checkPadNo(int padNo)
 {
-    TAMO_PRECONDITION(padNo >= 1 && padNo <= J_COUNT_ && "コントローラ番号が不正です。", "pad number must be 1 or 2");
+    TAMO_PRECONDITION(padNo >= 1 && padNo <= J_COUNT_ && "コントローラ番号が不正です。",
+                      formatString("pad number %d must be 1 or 2", padNo).c_str());
 }
 
 void InputMgrImpl::checkVirtualPadNo(int padNo)
 {
     TAMO_PRECONDITION(padNo >= 1 && padNo <= VC_COUNT_ && "コントローラ番号が不正です。",
-                      "virtual controller number must be 1 or 2");
+                      formatString("virtual controller number %d must be 1 or 2", padNo).c_str());
 }
 
 int InputMgrImpl::getJoystickLeft(int padNo)
@@ -86,7 +87,7 @@ int InputMgrImpl::getJoystickButton(int padNo, int buttonNo)
 {
     checkPadNo(padNo);
     TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && "ボタン番号が不正です。",
-                      "button number must be 1 to 16");
+                      formatString("button number %d must be 1 to 16", buttonNo).c_str());
     return padFormula(J1_BTN1, padNo, buttonNo);
 }
 
@@ -118,7 +119,7 @@ int InputMgrImpl::getVirtualButton(int padNo, int buttonNo)
 {
     checkVirtualPadNo(padNo);
     TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && "ボタン番号が不正です。",
-                      "button number must be 1 to 16");
+                      formatString("button number %d must be 1 to 16", buttonNo).c_str());
     return padFormula(VC1_BTN1, padNo, buttonNo);
 }
 
@@ -133,11 +134,13 @@ void InputMgrImpl::setVirtualButton(int vcButtonID, const char* label, int assig
                                     int assign4)
 {
     TAMO_PRECONDITION(vcButtonID >= VC1_LEFT && "vcButtonID が不正です。",
-                      "vcButtonID must be a virtual input, VC1_LEFT or above");
+                      formatString("vcButtonID %d must be a virtual input, VC1_LEFT or above", vcButtonID).c_str());
     const int assign[SLOT_COUNT] = {assign1, assign2, assign3, assign4};
     for (int i = 0; i < SLOT_COUNT; ++i) {
         TAMO_PRECONDITION(assign[i] < VC1_LEFT && "assign1 - assign4 が不正です。",
-                          "assign1 to assign4 must be keys or pad inputs, below VC1_LEFT");
+                          formatString("assign%d is %d; assign1 to assign4 must be keys or pad inputs, below VC1_LEFT",
+                                       i + 1, assign[i])
+                              .c_str());
     }
     if (!isVirtualInput(vcButtonID)) {
         return;

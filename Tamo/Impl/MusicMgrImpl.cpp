@@ -22,14 +22,14 @@ bool MusicMgrImpl::loadMusic(int id, const char* file, bool isLoop)
     const bool isNew = insertEntry(musics_, id, pMusic);
     TAMO_PRECONDITION_TEXT(isNew,
                            u"musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\"",
-                           "id is already registered");
-    return pMusic != nullptr;
+                           duplicateIdGloss(id, file).c_str());
+    return isNew && pMusic != nullptr;
 }
 
 void MusicMgrImpl::releaseMusic(int id)
 {
     const auto i = musics_.find(id);
-    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。", "id is not registered");
+    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
     if (i == musics_.end()) {
         return;
     }
@@ -44,7 +44,7 @@ void MusicMgrImpl::playMusic(int id)
 {
     stopMusic();
     const auto i = musics_.find(id);
-    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。", "id is not registered");
+    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
     if (i == musics_.end()) {
         return;
     }

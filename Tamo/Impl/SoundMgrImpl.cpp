@@ -17,14 +17,14 @@ bool SoundMgrImpl::loadSound(int id, const char* file)
     const bool isNew = insertEntry(sounds_, id, pSound);
     TAMO_PRECONDITION_TEXT(isNew,
                            u"sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\"",
-                           "id is already registered");
-    return pSound != nullptr;
+                           duplicateIdGloss(id, file).c_str());
+    return isNew && pSound != nullptr;
 }
 
 void SoundMgrImpl::releaseSound(int id)
 {
     const auto i = sounds_.find(id);
-    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。", "id is not registered");
+    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
     if (i != sounds_.end()) {
         sounds_.erase(i);
     }
@@ -33,7 +33,7 @@ void SoundMgrImpl::releaseSound(int id)
 void SoundMgrImpl::playSound(int id, float volume)
 {
     const auto i = sounds_.find(id);
-    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。", "id is not registered");
+    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
     if (i == sounds_.end() || i->second == nullptr) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "Impl/TaskMgrImpl.h"
 
+#include "Impl/Base/FormatString.h"
 #include "Impl/Base/Precondition.h"
 #include "Impl/TaskImpl.h"
 
@@ -60,7 +61,8 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
     const TaskPtr owner(task);
     tasks_.push_back(owner);
     areTasksInserted_ = true;
-    TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。", "group number must be below 65536");
+    TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。",
+                      formatString("group number %u must be below 65536", group).c_str());
     if (group >= GROUP_COUNT_MAX_) {
         // Owned all the same, as the caller handed it over: it goes at the end of the frame.
         impl.markErased();

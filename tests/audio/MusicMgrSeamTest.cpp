@@ -15,9 +15,17 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const DUPLICATE = "musics_.insert(Musics::value_type(id, pMusic)).second && "
-                              "\"指定されたIDは登録済みです。\" (id is already registered)";
-const char* const UNREGISTERED = "i != musics_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
+// The reports, whose English glosses name the id and the file the game passed.
+std::string duplicate(int id, const std::string& file)
+{
+    return "musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\" (id "
+        + std::to_string(id) + " is already registered; \"" + file + "\" is dropped)";
+}
+std::string unregistered(int id)
+{
+    return "i != musics_.end() && \"指定されたIDは登録されていません。\" (id " + std::to_string(id)
+        + " is not registered)";
+}
 const char* const SOURCE = "Impl/MusicMgrImpl.cpp";
 
 const int THEME = 1;
@@ -176,7 +184,7 @@ TEST_F(MusicSeam, PlayingAnUnregisteredIdIsReportedAfterStoppingTheCurrentPiece)
     forgetCalls();
     rig::StderrCapture capture;
     music().playMusic(99);
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, unregistered(99)));
     EXPECT_EQ(mixerCalls(), Calls{"Mix_HaltMusic()"});
     EXPECT_FALSE(music().isMusicPlaying());
 }
@@ -221,15 +229,15 @@ TEST_F(MusicSeam, ReleasingAnUnregisteredIdIsReportedAndFreesNothing)
 {
     rig::StderrCapture capture;
     music().releaseMusic(99);
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, unregistered(99)));
     EXPECT_EQ(mixerCalls(), Calls{});
 }
 
-TEST_F(MusicSeam, ADuplicateIdIsReportedKeepsTheFirstPieceAndFreesTheNewOne)
+TEST_F(MusicSeam, ADuplicateIdIsReportedReturnsFalseKeepsTheFirstPieceAndFreesTheNewOne)
 {
     rig::StderrCapture capture;
-    EXPECT_TRUE(music().loadMusic(THEME, "other.ogg", false));
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_FALSE(music().loadMusic(THEME, "other.ogg", false));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, duplicate(THEME, "other.ogg")));
     EXPECT_TRUE(fake::log().contains("Mix_FreeMusic(\"other.ogg\")"));
     music().playMusic(THEME);
     EXPECT_EQ(mixerCalls().back(), "Mix_PlayMusic(\"theme.ogg\", -1)");
@@ -238,8 +246,8 @@ TEST_F(MusicSeam, ADuplicateIdIsReportedKeepsTheFirstPieceAndFreesTheNewOne)
 TEST_F(MusicSeam, AFailedLoadRegistersTheIdSoThatLoadingItAgainIsADuplicate)
 {
     rig::StderrCapture capture;
-    EXPECT_TRUE(music().loadMusic(BROKEN, "other.ogg", false));
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_FALSE(music().loadMusic(BROKEN, "other.ogg", false));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, duplicate(BROKEN, "other.ogg")));
 }
 
 }

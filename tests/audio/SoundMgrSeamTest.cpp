@@ -13,9 +13,17 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const DUPLICATE = "sounds_.insert(Sounds::value_type(id, pSound)).second && "
-                              "\"指定されたIDは登録済みです。\" (id is already registered)";
-const char* const UNREGISTERED = "i != sounds_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
+// The reports, whose English glosses name the id and the file the game passed.
+std::string duplicate(int id, const std::string& file)
+{
+    return "sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\" (id "
+        + std::to_string(id) + " is already registered; \"" + file + "\" is dropped)";
+}
+std::string unregistered(int id)
+{
+    return "i != sounds_.end() && \"指定されたIDは登録されていません。\" (id " + std::to_string(id)
+        + " is not registered)";
+}
 const char* const SOURCE = "Impl/SoundMgrImpl.cpp";
 
 class SoundSeam : public audio::AudioSeam {
@@ -122,8 +130,8 @@ TEST_P(FailedLoads, RegisterTheIdSoThatLoadingItAgainIsADuplicate)
 {
     failToLoad();
     rig::StderrCapture capture;
-    EXPECT_TRUE(sounds().loadSound(1, "other.wav"));
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_FALSE(sounds().loadSound(1, "other.wav"));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, duplicate(1, "other.wav")));
 }
 
 TEST_P(FailedLoads, RegisterTheIdSoThatReleasingItIsQuiet)
@@ -137,12 +145,12 @@ TEST_P(FailedLoads, RegisterTheIdSoThatReleasingItIsQuiet)
 INSTANTIATE_TEST_SUITE_P(SoundSeam, FailedLoads,
                          ::testing::Values(BadFile{"missing.wav", true}, BadFile{"garbage.wav", false}));
 
-TEST_F(SoundSeam, ADuplicateIdIsReportedKeepsTheFirstSoundAndFreesTheNewOne)
+TEST_F(SoundSeam, ADuplicateIdIsReportedReturnsFalseKeepsTheFirstSoundAndFreesTheNewOne)
 {
     sounds().loadSound(1, "first.wav");
     rig::StderrCapture capture;
-    EXPECT_TRUE(sounds().loadSound(1, "second.wav"));
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_FALSE(sounds().loadSound(1, "second.wav"));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, duplicate(1, "second.wav")));
     EXPECT_TRUE(fake::log().contains("Mix_FreeChunk(\"second.wav\")"));
     forgetCalls();
     sounds().playSound(1, 1.0f);
@@ -156,7 +164,7 @@ TEST_F(SoundSeam, ADuplicateIdWhoseFileFailsReturnsFalse)
     const rig::ScopedVariable quiet("TAMO_QUIET", "1");  // the load line has its own table
     rig::StderrCapture capture;
     EXPECT_FALSE(sounds().loadSound(1, "missing.wav"));
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, DUPLICATE));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, duplicate(1, "missing.wav")));
 }
 
 TEST_F(SoundSeam, ReleasingFreesTheChunkAndUnregistersTheId)
@@ -167,7 +175,7 @@ TEST_F(SoundSeam, ReleasingFreesTheChunkAndUnregistersTheId)
     EXPECT_EQ(mixerCalls(), Calls{"Mix_FreeChunk(\"shot.wav\")"});
     rig::StderrCapture capture;
     sounds().playSound(1, 1.0f);
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, unregistered(1)));
 }
 
 TEST_F(SoundSeam, ReleasingAnUnregisteredIdIsReportedAndFreesNothing)
@@ -176,7 +184,7 @@ TEST_F(SoundSeam, ReleasingAnUnregisteredIdIsReportedAndFreesNothing)
     forgetCalls();
     rig::StderrCapture capture;
     sounds().releaseSound(2);
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, unregistered(2)));
     EXPECT_EQ(mixerCalls(), Calls{});
 }
 
@@ -186,7 +194,7 @@ TEST_F(SoundSeam, PlayingAnUnregisteredIdIsReportedAndPlaysNothing)
     forgetCalls();
     rig::StderrCapture capture;
     sounds().playSound(2, 1.0f);
-    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, UNREGISTERED));
+    EXPECT_TRUE(rig::isOneReport(capture.text(), SOURCE, unregistered(2)));
     EXPECT_EQ(mixerCalls(), Calls{});
 }
 

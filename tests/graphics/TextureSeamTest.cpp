@@ -20,10 +20,17 @@ using graphics::rectangle;
 using graphics::vertex;
 using Tamo::GraphicMgrImpl;
 
-const std::string UNREGISTERED_REPORT =
-    "i != textures_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
-const std::string DUPLICATE_REPORT = "textures_.insert(Textures::value_type(id, pTexture)).second && "
-                                     "\"指定されたIDは登録済みです。\" (id is already registered)";
+// The reports, whose English glosses name the id and the file the game passed.
+std::string unregisteredReport(int id)
+{
+    return "i != textures_.end() && \"指定されたIDは登録されていません。\" (id " + std::to_string(id)
+        + " is not registered)";
+}
+std::string duplicateReport(int id, const std::string& file)
+{
+    return "textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\" (id "
+        + std::to_string(id) + " is already registered; \"" + file + "\" is dropped)";
+}
 
 TEST_F(GraphicSeam, ALoadMakesOneBoundClampedNearestTextureOfTheImagesOwnSize)
 {
@@ -144,8 +151,9 @@ TEST_P(FontPresence, TheFontIsRegisteredAtConstructionSoItsIdentifierIsAlwaysADu
     fake::writePngFile("other.png", 8, 8);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     const std::string before = reports();
-    EXPECT_TRUE(graphics.loadTexture(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png"));
-    EXPECT_EQ(rig::countReports(reports(), DUPLICATE_REPORT), rig::countReports(before, DUPLICATE_REPORT) + 1);
+    EXPECT_FALSE(graphics.loadTexture(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png"));
+    const std::string report = duplicateReport(GraphicMgrImpl::FONT_TEXTURE_ID_, "other.png");
+    EXPECT_EQ(rig::countReports(reports(), report), rig::countReports(before, report) + 1);
     EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), hasFont ? 64 : 128);
 }
 
@@ -153,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(Graphics, FontPresence, testing::Bool(), [](const testi
     return std::string(info.param ? "WithTheFontFile" : "WithoutTheFontFile");
 });
 
-TEST_F(GraphicSeam, ADuplicateIsReportedReturnsTrueAndKeepsTheFirstTexture)
+TEST_F(GraphicSeam, ADuplicateIsReportedReturnsFalseAndKeepsTheFirstTexture)
 {
     fake::writePngFile("first.png", 16, 16);
     fake::writePngFile("second.png", 32, 32);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     ASSERT_TRUE(graphics.loadTexture(3, "first.png"));  // texture object 2
-    EXPECT_TRUE(graphics.loadTexture(3, "second.png"));
-    EXPECT_TRUE(rig::hasReport(reports(), DUPLICATE_REPORT));
+    EXPECT_FALSE(graphics.loadTexture(3, "second.png"));
+    EXPECT_TRUE(rig::hasReport(reports(), duplicateReport(3, "second.png")));
     EXPECT_EQ(fake::gl().liveTextures, (std::set<unsigned>{1, 2}));
     EXPECT_EQ(graphics.getTextureWidth(3), 16);
     graphics.setTexture(3);
@@ -177,7 +185,7 @@ TEST_F(GraphicSeam, AnUnregisteredIdentifierIsReportedAndTreatedAsAnEmptyEntry)
     graphics.setTexture(99);
     EXPECT_EQ(graphics.getTextureWidth(99), 256);
     EXPECT_EQ(graphics.getTextureHeight(99), 256);
-    EXPECT_EQ(rig::countReports(reports(), UNREGISTERED_REPORT), 4) << reports();
+    EXPECT_EQ(rig::countReports(reports(), unregisteredReport(99)), 4) << reports();
     const int start = logSize();
     graphics.drawPolygon(rectangle(0, 0, 4, 4));
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty()) << "the earlier texture must not stay current";
@@ -434,7 +442,7 @@ TEST_F(GraphicSeam, TextAfterTheFontWasReleasedIsReportedAndDrawnAsPlainRectangl
     graphics.releaseTexture(GraphicMgrImpl::FONT_TEXTURE_ID_);
     const int start = logSize();
     graphics.drawString(0, 0, "Hi", Tamo::Color(0xFFFFFFFF));
-    EXPECT_EQ(rig::countReports(reports(), UNREGISTERED_REPORT), 1) << reports();
+    EXPECT_EQ(rig::countReports(reports(), unregisteredReport(GraphicMgrImpl::FONT_TEXTURE_ID_)), 1) << reports();
     EXPECT_TRUE(callsSince(start, "glBindTexture(").empty());
     EXPECT_EQ(callsSince(start, "glBegin(").size(), 2u);
 }

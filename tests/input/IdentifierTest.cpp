@@ -84,87 +84,110 @@ struct Misuse {
     const char* call;
     std::function<int(InputMgrImpl&)> compute;
     int expected;
-    std::vector<const char*> reports;
+    std::vector<std::string> reports;
 };
 
-const char* const PAD_NO =
-    "padNo >= 1 && padNo <= J_COUNT_ && \"コントローラ番号が不正です。\" (pad number must be 1 or 2)";
-const char* const PAD_BUTTON =
-    "buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && \"ボタン番号が不正です。\" (button number must be 1 to 16)";
-const char* const VC_NO =
-    "padNo >= 1 && padNo <= VC_COUNT_ && \"コントローラ番号が不正です。\" (virtual controller number must be 1 or 2)";
-const char* const VC_BUTTON =
-    "buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && \"ボタン番号が不正です。\" (button number must be 1 to 16)";
-const char* const VC_ID =
-    "vcButtonID >= VC1_LEFT && \"vcButtonID が不正です。\" (vcButtonID must be a virtual input, VC1_LEFT or above)";
-const char* const ASSIGN = "assign[i] < VC1_LEFT && \"assign1 - assign4 が不正です。\" (assign1 to assign4 must be "
-                           "keys or pad inputs, below VC1_LEFT)";
+// The reports, whose English glosses name the number the game passed.
+std::string padNo(int n)
+{
+    return "padNo >= 1 && padNo <= J_COUNT_ && \"コントローラ番号が不正です。\" (pad number " + std::to_string(n)
+        + " must be 1 or 2)";
+}
+std::string padButton(int n)
+{
+    return "buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && \"ボタン番号が不正です。\" (button number " + std::to_string(n)
+        + " must be 1 to 16)";
+}
+std::string vcNo(int n)
+{
+    return "padNo >= 1 && padNo <= VC_COUNT_ && \"コントローラ番号が不正です。\" (virtual controller number "
+        + std::to_string(n) + " must be 1 or 2)";
+}
+std::string vcButton(int n)
+{
+    return "buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && \"ボタン番号が不正です。\" (button number "
+        + std::to_string(n) + " must be 1 to 16)";
+}
+std::string vcId(int n)
+{
+    return "vcButtonID >= VC1_LEFT && \"vcButtonID が不正です。\" (vcButtonID " + std::to_string(n)
+        + " must be a virtual input, VC1_LEFT or above)";
+}
+std::string assign(int slot, int value)
+{
+    return "assign[i] < VC1_LEFT && \"assign1 - assign4 が不正です。\" (assign" + std::to_string(slot) + " is "
+        + std::to_string(value) + "; assign1 to assign4 must be keys or pad inputs, below VC1_LEFT)";
+}
 
 TEST_F(SeamInput, AMisusedIdentifierOperationReportsEachFailedCheckAndStillReturnsItsFormula)
 {
     const Misuse misuses[] = {
-        {"getJoystickLeft(0)", [](InputMgrImpl& i) { return i.getJoystickLeft(0); }, 74, {PAD_NO}},
-        {"getJoystickRight(3)", [](InputMgrImpl& i) { return i.getJoystickRight(3); }, 135, {PAD_NO}},
-        {"getJoystickUp(-1)", [](InputMgrImpl& i) { return i.getJoystickUp(-1); }, 56, {PAD_NO}},
-        {"getJoystickDown(0)", [](InputMgrImpl& i) { return i.getJoystickDown(0); }, 77, {PAD_NO}},
-        {"getJoystickButton(1, 0)", [](InputMgrImpl& i) { return i.getJoystickButton(1, 0); }, 97, {PAD_BUTTON}},
-        {"getJoystickButton(2, 17)", [](InputMgrImpl& i) { return i.getJoystickButton(2, 17); }, 134, {PAD_BUTTON}},
+        {"getJoystickLeft(0)", [](InputMgrImpl& i) { return i.getJoystickLeft(0); }, 74, {padNo(0)}},
+        {"getJoystickRight(3)", [](InputMgrImpl& i) { return i.getJoystickRight(3); }, 135, {padNo(3)}},
+        {"getJoystickUp(-1)", [](InputMgrImpl& i) { return i.getJoystickUp(-1); }, 56, {padNo(-1)}},
+        {"getJoystickDown(0)", [](InputMgrImpl& i) { return i.getJoystickDown(0); }, 77, {padNo(0)}},
+        {"getJoystickButton(1, 0)", [](InputMgrImpl& i) { return i.getJoystickButton(1, 0); }, 97, {padButton(0)}},
+        {"getJoystickButton(2, 17)", [](InputMgrImpl& i) { return i.getJoystickButton(2, 17); }, 134, {padButton(17)}},
         {"getJoystickButton(3, 0)",
          [](InputMgrImpl& i) { return i.getJoystickButton(3, 0); },
          137,
-         {PAD_NO, PAD_BUTTON}},
-        {"getVirtualLeft(0)", [](InputMgrImpl& i) { return i.getVirtualLeft(0); }, 114, {VC_NO}},
-        {"getVirtualRight(3)", [](InputMgrImpl& i) { return i.getVirtualRight(3); }, 175, {VC_NO}},
-        {"getVirtualUp(0)", [](InputMgrImpl& i) { return i.getVirtualUp(0); }, 116, {VC_NO}},
-        {"getVirtualDown(3)", [](InputMgrImpl& i) { return i.getVirtualDown(3); }, 177, {VC_NO}},
-        {"getVirtualButton(1, 0)", [](InputMgrImpl& i) { return i.getVirtualButton(1, 0); }, 137, {VC_BUTTON}},
-        {"getVirtualButton(2, 17)", [](InputMgrImpl& i) { return i.getVirtualButton(2, 17); }, 174, {VC_BUTTON}},
-        {"getVirtualButton(0, 20)", [](InputMgrImpl& i) { return i.getVirtualButton(0, 20); }, 137, {VC_NO, VC_BUTTON}},
+         {padNo(3), padButton(0)}},
+        {"getVirtualLeft(0)", [](InputMgrImpl& i) { return i.getVirtualLeft(0); }, 114, {vcNo(0)}},
+        {"getVirtualRight(3)", [](InputMgrImpl& i) { return i.getVirtualRight(3); }, 175, {vcNo(3)}},
+        {"getVirtualUp(0)", [](InputMgrImpl& i) { return i.getVirtualUp(0); }, 116, {vcNo(0)}},
+        {"getVirtualDown(3)", [](InputMgrImpl& i) { return i.getVirtualDown(3); }, 177, {vcNo(3)}},
+        {"getVirtualButton(1, 0)", [](InputMgrImpl& i) { return i.getVirtualButton(1, 0); }, 137, {vcButton(0)}},
+        {"getVirtualButton(2, 17)", [](InputMgrImpl& i) { return i.getVirtualButton(2, 17); }, 174, {vcButton(17)}},
+        {"getVirtualButton(0, 20)",
+         [](InputMgrImpl& i) { return i.getVirtualButton(0, 20); },
+         137,
+         {vcNo(0), vcButton(20)}},
         // Where the formula leaves the int range its value wraps around as in unsigned arithmetic.
-        {"getJoystickLeft(INT_MAX)", [](InputMgrImpl& i) { return i.getJoystickLeft(INT_MAX); }, 54, {PAD_NO}},
-        {"getJoystickRight(INT_MIN)", [](InputMgrImpl& i) { return i.getJoystickRight(INT_MIN); }, 75, {PAD_NO}},
-        {"getJoystickUp(INT_MAX)", [](InputMgrImpl& i) { return i.getJoystickUp(INT_MAX); }, 56, {PAD_NO}},
-        {"getJoystickDown(INT_MIN)", [](InputMgrImpl& i) { return i.getJoystickDown(INT_MIN); }, 77, {PAD_NO}},
+        {"getJoystickLeft(INT_MAX)", [](InputMgrImpl& i) { return i.getJoystickLeft(INT_MAX); }, 54, {padNo(INT_MAX)}},
+        {"getJoystickRight(INT_MIN)",
+         [](InputMgrImpl& i) { return i.getJoystickRight(INT_MIN); },
+         75,
+         {padNo(INT_MIN)}},
+        {"getJoystickUp(INT_MAX)", [](InputMgrImpl& i) { return i.getJoystickUp(INT_MAX); }, 56, {padNo(INT_MAX)}},
+        {"getJoystickDown(INT_MIN)", [](InputMgrImpl& i) { return i.getJoystickDown(INT_MIN); }, 77, {padNo(INT_MIN)}},
         {"getJoystickButton(INT_MAX, INT_MAX)",
          [](InputMgrImpl& i) { return i.getJoystickButton(INT_MAX, INT_MAX); },
          -2147483592,
-         {PAD_NO, PAD_BUTTON}},
+         {padNo(INT_MAX), padButton(INT_MAX)}},
         {"getJoystickButton(1, INT_MAX)",
          [](InputMgrImpl& i) { return i.getJoystickButton(1, INT_MAX); },
          -2147483552,
-         {PAD_BUTTON}},
-        {"getVirtualLeft(INT_MIN)", [](InputMgrImpl& i) { return i.getVirtualLeft(INT_MIN); }, 114, {VC_NO}},
-        {"getVirtualRight(INT_MAX)", [](InputMgrImpl& i) { return i.getVirtualRight(INT_MAX); }, 95, {VC_NO}},
-        {"getVirtualUp(INT_MIN)", [](InputMgrImpl& i) { return i.getVirtualUp(INT_MIN); }, 116, {VC_NO}},
-        {"getVirtualDown(INT_MAX)", [](InputMgrImpl& i) { return i.getVirtualDown(INT_MAX); }, 97, {VC_NO}},
+         {padButton(INT_MAX)}},
+        {"getVirtualLeft(INT_MIN)", [](InputMgrImpl& i) { return i.getVirtualLeft(INT_MIN); }, 114, {vcNo(INT_MIN)}},
+        {"getVirtualRight(INT_MAX)", [](InputMgrImpl& i) { return i.getVirtualRight(INT_MAX); }, 95, {vcNo(INT_MAX)}},
+        {"getVirtualUp(INT_MIN)", [](InputMgrImpl& i) { return i.getVirtualUp(INT_MIN); }, 116, {vcNo(INT_MIN)}},
+        {"getVirtualDown(INT_MAX)", [](InputMgrImpl& i) { return i.getVirtualDown(INT_MAX); }, 97, {vcNo(INT_MAX)}},
         {"getVirtualButton(INT_MIN, INT_MIN)",
          [](InputMgrImpl& i) { return i.getVirtualButton(INT_MIN, INT_MIN); },
          -2147483531,
-         {VC_NO, VC_BUTTON}},
+         {vcNo(INT_MIN), vcButton(INT_MIN)}},
         {"getVirtualButton(2, INT_MAX)",
          [](InputMgrImpl& i) { return i.getVirtualButton(2, INT_MAX); },
          -2147483492,
-         {VC_BUTTON}},
+         {vcButton(INT_MAX)}},
         {"setVirtualButton(133, ...)",
          [](InputMgrImpl& i) { return i.setVirtualButton(133, "x", 0, 0, 0, 0), 0; },
          0,
-         {VC_ID}},
+         {vcId(133)}},
         {"setVirtualButton(VC1_LEFT, ..., 134, 1, 200, VC2_BTN16)",
          [](InputMgrImpl& i) { return i.setVirtualButton(VC1_LEFT, "x", 134, 1, 200, VC2_BTN16), 0; },
          0,
-         {ASSIGN, ASSIGN, ASSIGN}},
+         {assign(1, 134), assign(3, 200), assign(4, VC2_BTN16)}},
         {"setVirtualButton(0, ..., 134, ...)",
          [](InputMgrImpl& i) { return i.setVirtualButton(0, "x", 134, 0, 0, 0), 0; },
          0,
-         {VC_ID, ASSIGN}},
+         {vcId(0), assign(1, 134)}},
     };
     InputMgrImpl input;
     for (const Misuse& misuse : misuses) {
         rig::StderrCapture capture;
         EXPECT_EQ(misuse.compute(input), misuse.expected) << misuse.call;
-        EXPECT_EQ(rig::reportsIn(capture.text(), "Impl/InputMgrImpl.cpp"),
-                  std::vector<std::string>(misuse.reports.begin(), misuse.reports.end()))
-            << misuse.call;
+        EXPECT_EQ(rig::reportsIn(capture.text(), "Impl/InputMgrImpl.cpp"), misuse.reports) << misuse.call;
     }
 }
 

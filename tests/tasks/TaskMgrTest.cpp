@@ -112,7 +112,7 @@ const Refusal REFUSALS[] = {
      {"A.update", "A.update"}},
     // The refused task is still owned, as the caller handed it over, and goes at the frame's end.
     {"GroupBeyondTheTable",
-     "group < GROUP_COUNT_MAX_ && \"グループ番号が大きすぎます。\" (group number must be below 65536)",
+     "group < GROUP_COUNT_MAX_ && \"グループ番号が大きすぎます。\" (group number 65536 must be below 65536)",
      [](Frames& f, Probe*) { f.add("B", 0, Tamo::Task::NOT_INSERT_, Tamo::TaskMgrImpl::GROUP_COUNT_MAX_); },
      1,
      {"A.update B.destroyed", "A.update"}},

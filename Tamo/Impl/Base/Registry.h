@@ -1,8 +1,11 @@
 #ifndef TAMO_IMPL_BASE_REGISTRY_H
 #define TAMO_IMPL_BASE_REGISTRY_H
 
+#include "Impl/Base/FormatString.h"
+
 #include <map>
 #include <memory>
+#include <string>
 
 namespace Tamo {
 
@@ -17,6 +20,13 @@ bool insertEntry(Registry<Resource>& registry, int id, const std::shared_ptr<Res
 {
     return registry.try_emplace(id, resource).second;
 }
+
+// The English glosses of the registries' precondition reports, naming what the game passed.
+inline std::string duplicateIdGloss(int id, const char* file)
+{
+    return formatString("id %d is already registered; \"%s\" is dropped", id, file != nullptr ? file : "");
+}
+inline std::string unregisteredIdGloss(int id) { return formatString("id %d is not registered", id); }
 
 // A new resource that `load` has filled, or an empty pointer when it could not.
 template <class Resource, class Load> std::shared_ptr<Resource> loadEntry(Load load)

@@ -27,6 +27,14 @@ bool isRiffWave(const std::uint8_t* data, std::size_t size)
     return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
 }
 
+// libFuzzer ends with exit(), whose library destructors unload the SDL 2 functions that
+// sdl12-compat calls from the audio thread; a device still open would go on mixing into them.
+void closeMixer()
+{
+    Mix_CloseAudio();
+    SDL_Quit();
+}
+
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -37,6 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::fprintf(stderr, "no mixer: %s\n", SDL_GetError());
         std::abort();
     }
+    std::atexit(closeMixer);
     return 0;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target for a bounded time, starting from a copy of its seed corpus, and
-# prints how many inputs it ran and how fast. On a crash, a leak, a hang or a failed check it
-# prints the fuzzer's report and the input that caused it, kept beside this run, and fails.
+# prints how many inputs it ran and how fast. On a crash (of any thread, whatever the exit
+# status), a leak, a hang or a failed check it prints the fuzzer's report and the input that
+# caused it, kept beside this run, and fails.
 # Usage: run-target.sh TARGET SEED_DIR SECONDS ARTIFACT_DIR
 set -euo pipefail
 
@@ -21,6 +22,16 @@ status=0
 # runs away before the harness can tell.
 "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
   -artifact_prefix="$artifacts/$name-" "$work/corpus" >"$work/log" 2>&1 || status=$?
+
+# A thread that crashes while the process ends prints its report after the fuzzer has chosen
+# its exit status, which then says nothing of it; the log must show no report either.
+report=$(grep -m 1 -E 'Sanitizer:DEADLYSIGNAL|^==[0-9]+== ?ERROR: |runtime error: ' "$work/log" || true)
+if [ $status -eq 0 ] && [ -n "$report" ]; then
+  echo "$name: exited with status 0, but a thread crashed: $report"
+  status=1
+elif [ $status -gt 128 ]; then
+  echo "$name: killed by signal SIG$(kill -l $((status - 128)))"
+fi
 
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
 speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log")

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -266,21 +267,28 @@ void writeSparseWave(const char* fileName, std::uint32_t declared, off_t held)
     close(fd);
 }
 
+// The child opens a mixer of its own, after the fork.
 long long peakOfLoadingSound(const char* fileName, bool isLoadExpected)
 {
-    return rig::peakMemoryGrowth([&] {
-        Tamo::Sound sound;
-        if (sound.load(fileName) != isLoadExpected) {
-            _exit(3);
-        }
-    });
+    std::unique_ptr<audio::MixerSession> session;
+    return rig::peakMemoryGrowth([&] { session = std::make_unique<audio::MixerSession>("memory.raw"); },
+                                 [&] {
+                                     Tamo::Sound sound;
+                                     if (sound.load(fileName) != isLoadExpected) {
+                                         _exit(3);
+                                     }
+                                 });
+}
+
+bool loadsAsMusic(const char* fileName)
+{
+    audio::MixerSession session{"memory.raw"};
+    return session.audio().getMusicMgr()->loadMusic(1, fileName, true);
 }
 
 class WaveMemory : public testing::Test {
 protected:
     void TearDown() override { unlink("memory.wav"); }
-
-    audio::MixerSession session_{"memory.raw"};
 };
 
 constexpr long long SMALL_GROWTH = (rig::IS_SANITIZED ? 64 : 8) * rig::MIB;
@@ -291,7 +299,7 @@ TEST_F(WaveMemory, AnEffectDeclaring2GBInA1GBFileIsRefusedBeforeItIsRead)
     const long long growth = peakOfLoadingSound("memory.wav", false);
     ASSERT_GE(growth, 0) << "loaded, or not measured";
     EXPECT_LT(growth, SMALL_GROWTH);
-    EXPECT_FALSE(session_.audio().getMusicMgr()->loadMusic(1, "memory.wav", true));
+    EXPECT_FALSE(loadsAsMusic("memory.wav"));
 }
 
 TEST_F(WaveMemory, AnEffectOfMoreThan64MiBOfSamplesIsRefusedBeforeItIsRead)
@@ -301,7 +309,7 @@ TEST_F(WaveMemory, AnEffectOfMoreThan64MiBOfSamplesIsRefusedBeforeItIsRead)
     const long long growth = peakOfLoadingSound("memory.wav", false);
     ASSERT_GE(growth, 0) << "loaded, or not measured";
     EXPECT_LT(growth, SMALL_GROWTH);
-    EXPECT_TRUE(session_.audio().getMusicMgr()->loadMusic(1, "memory.wav", true));
+    EXPECT_TRUE(loadsAsMusic("memory.wav"));
 }
 
 struct Effect {

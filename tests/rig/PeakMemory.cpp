@@ -1,5 +1,10 @@
 #include "rig/PeakMemory.h"
 
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -29,9 +34,10 @@ bool resetPeak()
     return clearRefs.good();
 }
 
-[[noreturn]] void measureInChild(int out, const std::function<void()>& work)
+[[noreturn]] void measureInChild(int out, const std::function<void()>& prepare, const std::function<void()>& work)
 {
-    alarm(60);
+    alarm(CHILD_SECONDS);
+    prepare();
     long long growth = -1;
     if (resetPeak()) {
         const long long before = statusBytes("VmRSS:");
@@ -42,10 +48,24 @@ bool resetPeak()
     _exit(isSent ? 0 : 1);
 }
 
+void reportKilledChild(int status)
+{
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        ADD_FAILURE() << "the child measuring peak memory had not ended after " << CHILD_SECONDS << " s and was killed";
+    } else if (WIFSIGNALED(status)) {
+        ADD_FAILURE() << "the child measuring peak memory was ended by signal " << WTERMSIG(status) << " ("
+                      << strsignal(WTERMSIG(status)) << ")";
+    }
 }
 
-long long peakMemoryGrowth(const std::function<void()>& work)
+}
+
+long long peakMemoryGrowth(const std::function<void()>& prepare, const std::function<void()>& work)
 {
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+        ADD_FAILURE() << "SDL's audio runs while peak memory is measured: open it in the child's preparation";
+        return -1;
+    }
     int channel[2];
     if (pipe(channel) != 0) {
         return -1;
@@ -53,7 +73,7 @@ long long peakMemoryGrowth(const std::function<void()>& work)
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        measureInChild(channel[1], work);
+        measureInChild(channel[1], prepare, work);
     }
     close(channel[1]);
     long long growth = -1;
@@ -61,10 +81,16 @@ long long peakMemoryGrowth(const std::function<void()>& work)
         growth = -1;
     }
     close(channel[0]);
-    if (child > 0) {
-        waitpid(child, nullptr, 0);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child) {
+        reportKilledChild(status);
     }
     return growth;
+}
+
+long long peakMemoryGrowth(const std::function<void()>& work)
+{
+    return peakMemoryGrowth([] {}, work);
 }
 
 }

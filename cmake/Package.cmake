@@ -89,6 +89,6 @@ ${TAMO_PACKAGE_ABOUT}
 
 This package holds the headers, the CMake package Tamo, the pkg-config
 file tamo.pc and tamo-run, which records, replays and photographs a game's
-run, headless if need be.")
+run, headless if need be, on a private X server that tamo-xvfb starts.")
 
 include(CPack)

@@ -85,6 +85,7 @@ echo "== tamo-run"
 tamo_run="$(pkg-config --variable=prefix tamo)/bin/tamo-run"
 tamo_libdir=$(pkg-config --variable=libdir tamo)
 "$tamo_run" --help | grep -q '^Usage: tamo-run' || { echo "tamo-run was not installed under bin"; exit 1; }
+test -x "$(dirname "$tamo_run")/tamo-xvfb" || { echo "tamo-xvfb, which tamo-run --headless starts, was not installed beside it"; exit 1; }
 # Headless, since DISPLAY is taken away: recorded for a few frames, then replayed unpaced.
 (cd "$work" && env -u DISPLAY LD_LIBRARY_PATH="$tamo_libdir" \
   "$tamo_run" --record readme.rec --frames 20 -- "$work/readme-game" >/dev/null)

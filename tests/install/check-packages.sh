@@ -60,7 +60,8 @@ for file in "usr/$libdir/libtamo.so.1" usr/share/tamo/tamolibfont.png usr/share/
   expect_file runtime "$file"
 done
 for file in "usr/$libdir/libtamo.so" usr/include/Tamo/System.h "usr/$libdir/cmake/Tamo/TamoConfig.cmake" \
-  "usr/$libdir/pkgconfig/tamo.pc" usr/share/doc/libtamo-dev/copyright usr/share/doc/libtamo-dev/changelog.gz; do
+  "usr/$libdir/pkgconfig/tamo.pc" usr/bin/tamo-run usr/bin/tamo-xvfb usr/share/doc/libtamo-dev/copyright \
+  usr/share/doc/libtamo-dev/changelog.gz; do
   expect_file development "$file"
 done
 

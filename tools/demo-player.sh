@@ -18,7 +18,55 @@ SDL12COMPAT_OPENGL_SCALING=0 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} ./tamo-de
 game=$!
 trap 'kill "$game" 2>/dev/null || true' EXIT
 
-window=$(xdotool search --sync --name "^$caption\$" | head -n 1)
+# Every wait on the game is bounded and watches it, so that a demo that crashes or stops
+# answering fails the run within seconds, saying so, instead of hanging it.
+fail() {
+  echo "demo-player: $1" >&2
+  exit 1
+}
+
+is_running() {
+  kill -0 "$game" 2>/dev/null
+}
+
+# Fails, with the demo's exit status, once the demo has ended.
+expect_running() {
+  is_running && return
+  local status=0
+  wait "$game" || status=$?
+  fail "the demo ended (exit status $status) before $1"
+}
+
+# The value of SECONDS by which N seconds have surely passed (it counts whole seconds).
+deadline_after() {
+  echo $((SECONDS + $1 + 1))
+}
+
+# A start with the sanitizers and software GL takes a few seconds.
+find_window() {
+  local deadline
+  deadline=$(deadline_after 30)
+  while [ $SECONDS -lt "$deadline" ]; do
+    window=$(xdotool search --name "^$caption\$" 2>/dev/null | head -n 1) || true
+    [ -z "$window" ] || return 0
+    expect_running "its window appeared"
+    sleep 0.1
+  done
+  fail "the demo's window did not appear within 30 s"
+}
+
+# ESC ends the demo within a few frames.
+wait_for_quit() {
+  local deadline
+  deadline=$(deadline_after 10)
+  while is_running && [ $SECONDS -lt "$deadline" ]; do
+    sleep 0.1
+  done
+  is_running && fail "the demo did not quit within 10 s of ESC"
+  wait "$game" || fail "the demo quit with exit status $?"
+}
+
+find_window
 # Keys go to the window under the pointer: there is no window manager to give it focus.
 xdotool mousemove --window "$window" 5 5
 sleep 0.5
@@ -34,6 +82,7 @@ hold() {
 }
 
 screenshot() {
+  expect_running "the $1 screenshot"
   xwd -silent -id "$window" -out "$screenshots/$1.xwd"
   "$xwd_to_png" "$screenshots/$1.xwd" "$screenshots/$1.png"
   rm -f "$screenshots/$1.xwd"
@@ -64,5 +113,5 @@ screenshot keys
 press F1
 
 press Escape
-wait "$game"
+wait_for_quit
 trap - EXIT

@@ -15,8 +15,10 @@ public:
     /// Erases every task at the end of this frame.
     virtual void eraseAll() = 0;
     /// Hands `task` to Tamo, which owns it from then on and deletes it with `delete` once it
-    /// is erased: make it with `new` and never delete it yourself. A task on the stack or
-    /// inside another object aborts the program in `free` when Tamo deletes it. `group` is
+    /// is erased: make it with `new` and never delete it yourself. A task on the calling
+    /// thread's stack or in static storage is refused with a precondition report and not
+    /// inserted (AddressSanitizer's fake stacks, when turned on, hide the stack from this
+    /// check); one inside another object still crashes when Tamo deletes it. `group` is
     /// below 65536; `parent`, an inserted task or null, takes the task with it when it is
     /// erased. The task runs from the next frame.
     virtual void insert(unsigned int group, Task* task, Task* parent) = 0;

@@ -2,6 +2,7 @@
 
 #include "Impl/Base/FormatString.h"
 #include "Impl/Base/Precondition.h"
+#include "Impl/Base/Storage.h"
 #include "Impl/TaskImpl.h"
 
 #include <algorithm>
@@ -84,7 +85,14 @@ bool TaskMgrImpl::isInsertable(Task* task)
     }
     TAMO_PRECONDITION(!TaskImpl::of(*task).isInserted_ && "指定されたタスクは登録済みです。",
                       "task is already inserted");
-    return !TaskImpl::of(*task).isInserted_;
+    if (TaskImpl::of(*task).isInserted_) {
+        return false;
+    }
+    // The manager deletes what it owns: a task on the stack or in static storage would crash
+    // there, far from the mistake. It is left to its own storage instead.
+    const bool isMadeWithNew = !isInStackOrStaticStorage(task);
+    TAMO_PRECONDITION(isMadeWithNew && "タスクは new で作成してください。", "the task must be made with new");
+    return isMadeWithNew;
 }
 
 // Only a task the manager owns can be a parent: its children's links to it are then

@@ -116,6 +116,25 @@ const Refusal REFUSALS[] = {
      [](Frames& f, Probe*) { f.add("B", 0, Tamo::Task::NOT_INSERT_, Tamo::TaskMgrImpl::GROUP_COUNT_MAX_); },
      1,
      {"A.update B.destroyed", "A.update"}},
+    // The manager would delete what no delete may free: the task is left to its storage.
+    {"TaskOnTheStack",
+     "isMadeWithNew && \"タスクは new で作成してください。\" (the task must be made with new)",
+     [](Frames& f, Probe*) {
+         tasks::Journal own;
+         Probe local(own, "S", 0, 0);
+         f.mgr.insert(0, &local, nullptr);
+     },
+     1,
+     {"A.update", "A.update"}},
+    {"TaskInStaticStorage",
+     "isMadeWithNew && \"タスクは new で作成してください。\" (the task must be made with new)",
+     [](Frames& f, Probe*) {
+         static tasks::Journal own;
+         static Probe kept(own, "K", 0, 0);
+         f.mgr.insert(0, &kept, nullptr);
+     },
+     1,
+     {"A.update", "A.update"}},
     // The task is registered all the same, at the top level.
     {"UnregisteredParent",
      "parentImpl.isInserted_ && \"親のタスクが登録されていません。\" (parent task is not inserted)",

@@ -23,9 +23,10 @@ TAMO_RECORD="$work/played.rec" TAMO_SCREENSHOTS="$work/played:$frames" \
   "$root/tools/with-xvfb.sh" "$root/tools/demo-player.sh" "$work/game" "$work/xwd" "$xwd_to_png"
 cp "$work/game/system.ini" "$work/system.ini.played"
 
-(cd "$work/game" && TAMO_RECORD="$work/replayed.rec" \
+# An unpaced replay of a few hundred frames takes seconds; one that hangs fails here.
+(cd "$work/game" && TAMO_RECORD="$work/replayed.rec" timeout --kill-after=5 120 \
   "$root/bin/tamo-run" --replay "$work/played.rec" --unpaced --headless \
-  --screenshots "$work/replayed" --at "$frames" -- ./tamo-demo)
+  --screenshots "$work/replayed" --at "$frames" -- ./tamo-demo) || { echo "the replay failed or did not end within 120 s"; exit 1; }
 
 status=0
 cmp "$work/played.rec" "$work/replayed.rec" || { echo "the replay did not replay the recorded frames"; status=1; }

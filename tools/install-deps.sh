@@ -20,8 +20,8 @@ build=(
   # The README's build runs CMake's default generator, make; the tests' builds run Ninja.
   cmake make g++ pkg-config ninja-build
   libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev
-  # cpack's Debian packages: dpkg-shlibdeps and dpkg-parsechangelog of dpkg-dev, and file
-  # for its look at the binaries.
+  # cpack's Debian packages: dpkg-shlibdeps, dpkg-parsechangelog and (for
+  # TAMO_DEBIAN_BUILDFLAGS) dpkg-buildflags of dpkg-dev, and file for its look at the binaries.
   dpkg-dev file
 )
 test=(

@@ -21,7 +21,8 @@ public:
     /// Loads a PNG file, read relative to the current directory. False when it does not
     /// load (one line on standard error says why); `id` is registered even then, as an
     /// empty entry. 32768 is the built-in font's identifier and always taken. An `id` that
-    /// is already registered keeps its texture: a precondition report, and false.
+    /// is already registered keeps its texture: a precondition report, and false. The file
+    /// is read again only where F11 loses the textures, so it may change or go after the load.
     virtual bool loadTexture(int id, const char* fileName) = 0;
     virtual void releaseTexture(int id) = 0;
     /// Makes the texture current for every later drawPolygon, also in later frames, until

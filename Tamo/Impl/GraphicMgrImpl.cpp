@@ -193,21 +193,38 @@ int GraphicMgrImpl::getTextureHeight(int id)
     return texture != nullptr ? texture->getHeight() : SIZE_OF_EMPTY_ENTRY;
 }
 
-// The GL context survives a mode change, and with it every texture object: they are all
-// deleted before any is loaded again, so that a name handed out anew by a recreated
-// context is never deleted by mistake.
+// The GL context survives a mode change with sdl12-compat, and with it every texture object:
+// those stay as they are, so that a texture whose file has gone or changed since its load
+// keeps its image. Only lost objects are loaded again, and every object is checked before
+// any is: a recreated context may hand a lost name out anew, which must not pass for the
+// texture that held it before.
 void GraphicMgrImpl::reloadTextures()
 {
     for (const auto& [id, pTexture] : textures_) {
         if (pTexture != nullptr) {
-            pTexture->deleteGLTexture();
+            pTexture->forgetLostGLTexture();
         }
     }
     for (const auto& [id, pTexture] : textures_) {
-        if (pTexture != nullptr) {
-            pTexture->reload();
+        if (pTexture != nullptr && pTexture->getGLName() == 0) {
+            reloadLostTexture(id, *pTexture);
         }
     }
+}
+
+// The size stays, so that the game's layout holds; the texture is drawn without its image
+// until a later switch loads it.
+void GraphicMgrImpl::reloadLostTexture(int id, Texture& texture)
+{
+    if (texture.reload()) {
+        return;
+    }
+    const std::string& fileName = texture.getFileName();
+    reportLoadFailure(
+        id == FONT_TEXTURE_ID_ ? "font" : "texture", fileName.empty() ? "built-in copy" : fileName.c_str(),
+        texture.getLoadError() + " (its texture was lost at the change of display mode; it keeps its size, "
+            + std::to_string(texture.getWidth()) + " x " + std::to_string(texture.getHeight())
+            + ", and is drawn without its image)");
 }
 
 void GraphicMgrImpl::setClearColor(Color color)

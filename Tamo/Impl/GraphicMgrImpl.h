@@ -46,6 +46,8 @@ public:
     void beginFrame();
     void drawBorders();
     void endFrame();
+    // Switches between window and full screen; the textures keep their objects, and only those
+    // that the mode change lost are read again from their files.
     void toggleFullScreen();
     // Draws what is held at once, before anything that must come after it reaches GL.
     void flushHeldDrawing();
@@ -60,6 +62,7 @@ private:
     void setVideoMode();
     void selectFullScreenMode();
     void reloadTextures();
+    void reloadLostTexture(int id, Texture& texture);
     void begin2D();
     void end2D();
     void saveRequestedScreenshot();

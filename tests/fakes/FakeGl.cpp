@@ -152,6 +152,12 @@ void glDeleteTextures(GLsizei count, const GLuint* names)
     }
 }
 
+GLboolean glIsTexture(GLuint name)
+{
+    log().record(call("glIsTexture", name));
+    return fake::gl().liveTextures.count(name) != 0 ? GL_TRUE : GL_FALSE;
+}
+
 void glBindTexture(GLenum target, GLuint name) { log().record(call("glBindTexture", target, name)); }
 void glTexParameteri(GLenum target, GLenum name, GLint value)
 {

@@ -205,9 +205,11 @@ TEST_F(GraphicSeam, ARefusedToggleThrowsAndReloadsNoTexture)
     Tamo::GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.loadTexture(1, "a.png");
     fake::sdlVideo().isSetVideoModeRefused = true;
+    fake::gl().recreateContext();  // so that a reload, were there one, would load every texture
     const int start = logSize();
     EXPECT_THROW(graphics.toggleFullScreen(), std::runtime_error);
     EXPECT_EQ(callsSince(start, "png_create_read_struct"), std::vector<std::string>{});
+    EXPECT_EQ(callsSince(start, "glIsTexture("), std::vector<std::string>{});
     EXPECT_EQ(callsSince(start, "glGenTextures("), std::vector<std::string>{});
     TearDown();
     EXPECT_EQ(Tamo::settings.getValue("System", "isFullScreen", ""), "1");

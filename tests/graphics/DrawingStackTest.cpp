@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -234,6 +235,34 @@ TEST_F(DrawingStack, TogglingFullScreenKeepsTheTexturesAndTheirNumber)
     });
     EXPECT_EQ(frame.at(0, 0), rgbOf(picture.at(0, 0)));
     EXPECT_EQ(frame.at(2, 1), rgbOf(picture.at(2, 1)));
+}
+
+// The GL context survives the switch here, so a texture keeps its image though its file has
+// gone since it loaded: in full screen (a 640 x 480 mode, the screen at 160, 120) and back.
+// The first frame after a switch into full screen comes back all black on this stack, even its
+// clear colour, whatever the textures: the frame that is looked at is the one after it.
+TEST_F(DrawingStack, ATextureWhoseFileIsGoneKeepsItsImageAcrossFullScreenSwitches)
+{
+    const graphics::Picture picture = graphics::pictureFor(RGB_8, 6, 5);
+    ASSERT_NO_FATAL_FAILURE(openWithTexture(picture));
+    ASSERT_EQ(std::remove("sprite.png"), 0);
+    const auto drawSprite = [](GraphicMgrImpl& g) {
+        g.setTexture(1);
+        g.drawPolygon(sprite(0, 0, 6, 5, 0, 0, 6, 5));
+    };
+    for (const auto& [width, left, top] : {std::tuple{640, 160, 120}, {320, 0, 0}}) {
+        graphics_->toggleFullScreen();
+        drawFrame(Tamo::Color(0xFF000000), drawSprite);
+        const rig::Frame frame = drawFrame(Tamo::Color(0xFF000000), drawSprite);
+        ASSERT_EQ(frame.width(), width);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                ASSERT_EQ(frame.at(left + x, top + y), rgbOf(picture.at(x, y)))
+                    << "at " << x << ", " << y << (left != 0 ? " in full screen" : " in the window");
+            }
+        }
+        EXPECT_EQ(graphics_->getTextureWidth(1), 6);
+    }
 }
 
 // Held drawing: every scene drawn immediately and under a hold must give the same frame,

@@ -66,6 +66,44 @@ TEST_P(TextureLoadLine, IsSilencedByTamoQuiet)
     EXPECT_EQ(capture.text(), "");
 }
 
+// The file turns bad after its texture loaded, and a new context lost the texture at F11.
+class TextureReloadLine : public TextureLoadLine {
+protected:
+    void loseTheTextureOfASpoiltFile()
+    {
+        fake::writePngFile(FILE_, 16, 12);
+        ASSERT_TRUE(graphics_->loadTexture(1, FILE_));
+        unlink(FILE_);
+        GetParam().make(FILE_);
+        fake::gl().recreateContext();
+    }
+};
+
+TEST_P(TextureReloadLine, NamesTheFileAndTheReasonOnOneLineAndTheSizeStays)
+{
+    ASSERT_NO_FATAL_FAILURE(loseTheTextureOfASpoiltFile());
+    const rig::StderrCapture capture;
+    graphics_->toggleFullScreen();
+    EXPECT_EQ(capture.text(),
+              rig::loadLineHead("texture", "bad.png") + GetParam().reason
+                  + " (its texture was lost at the change of display mode; it keeps its size, 16 x 12,"
+                    " and is drawn without its image)\n");
+    EXPECT_EQ(graphics_->getTextureWidth(1), 16);
+    EXPECT_EQ(graphics_->getTextureHeight(1), 12);
+}
+
+TEST_P(TextureReloadLine, IsSilencedByTamoQuiet)
+{
+    ASSERT_NO_FATAL_FAILURE(loseTheTextureOfASpoiltFile());
+    const rig::ScopedVariable quiet("TAMO_QUIET", "1");
+    const rig::StderrCapture capture;
+    graphics_->toggleFullScreen();
+    EXPECT_EQ(capture.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, TextureReloadLine, testing::ValuesIn(CAUSES),
+                         [](const testing::TestParamInfo<Cause>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Graphics, TextureLoadLine, testing::ValuesIn(CAUSES),
                          [](const testing::TestParamInfo<Cause>& info) { return std::string(info.param.name); });
 
@@ -134,13 +172,14 @@ TEST_P(BrokenFontFile, IsSilencedByTamoQuiet)
 INSTANTIATE_TEST_SUITE_P(Graphics, BrokenFontFile, testing::ValuesIn(std::begin(CAUSES) + 1, std::end(CAUSES)),
                          [](const testing::TestParamInfo<Cause>& info) { return std::string(info.param.name); });
 
-// A font file that appears later does not replace the built-in one at the reload after F11:
-// the texture reads again from where it was loaded.
+// A font file that appears later does not replace the built-in one at the reload after F11
+// lost the texture objects: the texture reads again from where it was loaded.
 TEST_F(GraphicSeam, TheReloadOfTheBuiltInFontReadsTheLibrarysCopyAgain)
 {
     std::remove("tamolibfont.png");
     GraphicMgrImpl& graphics = open(false, 640, 480);
     fake::writePngFile("tamolibfont.png", 64, 32);
+    fake::gl().recreateContext();
     graphics.toggleFullScreen();
     EXPECT_EQ(graphics.getTextureWidth(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);
     EXPECT_EQ(graphics.getTextureHeight(GraphicMgrImpl::FONT_TEXTURE_ID_), 128);

@@ -220,36 +220,99 @@ TEST_F(GraphicSeam, TogglingKeepsTheNumberOfLiveTextureObjects)
     }
 }
 
-// A recreated context may hand out an old name again; deleting everything first keeps a
-// new texture from being deleted under an old one's name.
-TEST_F(GraphicSeam, AReloadDeletesEveryOldTextureBeforeCreatingAnyNewOne)
+// The context survives the switch: a texture whose file has gone or changed keeps its object,
+// its image and its size, without a word.
+TEST_F(GraphicSeam, AToggleKeepsEveryLiveTextureObjectAsItIs)
 {
-    fake::writePngFile("a.png", 16, 16);
+    fake::writePngFile("gone.png", 16, 12);
+    fake::writePngFile("changed.png", 8, 4);
     GraphicMgrImpl& graphics = open(false, 640, 480);
-    graphics.loadTexture(1, "a.png");
+    graphics.loadTexture(1, "gone.png");     // texture object 2
+    graphics.loadTexture(2, "changed.png");  // texture object 3
+    std::remove("gone.png");
+    fake::writePngFile("changed.png", 32, 32);
     const int start = logSize();
     graphics.toggleFullScreen();
-    const int lastDelete = fake::log().lastIndexOf("glDeleteTextures(", start);
-    const int firstCreate = fake::log().indexOf("glGenTextures(", start);
-    EXPECT_EQ(callsSince(start, "glDeleteTextures(").size(), 2u);
-    EXPECT_LT(fake::log().indexOf("SDL_SetVideoMode("), lastDelete);
-    EXPECT_LT(lastDelete, firstCreate);
+    EXPECT_EQ(callsSince(start, "glIsTexture("),
+              (std::vector<std::string>{call("glIsTexture", 2), call("glIsTexture", 3), call("glIsTexture", 1)}));
+    EXPECT_LT(fake::log().indexOf("SDL_SetVideoMode(", start), fake::log().indexOf("glIsTexture(", start));
+    EXPECT_EQ(callsSince(start, "glDeleteTextures("), std::vector<std::string>{});
+    EXPECT_EQ(callsSince(start, "glGenTextures("), std::vector<std::string>{});
+    EXPECT_EQ(callsSince(start, "png_create_read_struct("), std::vector<std::string>{});
+    EXPECT_EQ(fake::gl().liveTextures, (std::set<unsigned>{1, 2, 3}));
+    EXPECT_EQ(graphics.getTextureWidth(1), 16);
+    EXPECT_EQ(graphics.getTextureHeight(1), 12);
+    EXPECT_EQ(graphics.getTextureWidth(2), 8);
+    graphics.setTexture(1);
+    const int drawn = logSize();
+    graphics.drawPolygon(rectangle(0, 0, 4, 4));
+    EXPECT_EQ(callsSince(drawn, "glBindTexture(").at(0), call("glBindTexture", GL_TEXTURE_2D, 2));
+    EXPECT_EQ(reports(), "");
 }
 
-TEST_F(GraphicSeam, AfterAToggleTheCurrentTextureIsStillCurrentWithANewObjectAndSizesReadAgain)
+TEST_F(GraphicSeam, OnlyALostTextureObjectIsLoadedAgain)
+{
+    fake::writePngFile("kept.png", 16, 16);
+    fake::writePngFile("lost.png", 8, 4);
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    graphics.loadTexture(1, "kept.png");  // texture object 2
+    graphics.loadTexture(2, "lost.png");  // texture object 3
+    fake::writePngFile("lost.png", 6, 2);
+    fake::gl().liveTextures.erase(3);
+    const int start = logSize();
+    graphics.toggleFullScreen();
+    EXPECT_EQ(callsSince(start, "glGenTextures(").size(), 1u);
+    EXPECT_EQ(fake::gl().liveTextures, (std::set<unsigned>{1, 2, 4}));
+    EXPECT_EQ(graphics.getTextureWidth(1), 16);
+    EXPECT_EQ(graphics.getTextureWidth(2), 6);
+    EXPECT_EQ(graphics.getTextureHeight(2), 2);
+}
+
+// A new context hands names out from 1 again: texture 1, reloaded first, takes the font's old
+// name, which must not make the font look alive.
+TEST_F(GraphicSeam, AfterANewContextEveryTextureIsLoadedAgainUnderANameOfItsOwn)
 {
     fake::writePngFile("a.png", 16, 16);
     GraphicMgrImpl& graphics = open(false, 640, 480);
     graphics.loadTexture(1, "a.png");  // texture object 2
     graphics.setTexture(1);
     fake::writePngFile("a.png", 32, 8);
+    fake::gl().recreateContext();
+    const int start = logSize();
     graphics.toggleFullScreen();
+    EXPECT_LT(fake::log().lastIndexOf("glIsTexture(", start), fake::log().indexOf("glGenTextures(", start));
+    EXPECT_EQ(fake::gl().liveTextures, (std::set<unsigned>{1, 2}));
     EXPECT_EQ(graphics.getTextureWidth(1), 32);
     EXPECT_EQ(graphics.getTextureHeight(1), 8);
-    const int start = logSize();
+    const int drawn = logSize();
     graphics.drawPolygon(rectangle(0, 0, 4, 4));
-    // Reloaded in ascending identifier order: 1 before the font's 32768.
-    EXPECT_EQ(callsSince(start, "glBindTexture(").at(0), call("glBindTexture", GL_TEXTURE_2D, 3));
+    graphics.drawString(0, 0, "A", Tamo::Color());
+    EXPECT_EQ(
+        callsSince(drawn, "glBindTexture("),
+        (std::vector<std::string>{call("glBindTexture", GL_TEXTURE_2D, 1), call("glBindTexture", GL_TEXTURE_2D, 0),
+                                  call("glBindTexture", GL_TEXTURE_2D, 2), call("glBindTexture", GL_TEXTURE_2D, 0)}));
+}
+
+// Drawn without its image meanwhile, a texture that could not be loaded again is tried again at
+// the next switch.
+TEST_F(GraphicSeam, ALostTextureWhoseFileIsGoneIsLoadedAtALaterSwitchOnceItIsBack)
+{
+    fake::writePngFile("a.png", 16, 12);
+    GraphicMgrImpl& graphics = open(false, 640, 480);
+    graphics.loadTexture(1, "a.png");
+    std::remove("a.png");
+    fake::gl().recreateContext();
+    {
+        const rig::ScopedVariable quiet("TAMO_QUIET", "1");  // the line has its own table
+        graphics.toggleFullScreen();
+    }
+    EXPECT_EQ(graphics.getTextureWidth(1), 16);
+    EXPECT_EQ(graphics.getTextureHeight(1), 12);
+    fake::writePngFile("a.png", 8, 4);
+    graphics.toggleFullScreen();
+    EXPECT_EQ(graphics.getTextureWidth(1), 8);
+    EXPECT_EQ(graphics.getTextureHeight(1), 4);
+    EXPECT_EQ(fake::gl().liveTextures.size(), 2u);
 }
 
 TEST_F(GraphicSeam, TheReloadReadsTheFileOfALongNameWhole)
@@ -261,6 +324,7 @@ TEST_F(GraphicSeam, TheReloadReadsTheFileOfALongNameWhole)
     GraphicMgrImpl& graphics = open(false, 640, 480);
     ASSERT_TRUE(graphics.loadTexture(1, longName.c_str()));
     fake::writePngFile(longName, 6, 2);
+    fake::gl().recreateContext();
     graphics.toggleFullScreen();
     EXPECT_EQ(graphics.getTextureWidth(1), 6);
     EXPECT_EQ(graphics.getTextureHeight(1), 2);

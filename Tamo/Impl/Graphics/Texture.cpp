@@ -67,6 +67,13 @@ bool Texture::loadMemory(const std::uint8_t* bytes, std::size_t size)
 
 bool Texture::reload() { return loadSource(); }
 
+void Texture::forgetLostGLTexture()
+{
+    if (glName_ != 0 && glIsTexture(glName_) != GL_TRUE) {
+        glName_ = 0;
+    }
+}
+
 void Texture::deleteGLTexture()
 {
     if (glName_ != 0) {

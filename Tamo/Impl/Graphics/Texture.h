@@ -24,13 +24,18 @@ public:
     // The same from the bytes of a PNG file, which must outlive the texture: a reload reads
     // them again.
     bool loadMemory(const std::uint8_t* bytes, std::size_t size);
-    // Loads the same file or bytes again. The previous texture object must have been deleted first:
-    // its name is forgotten here, never deleted, since a new GL context may reuse it.
+    // Loads the same file or bytes again into a new texture object, as after the previous one
+    // was lost. The previous name is forgotten, never deleted: a recreated GL context may have
+    // handed it out anew. On failure there is no texture object and the sizes stay.
     bool reload();
-    // Deletes the texture object; the texture is empty until it is loaded again.
-    void deleteGLTexture();
+    // Forgets the texture object when the current GL context no longer knows it, as after a
+    // mode change that recreated the context; a live object stays as it is.
+    void forgetLostGLTexture();
 
+    // 0 when there is no texture object.
     unsigned getGLName() const { return glName_; }
+    // The file loaded, empty for bytes in memory.
+    const std::string& getFileName() const { return fileName_; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     // Why the last load failed, in words for the game's programmer.
@@ -46,6 +51,7 @@ public:
     static constexpr int CLEAR_BLOCK_SIDE = 8;
 
 private:
+    void deleteGLTexture();
     bool loadSource();
     void findClearBlocks(const std::uint8_t* pixels);
     std::size_t blockIndex(int column, int row) const;

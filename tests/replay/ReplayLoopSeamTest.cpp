@@ -103,9 +103,10 @@ TEST_F(RunVariables, AScreenshotIsReadInItsFrameBeforeTheSwap)
         swaps += calls[i] == "SDL_GL_SwapBuffers()" ? 1 : 0;
     }
     EXPECT_EQ(swapsBeforeReads, (std::vector<int>{1, 4}));
-    // The fake libpng refuses to write, as a full disk would.
+    // The fake libpng refuses to write, as a full disk would: said, and no empty file left.
     EXPECT_NE(stderrText.text().find("\"" + dir_.path("frame-1.png") + "\" cannot be written"), std::string::npos)
         << stderrText.text();
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{});
     EXPECT_NE(stderrText.text().find(
                   "Tamo: TAMO_SCREENSHOTS: the run ended after 6 frames, so no screenshot was taken of frame 6, 9\n"),
               std::string::npos)

@@ -1,7 +1,7 @@
 // Screenshot files against a hostile directory: a disk that fills up mid-file and a link
 // planted at the picture's name.
-#include "Impl/Graphics/PngImage.h"
 #include "Impl/Graphics/PngWriter.h"
+#include "Impl/Graphics/PngImage.h"
 #include "rig/Files.h"
 
 #include <gtest/gtest.h>

@@ -41,10 +41,7 @@ int findWritableSegment(dl_phdr_info* object, std::size_t, void* data)
     return 0;
 }
 
-bool isInStaticStorage(std::uintptr_t address)
-{
-    return dl_iterate_phdr(findWritableSegment, &address) != 0;
-}
+bool isInStaticStorage(std::uintptr_t address) { return dl_iterate_phdr(findWritableSegment, &address) != 0; }
 
 }
 

@@ -1,5 +1,7 @@
 #include <Tamo/System.h>
 
+#include "Impl/Replay/RunOptions.h"
+
 #include <cstdio>
 #include <dlfcn.h>
 #include <iconv.h>
@@ -41,18 +43,20 @@ std::string utf8FromCp932(const char* text)
 }
 
 // SDL 1.2 has no message box, but the SDL2 it runs on has. Its symbols share their names
-// with SDL 1.2's, so the function is looked up at run time instead of being linked.
-bool showMessageBox(const std::string& text)
+// with SDL 1.2's, so the function is looked up at run time instead of being linked. Without
+// a display SDL2 refuses the box at once.
+void showMessageBox(const std::string& text)
 {
     void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (sdl2 == nullptr) {
-        return false;
+        return;
     }
     using ShowSimpleMessageBox = int (*)(unsigned int flags, const char* title, const char* message, void* window);
     const auto show = reinterpret_cast<ShowSimpleMessageBox>(dlsym(sdl2, "SDL_ShowSimpleMessageBox"));
-    const bool isShown = show != nullptr && show(MESSAGEBOX_WARNING, CAPTION, text.c_str(), nullptr) >= 0;
+    if (show != nullptr) {
+        show(MESSAGEBOX_WARNING, CAPTION, text.c_str(), nullptr);
+    }
     dlclose(sdl2);
-    return isShown;
 }
 
 // The Japanese line, and for an environment failure a second line in English that ends with
@@ -72,12 +76,15 @@ std::string textOf(const std::exception& error)
 
 }
 
+// Standard error first: a box can wait for ever where nobody sees it (an X server of
+// xvfb-run), and the terminal or the log then still has the message.
 void showError(const std::exception& error)
 {
     const std::string text = textOf(error);
-    if (!showMessageBox(text)) {
-        std::fprintf(stderr, "%s: %s\n", CAPTION, text.c_str());
-        std::fflush(stderr);
+    std::fprintf(stderr, "%s: %s\n", CAPTION, text.c_str());
+    std::fflush(stderr);
+    if (!isRunUnattended()) {
+        showMessageBox(text);
     }
 }
 

@@ -82,9 +82,11 @@ private:
     std::string platformError_;
 };
 
-/// Shows the message of an exception in a modal box captioned "TAMOLIB", or on standard
-/// error when there is no display. For an EnvironmentError the English explanation and the
-/// platform's error follow on a second line.
+/// Writes the message of an exception to standard error as "TAMOLIB: message", then shows it
+/// in a modal box captioned "TAMOLIB" where someone can close it: not without a display, nor
+/// in a run that nobody watches (`tamo-run --headless`, which sets TAMO_HEADLESS=1, a replay,
+/// an unpaced run). For an EnvironmentError the English explanation and the platform's error
+/// follow on a second line.
 TAMO_API void showError(const std::exception& error);
 
 }

@@ -2,8 +2,9 @@
 // of its 320x240 screen, run until ESC or the end of the replay, then one line on standard
 // output:
 //     frames N left M
-// where M counts the frames in which the first virtual input was down. A replay that is
-// refused prints "refused: MESSAGE" instead and ends with status 3.
+// where M counts the frames in which the first virtual input was down. A start that is
+// refused prints "refused: MESSAGE" instead, hands the error to showError as the guide's
+// games do, and ends with status 3.
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/InputMgr.h>
 #include <Tamo/Polygon.h>
@@ -53,6 +54,8 @@ int main()
         std::printf("frames %d left %d\n", system->getFrameCount(), leftFrames);
     } catch (const std::runtime_error& error) {
         std::printf("refused: %s\n", error.what());
+        std::fflush(stdout);
+        Tamo::showError(error);
         status = 3;
     }
     system->deleteInstance();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # check-tamo-run.sh GAME
 # tamo-run's command line: its help, its refusals of a wrong command line, a headless run by
-# default where there is no display (and what it says without Xvfb), and the game's exit
-# status passed on.
+# default where there is no display (and what it says without Xvfb), the game's exit status passed on, and a refused start
+# that ends with its message on standard error rather than in a box on the private display.
+# A run that hangs is killed, with the private server, after half a minute.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tamo_run="$root/bin/tamo-run"
@@ -40,5 +41,9 @@ expect "--headless without Xvfb" 2 "tamo-run: --headless needs Xvfb (Debian pack
   env DISPLAY=:0 PATH="$work/no-xvfb" "$tamo_run" --headless --frames 5 -- "$game"
 printf 'not a recording' >bad.rec
 expect "a refused replay's status" 3 "refused: The replay \"bad.rec\" cannot be used" \
-  env -u DISPLAY "$tamo_run" --replay bad.rec -- "$game"
+  env -u DISPLAY timeout -s KILL 30 "$tamo_run" --replay bad.rec -- "$game"
+expect "a refused replay shown by showError under --headless" 3 "TAMOLIB: The replay \"bad.rec\" cannot be used" \
+  timeout -s KILL 30 "$tamo_run" --headless --replay bad.rec -- "$game"
+expect "--headless tells the game that nobody sees its display" 0 "TAMO_HEADLESS=1" \
+  timeout -s KILL 30 "$tamo_run" --headless -- env
 exit $status

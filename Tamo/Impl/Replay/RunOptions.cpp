@@ -159,6 +159,11 @@ void readRecordAndReplay(RunOptions& options)
 
 }
 
+bool isRunUnattended()
+{
+    return variable("TAMO_HEADLESS") == "1" || !variable("TAMO_REPLAY").empty() || variable("TAMO_UNPACED") == "1";
+}
+
 RunOptions RunOptions::fromEnvironment()
 {
     RunOptions options;

@@ -13,6 +13,7 @@ namespace Tamo {
 //
 //     TAMO_RECORD=FILE  TAMO_REPLAY=FILE  TAMO_UNPACED=0|1  TAMO_QUIT_AFTER=N (N > 0)
 //     TAMO_SCREENSHOTS=DIR:N,N,...  TAMO_GL_DEPTH_SIZE=0...32  TAMO_QUIET=0|1
+//     TAMO_HEADLESS=0|1 (tamo-run --headless: a display nobody sees)  TAMO_REQUIRE_AUDIO=0|1
 struct RunOptions {
     // Reads the variables. A value that cannot be used throws EnvironmentError naming the
     // variable and the value; TAMO_QUIET is only checked, as its readers look it up
@@ -29,6 +30,11 @@ struct RunOptions {
     std::uint32_t frameLimit = 0;
     int depthBits = 0;
 };
+
+// Whether nobody is there to answer a box: the run is headless, a replay or unpaced. Read
+// from the environment without a report, since it may be asked before any System or after
+// its start failed.
+bool isRunUnattended();
 
 }
 

@@ -22,7 +22,9 @@ public:
     virtual ~System() = default;
     /// Starts SDL, the window or full screen of width x height logical pixels, the mixer and
     /// the pads. The player's stored full-screen choice wins over `isFullScreen`. Throws
-    /// EnvironmentError when SDL, the video mode or the mixer fails, and before anything
+    /// EnvironmentError when SDL, the video mode or the mixer fails (also as a video mode
+    /// that cannot be set when there is no display: SDL chose its offscreen or dummy video
+    /// driver without SDL_VIDEODRIVER asking for it), and before anything
     /// starts when one of these variables of the environment holds a value that cannot be
     /// used (unset or empty is the default; other names are left alone):
     ///

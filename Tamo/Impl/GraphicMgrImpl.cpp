@@ -41,6 +41,33 @@ constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
 
 Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
 
+std::string displayVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::string(name) + "=\"" + value + "\""
+                                              : std::string(name) + " is not set";
+}
+
+// Without a display SDL2 falls back to a driver that draws where nobody sees it, and the game
+// would run on for ever without a word. That is a video mode that cannot be set, unless the
+// user asked for such a driver in SDL_VIDEODRIVER. The driver decides, not DISPLAY, which a
+// Wayland session does without.
+void refuseUnseenVideoDriver()
+{
+    char name[32] = "";
+    if (SDL_VideoDriverName(name, sizeof name) == nullptr) {
+        return;
+    }
+    const std::string driver = name;
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver != "offscreen" && driver != "dummy") || (requested != nullptr && *requested != '\0')) {
+        return;
+    }
+    throw EnvironmentError(Messages::SCREEN_INIT_FAILED, Messages::SCREEN_INIT_FAILED_EXPLANATION,
+                           "no display to show the window on (" + displayVariable("DISPLAY") + ", "
+                               + displayVariable("WAYLAND_DISPLAY") + "; SDL chose its " + driver + " video driver)");
+}
+
 }
 
 // sdl12-compat would draw the GL window into a buffer of its own, copied and scaled to the
@@ -55,11 +82,24 @@ GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool is
 {
     const std::string stored = settings.getValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen ? "1" : "0");
     isFullScreen_ = parseInt(stored) == 1;
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, isSwapControlled ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
-    setVideoMode();
+    openWindow(isSwapControlled, depthBits);
     loadFont();
+}
+
+// A refused start leaves no video behind, so that another initialize starts it afresh, with
+// the driver that the environment names by then.
+void GraphicMgrImpl::openWindow(bool isSwapControlled, int depthBits)
+{
+    try {
+        refuseUnseenVideoDriver();
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, isSwapControlled ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+        setVideoMode();
+    } catch (const EnvironmentError&) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
+    }
 }
 
 // The textures go while their GL context still exists, so that their objects are really

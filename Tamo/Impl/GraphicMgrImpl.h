@@ -59,6 +59,7 @@ private:
     using Textures = Registry<Texture>;
 
     void loadFont();
+    void openWindow(bool isSwapControlled, int depthBits);
     void setVideoMode();
     void selectFullScreenMode();
     void reloadTextures();

@@ -2,6 +2,8 @@
 
 #include "fakes/FakeLog.h"
 
+#include <algorithm>
+
 namespace fake {
 
 SdlVideo& sdlVideo() { return knobs<SdlVideo>(); }
@@ -13,6 +15,17 @@ using fake::log;
 using fake::sdlVideo;
 
 extern "C" {
+
+char* SDL_VideoDriverName(char* nameBuffer, int bufferSize)
+{
+    if (bufferSize <= 0) {
+        return nullptr;
+    }
+    const std::size_t length = std::min(sdlVideo().driverName.size(), static_cast<std::size_t>(bufferSize - 1));
+    sdlVideo().driverName.copy(nameBuffer, length);
+    nameBuffer[length] = '\0';
+    return nameBuffer;
+}
 
 int SDL_GL_SetAttribute(SDL_GLattr attribute, int value)
 {

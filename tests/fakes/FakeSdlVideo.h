@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace fake {
@@ -14,6 +15,8 @@ struct SdlVideo {
     std::set<std::pair<int, int>> refusedModes;
     SDL_Surface surface{};
     bool hasSurface = false;
+    // What SDL_VideoDriverName names: the driver SDL chose when video started.
+    std::string driverName = "x11";
 };
 
 SdlVideo& sdlVideo();

@@ -4,12 +4,16 @@
 
 namespace rig {
 
-ScopedVariable::ScopedVariable(const std::string& name, const std::string& value) : name_(name)
+ScopedVariable::ScopedVariable(const std::string& name, const std::optional<std::string>& value) : name_(name)
 {
     if (const char* previous = std::getenv(name.c_str())) {
         previous_ = previous;
     }
-    setenv(name.c_str(), value.c_str(), 1);
+    if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+    } else {
+        unsetenv(name.c_str());
+    }
 }
 
 ScopedVariable::~ScopedVariable()

@@ -9,12 +9,14 @@
 #include "fakes/FakeMixer.h"
 #include "fakes/FakeSdlCore.h"
 #include "fakes/FakeSdlVideo.h"
+#include "rig/Environment.h"
 #include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
 #include <Tamo/TaskMgr.h>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -191,6 +193,65 @@ TEST_P(RefusedStart, ThrowsAnEnvironmentErrorWithTheExplanationAndThePlatformsEr
 
 INSTANTIATE_TEST_SUITE_P(System, RefusedStart, testing::ValuesIn(REFUSALS),
                          [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// A driver that draws where nobody sees it is refused like a video mode, before any mode is
+// set, unless the user asked for it; the error names the display that is missing.
+struct VideoDriver {
+    const char* name;
+    const char* driver;
+    std::optional<std::string> requested;  // SDL_VIDEODRIVER
+    std::optional<std::string> display;    // DISPLAY
+    const char* platformError;             // null: the game starts
+};
+
+void PrintTo(const VideoDriver& d, std::ostream* out) { *out << d.name; }
+
+const VideoDriver VIDEO_DRIVERS[] = {
+    {"OffscreenWithoutADisplay", "offscreen", std::nullopt, std::nullopt,
+     "no display to show the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set; SDL chose its offscreen "
+     "video driver)"},
+    {"DummyWithADisplayThatDidNotOpen", "dummy", std::nullopt, ":99",
+     "no display to show the window on (DISPLAY=\":99\", WAYLAND_DISPLAY is not set; SDL chose its dummy video "
+     "driver)"},
+    {"OffscreenAskedForEmpty", "offscreen", "", std::nullopt,
+     "no display to show the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set; SDL chose its offscreen "
+     "video driver)"},
+    {"OffscreenAskedFor", "offscreen", "offscreen", std::nullopt, nullptr},
+    {"DummyAskedFor", "dummy", "dummy", std::nullopt, nullptr},
+    {"X11", "x11", std::nullopt, ":0", nullptr},
+    {"WaylandWithoutDisplay", "wayland", std::nullopt, std::nullopt, nullptr},
+};
+
+class UnseenVideoDriver : public SeamTest, public testing::WithParamInterface<VideoDriver> {};
+
+TEST_P(UnseenVideoDriver, FailsInitializeAsAVideoModeUnlessTheUserAskedForIt)
+{
+    const VideoDriver& d = GetParam();
+    const rig::ScopedVariable requested("SDL_VIDEODRIVER", d.requested);
+    const rig::ScopedVariable display("DISPLAY", d.display);
+    const rig::ScopedVariable wayland("WAYLAND_DISPLAY", std::nullopt);
+    fake::sdlVideo().driverName = d.driver;
+    Tamo::System* system = Tamo::System::getInstance();
+    if (d.platformError == nullptr) {
+        EXPECT_NO_THROW(system->initialize(false, 640, 480, "seam"));
+        EXPECT_NE(fake::log().indexOf("SDL_SetVideoMode("), -1);
+        return;
+    }
+    try {
+        system->initialize(false, 640, 480, "seam");
+        ADD_FAILURE() << "initialize must throw";
+    } catch (const Tamo::EnvironmentError& error) {
+        EXPECT_STREQ(error.what(), Tamo::Messages::SCREEN_INIT_FAILED);
+        EXPECT_EQ(error.getExplanation(), "the video mode cannot be set");
+        EXPECT_EQ(error.getPlatformError(), d.platformError);
+    }
+    EXPECT_EQ(fake::log().indexOf("SDL_SetVideoMode("), -1);
+    EXPECT_EQ(fake::log().callsOf("SDL_Quit"), std::vector<std::string>{"SDL_QuitSubSystem(32)"})
+        << "the video of the refused start is shut down";
+}
+
+INSTANTIATE_TEST_SUITE_P(System, UnseenVideoDriver, testing::ValuesIn(VIDEO_DRIVERS),
+                         [](const testing::TestParamInfo<VideoDriver>& info) { return std::string(info.param.name); });
 
 // Each accessor used before initialize reports the check of Impl/SystemImpl and gives null.
 struct Accessor {

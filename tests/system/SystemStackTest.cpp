@@ -15,10 +15,12 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -229,9 +231,11 @@ namespace {
 
 struct Environment {
     const char* name;
-    const char* variable;
-    const char* value;
+    // Set, or unset for no value, while initialize runs.
+    std::vector<std::pair<const char*, std::optional<std::string>>> variables;
     const char* explanation;
+    // A part of SDL's or SDL_mixer's error, or of the library's own for a missing display.
+    const char* platformErrorPart;
 };
 
 void PrintTo(const Environment& e, std::ostream* out) { *out << e.name; }
@@ -242,22 +246,45 @@ class RefusingEnvironment : public testing::TestWithParam<Environment> {};
 // and finds SDL's own words in it.
 TEST_P(RefusingEnvironment, ThrowsAnEnvironmentErrorThatTheGameCatchesWithSdlsError)
 {
-    const rig::ScopedVariable refusal(GetParam().variable, GetParam().value);
+    std::vector<std::unique_ptr<rig::ScopedVariable>> variables;
+    for (const auto& [name, value] : GetParam().variables) {
+        variables.push_back(std::make_unique<rig::ScopedVariable>(name, value));
+    }
     Tamo::System* system = Tamo::System::getInstance();
     try {
         system->initialize(false, 320, 240, "refused");
         ADD_FAILURE() << "initialize must throw";
     } catch (const Tamo::EnvironmentError& error) {
         EXPECT_EQ(error.getExplanation(), GetParam().explanation);
-        EXPECT_NE(error.getPlatformError(), "");
+        EXPECT_NE(error.getPlatformError().find(GetParam().platformErrorPart), std::string::npos)
+            << error.getPlatformError();
     }
     system->deleteInstance();
 }
 
+// Without a display SDL2 would run the game on its offscreen driver, where nobody sees it.
 INSTANTIATE_TEST_SUITE_P(
     System, RefusingEnvironment,
-    testing::Values(Environment{"UnknownAudioDriver", "SDL_AUDIODRIVER", "no-such-driver", "SDL cannot be initialized"},
-                    Environment{"DummyVideo", "SDL_VIDEODRIVER", "dummy", "the video mode cannot be set"}),
+    testing::Values(Environment{"UnknownAudioDriver",
+                                {{"SDL_AUDIODRIVER", "no-such-driver"}, {"TAMO_REQUIRE_AUDIO", "1"}},
+                                "SDL cannot be initialized",
+                                "no-such-driver"},
+                    Environment{"DummyVideo", {{"SDL_VIDEODRIVER", "dummy"}}, "the video mode cannot be set", "OpenGL"},
+                    Environment{"NoDisplay",
+                                {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
+                                "the video mode cannot be set",
+                                "no display to show the window on (DISPLAY is not set"}),
     [](const testing::TestParamInfo<Environment>& info) { return std::string(info.param.name); });
+
+// The offscreen driver is what a programmer may ask for on purpose, to run without a display.
+TEST(System, AnOffscreenDriverThatTheUserAskedForStartsWithoutADisplay)
+{
+    const rig::ScopedVariable noDisplay("DISPLAY", std::nullopt);
+    const rig::ScopedVariable offscreen("SDL_VIDEODRIVER", "offscreen");
+    Tamo::System* system = Tamo::System::getInstance();
+    EXPECT_NO_THROW(system->initialize(false, 320, 240, "offscreen"));
+    EXPECT_NE(system->getGraphicMgr(), nullptr);
+    system->deleteInstance();
+}
 
 }

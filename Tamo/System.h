@@ -22,11 +22,12 @@ public:
     virtual ~System() = default;
     /// Starts SDL, the window or full screen of width x height logical pixels, the mixer and
     /// the pads. The player's stored full-screen choice wins over `isFullScreen`. Throws
-    /// EnvironmentError when SDL, the video mode or the mixer fails (also as a video mode
-    /// that cannot be set when there is no display: SDL chose its offscreen or dummy video
-    /// driver without SDL_VIDEODRIVER asking for it), and before anything
-    /// starts when one of these variables of the environment holds a value that cannot be
-    /// used (unset or empty is the default; other names are left alone):
+    /// EnvironmentError when SDL or the video mode fails (also when there is no display: SDL
+    /// chose its offscreen or dummy video driver without SDL_VIDEODRIVER asking for it).
+    /// Without a sound device the game plays on silently, on SDL's dummy audio driver, after
+    /// one "Tamo:" line on standard error; TAMO_REQUIRE_AUDIO=1 throws instead. Throws before
+    /// anything starts when one of these variables of the environment holds a value that
+    /// cannot be used (unset or empty is the default; other names are left alone):
     ///
     /// | variable             | valid values                                   |
     /// |----------------------|------------------------------------------------|
@@ -37,6 +38,8 @@ public:
     /// | `TAMO_SCREENSHOTS`   | `DIR:N,N,...`, a writable directory and frames |
     /// | `TAMO_GL_DEPTH_SIZE` | bits of depth buffer, 0 to 32                  |
     /// | `TAMO_QUIET`         | 0 or 1                                         |
+    /// | `TAMO_HEADLESS`      | 0 or 1 (1: showError keeps to standard error)  |
+    /// | `TAMO_REQUIRE_AUDIO` | 0 or 1 (1: no sound device throws)             |
     virtual void initialize(bool isFullScreen, int width, int height, const char* caption) = 0;
     /// Runs frames of 16 ms until quit, ESC or the window is closed. Tamo keeps the keys ESC
     /// (quit), F1 (key screen), F2 (volume screen) and F11 (full screen) in every game.

@@ -2,6 +2,7 @@
 
 #include <Tamo/System.h>
 
+#include "Impl/Audio/SilentAudio.h"
 #include "Impl/Base/ClampToUnit.h"
 #include "Impl/Base/FormatString.h"
 #include "Impl/Base/IntegerPart.h"
@@ -25,13 +26,30 @@ namespace {
 // would sink by one at every run.
 std::string percentText(float volume) { return formatString("%d", integerPart(std::round(volume * 100.0))); }
 
+bool openMixer() { return Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024) == 0; }
+
+EnvironmentError mixerError()
+{
+    return EnvironmentError(Messages::MIXER_INIT_FAILED, Messages::MIXER_INIT_FAILED_EXPLANATION, Mix_GetError());
+}
+
+// A device that does not open leaves the mixer on SDL's dummy driver, silent but answering
+// every call as with a device.
+void openDevice()
+{
+    if (openMixer()) {
+        return;
+    }
+    if (isAudioDeviceRequired() || !startSilentAudio(Mix_GetError()) || !openMixer()) {
+        throw mixerError();
+    }
+}
+
 }
 
 AudioMgrImpl::AudioMgrImpl() : masterVolume_(0.8f)
 {
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024) < 0) {
-        throw EnvironmentError(Messages::MIXER_INIT_FAILED, Messages::MIXER_INIT_FAILED_EXPLANATION, Mix_GetError());
-    }
+    openDevice();
     soundMgr_ = std::make_unique<SoundMgrImpl>(this);
     musicMgr_ = std::make_unique<MusicMgrImpl>(this);
     const std::string stored = settings.getValue(SettingsSections::AUDIO, "volume", percentText(masterVolume_));

@@ -10,8 +10,9 @@ namespace Tamo {
 class MusicMgrImpl;
 class SoundMgrImpl;
 
-// Opens the mixer device, owns the sound-effect and music managers and keeps the master
-// volume, which the player's settings carry from one run to the next as a percentage.
+// Opens the mixer device (SDL's dummy driver, silent, where none opens), owns the sound-effect
+// and music managers and keeps the master volume, which the player's settings carry from one
+// run to the next as a percentage.
 class AudioMgrImpl : public AudioMgr {
 public:
     AudioMgrImpl();

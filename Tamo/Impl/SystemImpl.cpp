@@ -1,5 +1,6 @@
 #include "Impl/SystemImpl.h"
 
+#include "Impl/Audio/SilentAudio.h"
 #include "Impl/Base/Messages.h"
 #include "Impl/Base/Precondition.h"
 #include "Impl/Base/PrintableText.h"
@@ -44,9 +45,7 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
     settings.setSavedAtDestruction(true);
     readRunOptions();
     GraphicMgrImpl::prepareVideo();
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
-        throw EnvironmentError(Messages::SDL_INIT_FAILED, Messages::SDL_INIT_FAILED_EXPLANATION, SDL_GetError());
-    }
+    startSdl();
     SDL_WM_SetCaption(caption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
     graphicMgr_ =
@@ -62,6 +61,25 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
     }
     taskMgr_ = std::make_unique<TaskMgrImpl>();
     isInitialized_ = true;
+}
+
+// An audio part that does not start leaves the rest to start without it, and the audio to
+// SDL's dummy driver. sdl12-compat counts the parts of a failed SDL_Init as started and would
+// skip them in the next one, so they are quit first.
+void SystemImpl::startSdl()
+{
+    constexpr Uint32 PARTS_BUT_AUDIO = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+    if (SDL_Init(SDL_INIT_AUDIO | PARTS_BUT_AUDIO) == 0) {
+        return;
+    }
+    const std::string error = SDL_GetError();
+    if (!isAudioDeviceRequired()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO | PARTS_BUT_AUDIO);
+        if (SDL_Init(PARTS_BUT_AUDIO) == 0 && startSilentAudio(error)) {
+            return;
+        }
+    }
+    throw EnvironmentError(Messages::SDL_INIT_FAILED, Messages::SDL_INIT_FAILED_EXPLANATION, error);
 }
 
 // A replay is read whole before anything starts, so that a file that is no recording is

@@ -44,6 +44,7 @@ public:
 
 private:
     bool checkInitialized() const;
+    void startSdl();
     void readRunOptions();
     InputRecording::Header describeRun(int width, int height, const char* caption) const;
     void startReplay(int width, int height, const char* caption);

@@ -5,10 +5,16 @@
 
 #include "audio/SeamFixture.h"
 #include "fakes/FakeMixer.h"
+#include "fakes/FakeSdlCore.h"
+#include "rig/Environment.h"
+#include "rig/StderrCapture.h"
 
 #include <Tamo/MusicMgr.h>
 #include <Tamo/SoundMgr.h>
+#include <Tamo/System.h>
 
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -22,8 +28,9 @@ TEST_F(AudioSeam, ConstructionOpensTheDeviceAt22050HzStereo16BitAndSendsNoVolume
     EXPECT_EQ(fake::log().calls(), Calls{"Mix_OpenAudio(22050, 32784, 2, 1024)"});
 }
 
-TEST_F(AudioSeam, ARefusedDeviceThrowsTheMixerMessageAndLeavesNothingBehind)
+TEST_F(AudioSeam, ARefusedDeviceThrowsTheMixerMessageAndLeavesNothingBehindWhenAudioIsRequired)
 {
+    const rig::ScopedVariable required("TAMO_REQUIRE_AUDIO", "1");
     fake::mixer().openResult = -1;
     try {
         Tamo::AudioMgrImpl refused;
@@ -36,6 +43,45 @@ TEST_F(AudioSeam, ARefusedDeviceThrowsTheMixerMessageAndLeavesNothingBehind)
     }
     EXPECT_EQ(fake::log().calls(), Calls{"Mix_OpenAudio(22050, 32784, 2, 1024)"});
     EXPECT_EQ(Tamo::settings.getValue("Audio", "volume", "unwritten"), "unwritten");
+}
+
+// The user's own choice of driver is back in the environment once the dummy driver runs.
+TEST_F(AudioSeam, AMissingDeviceOpensTheMixerOnSdlsDummyDriverAfterOneLine)
+{
+    fake::mixer().isDeviceMissing = true;
+    fake::sdlCore().error = "ALSA: Couldn't open audio device";
+    for (const std::optional<std::string>& userDriver :
+         {std::optional<std::string>(), std::optional<std::string>("alsa")}) {
+        SCOPED_TRACE(userDriver.value_or("unset"));
+        const rig::ScopedVariable chosen("SDL_AUDIODRIVER", userDriver);
+        fake::log().clear();
+        rig::StderrCapture stderrText;
+        Tamo::AudioMgrImpl silent;
+        EXPECT_EQ(stderrText.text(),
+                  "Tamo: the audio device cannot be opened (ALSA: Couldn't open audio device); "
+                  "the game plays without sound (TAMO_REQUIRE_AUDIO=1 stops it instead)\n");
+        EXPECT_EQ(fake::log().calls(),
+                  (Calls{"Mix_OpenAudio(22050, 32784, 2, 1024)", "SDL_QuitSubSystem(16)", "SDL_InitSubSystem(16)",
+                         "Mix_OpenAudio(22050, 32784, 2, 1024)"}));
+        EXPECT_EQ(fake::sdlCore().audioDriver, "dummy");
+        const char* driverAfter = std::getenv("SDL_AUDIODRIVER");
+        EXPECT_EQ(driverAfter != nullptr ? std::optional<std::string>(driverAfter) : std::nullopt, userDriver);
+    }
+}
+
+TEST_F(AudioSeam, ADeviceThatEvenTheDummyDriverCannotOpenThrowsTheMixerMessage)
+{
+    fake::mixer().openResult = -1;
+    fake::sdlCore().error = "Out of memory";
+    rig::StderrCapture stderrText;
+    try {
+        Tamo::AudioMgrImpl refused;
+        FAIL() << "a refused device must throw";
+    } catch (const Tamo::EnvironmentError& error) {
+        EXPECT_STREQ(error.what(), Tamo::Messages::MIXER_INIT_FAILED);
+        EXPECT_EQ(error.getPlatformError(), "Out of memory");
+    }
+    EXPECT_EQ(fake::log().callsOf("Mix_OpenAudio(").size(), 2u);
 }
 
 TEST_F(AudioSeam, ShutDownClosesTheDeviceThenFreesTheMusicThenTheSounds)

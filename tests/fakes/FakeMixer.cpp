@@ -1,6 +1,7 @@
 #include "fakes/FakeMixer.h"
 
 #include "fakes/FakeLog.h"
+#include "fakes/FakeSdlCore.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -82,6 +83,9 @@ SDL_RWops* SDL_RWFromConstMem(const void*, int size)
 int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 {
     log().record(call("Mix_OpenAudio", frequency, int(format), channels, chunkSize));
+    if (mixer().isDeviceMissing && fake::sdlCore().audioDriver != "dummy") {
+        return -1;
+    }
     return mixer().openResult;
 }
 

@@ -12,6 +12,8 @@ namespace fake {
 // checker reports it.
 struct Mixer {
     int openResult = 0;
+    // The device does not open unless the audio started on SDL's dummy driver.
+    bool isDeviceMissing = false;
     // SDL_RWFromFile finds no such file.
     std::set<std::string> missingFiles;
     // The file opens but does not decode, as a chunk or as music.

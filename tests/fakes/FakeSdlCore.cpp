@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 namespace fake {
 
@@ -18,17 +19,49 @@ using fake::sdlCore;
 
 extern "C" {
 
+namespace {
+
+std::string variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "unset";
+}
+
+int startSubsystems(Uint32 flags)
+{
+    if ((flags & SDL_INIT_AUDIO) != 0) {
+        sdlCore().audioDriver = variable("SDL_AUDIODRIVER");
+        if (sdlCore().isAudioDriverMissing && sdlCore().audioDriver != "dummy") {
+            return -1;
+        }
+    }
+    return sdlCore().initResult;
+}
+
+}
+
 int SDL_Init(Uint32 flags)
 {
     log().record(call("SDL_Init", flags));
-    const char* scaling = std::getenv("SDL12COMPAT_OPENGL_SCALING");
-    sdlCore().scalingAtInit = scaling != nullptr ? scaling : "unset";
-    return sdlCore().initResult;
+    sdlCore().scalingAtInit = variable("SDL12COMPAT_OPENGL_SCALING");
+    return startSubsystems(flags);
+}
+
+int SDL_InitSubSystem(Uint32 flags)
+{
+    log().record(call("SDL_InitSubSystem", flags));
+    return startSubsystems(flags);
 }
 
 char* SDL_GetError(void) { return sdlCore().error.data(); }
 
-void SDL_QuitSubSystem(Uint32 flags) { log().record(call("SDL_QuitSubSystem", flags)); }
+void SDL_QuitSubSystem(Uint32 flags)
+{
+    log().record(call("SDL_QuitSubSystem", flags));
+    if ((flags & SDL_INIT_AUDIO) != 0) {
+        sdlCore().audioDriver = "stopped";
+    }
+}
 
 void SDL_WM_SetCaption(const char* title, const char* icon) { log().record(call("SDL_WM_SetCaption", title, icon)); }
 

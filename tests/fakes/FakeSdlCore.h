@@ -13,6 +13,11 @@ struct SdlCore {
     int initResult = 0;
     // SDL12COMPAT_OPENGL_SCALING as SDL_Init found it ("unset" when it was not set).
     std::string scalingAtInit;
+    // The audio's driver: SDL_AUDIODRIVER as the audio started ("unset" when it was not set),
+    // "stopped" once it was quit.
+    std::string audioDriver = "stopped";
+    // Audio fails to start on every driver but the dummy one, as with an unknown driver.
+    bool isAudioDriverMissing = false;
     std::deque<SDL_Event> events;
     // The tick clock: SDL_Delay advances it; each SDL_GetTicks adds ticksPerRead.
     Uint32 ticks = 0;

@@ -68,6 +68,45 @@ TEST_F(SystemLifecycle, InitializeStartsSdlSetsTheCaptionAndHidesTheCursorBefore
     EXPECT_LT(log.indexOf("SDL_SetVideoMode("), log.indexOf("Mix_OpenAudio("));
 }
 
+// An audio driver that does not start leaves the rest of SDL to start without it, and the
+// audio to SDL's dummy driver, after one line; the mixer then opens at the first try.
+TEST_F(SystemLifecycle, AnAudioDriverThatDoesNotStartLeavesTheAudioToTheDummyDriver)
+{
+    const rig::ScopedVariable userDriver("SDL_AUDIODRIVER", "pulse");
+    fake::sdlCore().isAudioDriverMissing = true;
+    fake::sdlCore().error = "Audio target 'pulse' not available";
+    rig::StderrCapture stderrText;
+    initializedSystem();
+    EXPECT_EQ(stderrText.text(),
+              "Tamo: the audio device cannot be opened (Audio target 'pulse' not available); the "
+              "game plays without sound (TAMO_REQUIRE_AUDIO=1 stops it instead)\n");
+    const std::vector<std::string>& calls = fake::log().calls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(
+        std::vector<std::string>(calls.begin(), calls.begin() + 6),
+        (std::vector<std::string>{"SDL_Init(560)", "SDL_QuitSubSystem(560)", "SDL_Init(544)", "SDL_QuitSubSystem(16)",
+                                  "SDL_InitSubSystem(16)", "SDL_WM_SetCaption(\"seam\", NULL)"}));
+    EXPECT_EQ(fake::log().callsOf("Mix_OpenAudio(").size(), 1u);
+    EXPECT_EQ(fake::sdlCore().audioDriver, "dummy");
+    EXPECT_STREQ(std::getenv("SDL_AUDIODRIVER"), "pulse");
+}
+
+TEST_F(SystemLifecycle, AnAudioDriverThatDoesNotStartFailsInitializeAsEverWhenAudioIsRequired)
+{
+    const rig::ScopedVariable required("TAMO_REQUIRE_AUDIO", "1");
+    const rig::ScopedVariable userDriver("SDL_AUDIODRIVER", "pulse");
+    fake::sdlCore().isAudioDriverMissing = true;
+    fake::sdlCore().error = "Audio target 'pulse' not available";
+    try {
+        initializedSystem();
+        FAIL() << "initialize must throw";
+    } catch (const Tamo::EnvironmentError& error) {
+        EXPECT_STREQ(error.what(), Tamo::Messages::SDL_INIT_FAILED);
+        EXPECT_EQ(error.getPlatformError(), "Audio target 'pulse' not available");
+    }
+    EXPECT_EQ(fake::log().calls(), std::vector<std::string>{"SDL_Init(560)"});
+}
+
 // sdl12-compat reads it when video starts; a value the user set stays.
 TEST_F(SystemLifecycle, SdlStartsWithOpenGlScalingOffUnlessTheUserSetIt)
 {

@@ -262,13 +262,20 @@ TEST_P(RefusingEnvironment, ThrowsAnEnvironmentErrorThatTheGameCatchesWithSdlsEr
     system->deleteInstance();
 }
 
-// Without a display SDL2 would run the game on its offscreen driver, where nobody sees it.
+// Without a sound device the game would play on silently, without TAMO_REQUIRE_AUDIO=1; without
+// a display SDL2 would run it on its offscreen driver, where nobody sees it.
 INSTANTIATE_TEST_SUITE_P(
     System, RefusingEnvironment,
     testing::Values(Environment{"UnknownAudioDriver",
                                 {{"SDL_AUDIODRIVER", "no-such-driver"}, {"TAMO_REQUIRE_AUDIO", "1"}},
                                 "SDL cannot be initialized",
                                 "no-such-driver"},
+                    Environment{"DiskAudioFileInAMissingDirectory",
+                                {{"SDL_AUDIODRIVER", "disk"},
+                                 {"SDL_DISKAUDIOFILE", "/nonexistent-directory/output.raw"},
+                                 {"TAMO_REQUIRE_AUDIO", "1"}},
+                                "the audio device cannot be opened",
+                                "/nonexistent-directory/output.raw"},
                     Environment{"DummyVideo", {{"SDL_VIDEODRIVER", "dummy"}}, "the video mode cannot be set", "OpenGL"},
                     Environment{"NoDisplay",
                                 {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},

@@ -50,7 +50,7 @@ TEST(RunOptions, NoVariableIsTheOrdinaryRun)
 TEST(RunOptions, AnEmptyValueIsTheVariableUnset)
 {
     for (const char* name : {"TAMO_RECORD", "TAMO_REPLAY", "TAMO_UNPACED", "TAMO_SCREENSHOTS", "TAMO_QUIT_AFTER",
-                             "TAMO_GL_DEPTH_SIZE", "TAMO_QUIET"}) {
+                             "TAMO_GL_DEPTH_SIZE", "TAMO_QUIET", "TAMO_HEADLESS", "TAMO_REQUIRE_AUDIO"}) {
         SCOPED_TRACE(name);
         rig::ScopedVariable empty(name, "");
         const RunOptions options = RunOptions::fromEnvironment();
@@ -71,6 +71,8 @@ void PrintTo(const BadValue& bad, std::ostream* out) { *out << bad.name; }
 const BadValue BAD_VALUES[] = {
     {"UnpacedWord", "TAMO_UNPACED", "yes", "TAMO_UNPACED=\"yes\" cannot be used: it is neither 1 nor 0"},
     {"QuietWord", "TAMO_QUIET", "true", "TAMO_QUIET=\"true\" cannot be used: it is neither 1 nor 0"},
+    {"HeadlessWord", "TAMO_HEADLESS", "yes", "TAMO_HEADLESS=\"yes\" cannot be used: it is neither 1 nor 0"},
+    {"RequireAudioTwo", "TAMO_REQUIRE_AUDIO", "2", "TAMO_REQUIRE_AUDIO=\"2\" cannot be used: it is neither 1 nor 0"},
     {"QuitAfterWord", "TAMO_QUIT_AFTER", "ten",
      "TAMO_QUIT_AFTER=\"ten\" cannot be used: it is not a positive number of frames"},
     {"QuitAfterNegative", "TAMO_QUIT_AFTER", "-1",

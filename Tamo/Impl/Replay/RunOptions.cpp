@@ -169,7 +169,10 @@ RunOptions RunOptions::fromEnvironment()
     RunOptions options;
     readRecordAndReplay(options);
     options.isUnpaced = readSwitch("TAMO_UNPACED");
-    readSwitch("TAMO_QUIET");
+    // Only checked: their readers look them up themselves.
+    for (const char* name : {"TAMO_QUIET", "TAMO_HEADLESS", "TAMO_REQUIRE_AUDIO"}) {
+        readSwitch(name);
+    }
     readScreenshots(options);
     readFrameLimit(options);
     readDepthBits(options);

@@ -16,8 +16,8 @@ namespace Tamo {
 //     TAMO_HEADLESS=0|1 (tamo-run --headless: a display nobody sees)  TAMO_REQUIRE_AUDIO=0|1
 struct RunOptions {
     // Reads the variables. A value that cannot be used throws EnvironmentError naming the
-    // variable and the value; TAMO_QUIET is only checked, as its readers look it up
-    // themselves.
+    // variable and the value; TAMO_QUIET, TAMO_HEADLESS and TAMO_REQUIRE_AUDIO are only
+    // checked, as their readers look them up themselves.
     static RunOptions fromEnvironment();
 
     std::string recordFile;

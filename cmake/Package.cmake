@@ -1,11 +1,16 @@
-# `cpack -G DEB` in a build tree makes the two packages Debian makes of a shared library:
-# libtamo1 (the Runtime component) and libtamo-dev (the Development component).
+# `cpack -G DEB` in a build tree makes the packages Debian makes of a shared library:
+# libtamo1 (the Runtime component), libtamo-dev (the Development component) and, where the
+# API reference is built, libtamo-doc (the Documentation component).
 
 set(TAMO_PACKAGE_MAINTAINER "Tamo developers <tamo@packages.invalid>" CACHE STRING
   "Maintainer field of the Debian packages")
 
 set(TAMO_RUNTIME_PACKAGE libtamo${PROJECT_VERSION_MAJOR})
 set(TAMO_DEVELOPMENT_PACKAGE libtamo-dev)
+set(TAMO_PACKAGED_COMPONENTS Runtime Development)
+if(TARGET docs)
+  list(APPEND TAMO_PACKAGED_COMPONENTS Documentation)
+endif()
 
 # Debian wants its changelog compressed with gzip -9n, and the licence texts in the
 # copyright file with blank lines written as " .".
@@ -26,12 +31,17 @@ string(REPLACE "\n" "\n " TAMO_OFL_TEXT " ${TAMO_OFL_TEXT}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${TAMO_DEBIAN_DIR}/copyright @ONLY)
 
 # Only the packages carry these; a plain install has OFL.txt beside the font image.
-foreach(component Runtime Development)
+foreach(component ${TAMO_PACKAGED_COMPONENTS})
   string(TOUPPER ${component} upper)
   install(FILES ${TAMO_DEBIAN_DIR}/changelog.gz ${TAMO_DEBIAN_DIR}/copyright
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TAMO_${upper}_PACKAGE}
     COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()
+# Debian's register of documentation, by the paths under the packages' prefix, /usr.
+if(TARGET docs)
+  install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+    RENAME ${TAMO_DOCUMENTATION_PACKAGE} COMPONENT Documentation EXCLUDE_FROM_ALL)
+endif()
 
 set(CPACK_PACKAGE_NAME tamo)
 set(CPACK_PACKAGE_VENDOR "Tamo developers")
@@ -44,10 +54,10 @@ set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
 # Not stripped when installed: the debug-symbols package below takes the debug information
 # out of the library, and strips it.
 set(CPACK_STRIP_FILES OFF)
-set(CPACK_COMPONENTS_ALL Runtime Development)
+set(CPACK_COMPONENTS_ALL ${TAMO_PACKAGED_COMPONENTS})
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime)
 
-# `cmake --build <build> --target package` makes the same two packages.
+# `cmake --build <build> --target package` makes the same packages.
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -55,7 +65,7 @@ set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
-# The first line of a description is its synopsis; both packages share the paragraph.
+# The first line of a description is its synopsis; the packages share the paragraph.
 set(TAMO_PACKAGE_ABOUT "Tamo runs a game's tasks in priority order every frame, draws polygons and
 text with OpenGL, plays sounds and music through SDL_mixer, reads the keyboard
 and two joysticks through virtual controllers, and keeps the player's settings.")
@@ -84,11 +94,22 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 # tamo-run's --headless starts a private Xvfb.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_RECOMMENDS xvfb)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS ${TAMO_DOCUMENTATION_PACKAGE})
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "small framework for 2D games on SDL 1.2 and OpenGL - development files
 ${TAMO_PACKAGE_ABOUT}
 
 This package holds the headers, the CMake package Tamo, the pkg-config
 file tamo.pc and tamo-run, which records, replays and photographs a game's
 run, headless if need be, on a private X server that tamo-xvfb starts.")
+
+set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_NAME ${TAMO_DOCUMENTATION_PACKAGE})
+set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_SECTION doc)
+set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_DOCUMENTATION_DESCRIPTION "small framework for 2D games on SDL 1.2 and OpenGL - documentation
+${TAMO_PACKAGE_ABOUT}
+
+This package holds the guide for game programmers, the examples (small games
+of one feature each, to build against libtamo-dev) and the API reference in
+HTML, under /usr/share/doc/${TAMO_DOCUMENTATION_PACKAGE}/.")
 
 include(CPack)

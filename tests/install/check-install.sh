@@ -92,13 +92,20 @@ test -x "$(dirname "$tamo_run")/tamo-xvfb" || { echo "tamo-xvfb, which tamo-run 
 (cd "$work" && env -u DISPLAY LD_LIBRARY_PATH="$tamo_libdir" \
   "$tamo_run" --replay readme.rec --unpaced --screenshots shots --at 19 -- "$work/readme-game" >/dev/null)
 test -s "$work/shots/frame-19.png" || { echo "the installed tamo-run did not replay the README's game"; exit 1; }
+echo "== the documentation"
+"$source/tests/install/check-docs.sh" "$work/root"
+
 echo "== the examples"
-# Each example is a user's game of its own, built from its own CMakeLists.txt.
-cmake -S "$source/examples" -B "$work/examples" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+installed_examples="$prefix/share/doc/libtamo-doc/examples"
+diff -r "$source/examples" "$installed_examples" >/dev/null \
+  || { echo "the installed examples differ from the tree's:"; diff -r -q "$source/examples" "$installed_examples"; exit 1; }
+# Each example is a user's game of its own, built from its own CMakeLists.txt, here the
+# installed one, which finds the sounds installed beside the examples.
+cmake -S "$installed_examples" -B "$work/examples" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/examples" >/dev/null
 for example in "$source"/examples/*/main.cpp; do
   name=$(basename "$(dirname "$example")")
   test -x "$work/examples/$name/example-$name" || { echo "the example $name did not build against the installed Tamo"; exit 1; }
 done
 
-echo "installed Tamo builds and runs a game both ways, builds the README's game and replays it with tamo-run, and builds the examples"
+echo "installed Tamo builds and runs a game both ways, builds the README's game and replays it with tamo-run, and builds the installed examples"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # check-packages.sh BUILD_DIR GAME_SOURCE_DIR LIBDIR VERSION
 # Makes the Debian packages of the build with cpack and checks them as Debian would (their
-# split, their fields, lintian's verdict), then builds a game against the unpacked
-# libtamo-dev with CMake and with pkg-config, plays it, and plays it again with nothing but
-# libtamo1 unpacked. Needs a display: the game opens a window.
+# split, their fields, lintian's verdict) and the documentation of the unpacked libtamo-doc,
+# then builds a game against the unpacked libtamo-dev with CMake and with pkg-config, plays
+# it, and plays it again with nothing but libtamo1 unpacked. Needs a display: the game opens
+# a window.
 set -euo pipefail
 build=$1
 game=$2
@@ -23,11 +24,12 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
   || fail "the libdir $libdir is not Debian's lib/$multiarch (a cache from an older configure? set CMAKE_INSTALL_LIBDIR)"
 runtime="$work/packages/libtamo1_${version}_${arch}.deb"
 development="$work/packages/libtamo-dev_${version}_${arch}.deb"
+documentation="$work/packages/libtamo-doc_${version}_all.deb"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log"; fail "cpack failed"; }
 debug_symbols="$work/packages/libtamo1-dbgsym_${version}_${arch}.ddeb"
-for deb in "$runtime" "$development" "$debug_symbols"; do
+for deb in "$runtime" "$development" "$documentation" "$debug_symbols"; do
   test -f "$deb" || fail "cpack did not make $(basename "$deb")"
 done
 
@@ -43,13 +45,17 @@ staged_files() {
 # installs into a component (a program in the Development one, say) lands in its package.
 staged_files --component Runtime >"$work/runtime.staged"
 staged_files --component Development >"$work/development.staged"
+staged_files --component Documentation >"$work/documentation.staged"
 package_files "$runtime" >"$work/runtime.files"
 package_files "$development" >"$work/development.files"
+package_files "$documentation" >"$work/documentation.files"
 diff "$work/runtime.staged" "$work/runtime.files" || fail "libtamo1 differs from the Runtime component"
 diff "$work/development.staged" "$work/development.files" || fail "libtamo-dev differs from the Development component"
-# Only the packages' doc directories are left out of a plain install; everything a plain
-# install puts somewhere belongs to one of the two components.
-staged_files | diff - <(cat "$work/runtime.files" "$work/development.files" | grep -v '^usr/share/doc/' | sort) \
+diff "$work/documentation.staged" "$work/documentation.files" || fail "libtamo-doc differs from the Documentation component"
+# Only the packages' changelogs, copyright files and doc-base entry are left out of a plain
+# install; everything a plain install puts somewhere belongs to one of the components.
+packages_only='^usr/share/doc/[^/]*/(changelog\.gz|copyright)$|^usr/share/doc-base/'
+staged_files | diff - <(cat "$work"/{runtime,development,documentation}.files | grep -v -E "$packages_only" | sort) \
   || fail "the install has files in no package (an install rule without a COMPONENT?)"
 
 expect_file() {
@@ -64,14 +70,23 @@ for file in "usr/$libdir/libtamo.so" usr/include/Tamo/System.h "usr/$libdir/cmak
   usr/share/doc/libtamo-dev/changelog.gz; do
   expect_file development "$file"
 done
+for file in usr/share/doc/libtamo-doc/guide/guide.md usr/share/doc/libtamo-doc/examples/hello/main.cpp \
+  usr/share/doc/libtamo-doc/reference/index.html usr/share/doc-base/libtamo-doc \
+  usr/share/doc/libtamo-doc/copyright usr/share/doc/libtamo-doc/changelog.gz; do
+  expect_file documentation "$file"
+done
 
 echo "== fields"
 dpkg -x "$runtime" "$work/runtime-root"
 library="$work/runtime-root/usr/$libdir/libtamo.so.1"
 grep -q 'SONAME.*\[libtamo\.so\.1\]' <<<"$(readelf -d "$library")" || fail "libtamo.so.1 has not the soname libtamo.so.1"
-for deb in "$runtime" "$development"; do
+for deb in "$runtime" "$development" "$documentation"; do
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$(basename "$deb") is not version $version"
 done
+# The documentation is the same on every architecture, and Debian files it under doc.
+[ "$(dpkg-deb -f "$documentation" Architecture)/$(dpkg-deb -f "$documentation" Section)" = all/doc ] \
+  || fail "libtamo-doc is not Architecture all in Section doc"
+grep -q -w libtamo-doc <<<"$(dpkg-deb -f "$development" Suggests)" || fail "libtamo-dev does not suggest libtamo-doc"
 grep -q -F "libtamo1 (= $version)" <<<"$(dpkg-deb -f "$development" Depends)" \
   || fail "libtamo-dev does not depend on libtamo1 (= $version): $(dpkg-deb -f "$development" Depends)"
 grep -q -w xvfb <<<"$(dpkg-deb -f "$development" Recommends)" \
@@ -108,7 +123,7 @@ done
 dpkg-deb -e "$runtime" "$work/runtime-control"
 grep -q -x -F "libtamo 1 libtamo1 (>= $version)" "$work/runtime-control/shlibs" || fail "libtamo1 has no shlibs entry"
 grep -q -x 'activate-noawait ldconfig' "$work/runtime-control/triggers" || fail "libtamo1 has no ldconfig trigger"
-for deb in "$runtime" "$development"; do
+for deb in "$runtime" "$development" "$documentation"; do
   name=$(dpkg-deb -f "$deb" Package)
   dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$name/changelog.gz" | gzip -d >"$work/changelog"
   [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
@@ -118,8 +133,15 @@ for deb in "$runtime" "$development"; do
 done
 
 echo "== lintian"
-lintian "$runtime" "$development" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian found errors"; }
+lintian "$runtime" "$development" "$documentation" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian found errors"; }
 grep -E '^[EW]: ' "$work/lintian.log" || true
+
+echo "== the documentation"
+# Where libtamo-dev's manual page points, libtamo-doc has the guide.
+dpkg -x "$development" "$work/doc-root"
+dpkg -x "$documentation" "$work/doc-root"
+"$(dirname "$0")/check-docs.sh" "$work/doc-root"
+rm -rf "$work/doc-root"
 
 # The game draws for a few frames on its own and quits, and the player's settings are saved
 # where it ran.

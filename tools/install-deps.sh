@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# install-deps.sh [--runtime | --build | --test] [--print]
-# Installs the Debian packages that Tamo needs, for one of three uses, each including the one
+# install-deps.sh [--runtime | --build | --demo | --test] [--print]
+# Installs the Debian packages that Tamo needs, for one of four uses, each including the one
 # before: --runtime to run a game built with Tamo, --build to build the library, its examples
-# and its Debian packages, --test (the default) to run every test, the benchmarks, the fuzz
-# targets and the demo. Does nothing when they are all there; --print lists them instead.
+# and its Debian packages, --demo to play the demo, also where there is no display, --test
+# (the default) to run every test, the benchmarks and the fuzz targets. Does nothing when
+# they are all there; --print lists them instead.
 # Runs apt-get as root, through sudo otherwise.
 set -euo pipefail
 
 usage() {
-  echo "Usage: tools/install-deps.sh [--runtime | --build | --test] [--print]" >&2
+  echo "Usage: tools/install-deps.sh [--runtime | --build | --demo | --test] [--print]" >&2
   exit 2
 }
 
@@ -24,14 +25,19 @@ build=(
   # TAMO_DEBIAN_BUILDFLAGS) dpkg-buildflags of dpkg-dev, and file for its look at the binaries.
   dpkg-dev file
 )
+demo=(
+  # Where there is no display, the demo plays itself on a private X server with key presses
+  # and saves window dumps (xwd) as its screenshots.
+  xvfb xdotool x11-apps
+)
 test=(
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xauth
   # The tests read frames back from the X window (Xlib).
   libx11-dev
-  # The tests' window captures and searches (xwd, xwininfo), and the core fonts that the
-  # private X server needs for SDL's message box to draw its text.
-  x11-apps x11-utils xfonts-base
+  # The tests' window searches (xwininfo), and the core fonts that the private X server
+  # needs for SDL's message box to draw its text.
+  x11-utils xfonts-base
   # lintian to judge the packages, the API reference of the docs target, clang-tidy over the
   # library's sources and clang-format's check of the whole tree.
   lintian doxygen clang-tidy clang-format
@@ -42,13 +48,14 @@ test=(
   clang libclang-rt-14-dev
 )
 
-use=test
+use="test"
 print=
 for argument in "$@"; do
   case $argument in
     --runtime) use=runtime ;;
     --build) use=build ;;
-    --test) use=test ;;
+    --demo) use=demo ;;
+    --test) use="test" ;;
     --print) print=1 ;;
     *) echo "install-deps.sh: unknown option '$argument'" >&2; usage ;;
   esac
@@ -56,7 +63,8 @@ done
 case $use in
   runtime) packages=("${runtime[@]}") ;;
   build) packages=("${runtime[@]}" "${build[@]}") ;;
-  test) packages=("${runtime[@]}" "${build[@]}" "${test[@]}") ;;
+  demo) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}") ;;
+  test) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}" "${test[@]}") ;;
 esac
 if [ -n "$print" ]; then
   printf '%s\n' "${packages[@]}"

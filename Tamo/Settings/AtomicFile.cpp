@@ -4,6 +4,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -27,14 +28,30 @@ std::string resolvedTarget(const std::string& fileName)
     return resolved;
 }
 
-// A read-only file is kept even for a user whom the permissions would let through.
-bool mayReplace(const std::string& target)
+Replacement done() { return {true, ""}; }
+
+Replacement failure(const std::string& reason) { return {false, reason}; }
+
+Replacement systemFailure(int error) { return failure(std::strerror(error)); }
+
+// Why the target may not be replaced, or an empty text when it may. A read-only file is kept
+// even for a user whom the permissions would let through.
+std::string whyNotReplaceable(const std::string& target)
 {
     struct stat status;
     if (stat(target.c_str(), &status) != 0) {
-        return errno == ENOENT;
+        return errno == ENOENT ? "" : std::strerror(errno);
     }
-    return S_ISREG(status.st_mode) && (status.st_mode & ANY_WRITE_BIT) != 0 && access(target.c_str(), W_OK) == 0;
+    if (S_ISDIR(status.st_mode)) {
+        return "it is a directory";
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "it is not a regular file";
+    }
+    if ((status.st_mode & ANY_WRITE_BIT) == 0) {
+        return "it is read-only";
+    }
+    return access(target.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
 }
 
 bool writeAll(int fd, const std::string& content)
@@ -83,19 +100,25 @@ void copyPermissions(const std::string& target, int fd)
     }
 }
 
-// Writes the content to an open file and closes it.
-bool writeAndClose(int fd, const std::string& content)
+// Writes the content to an open file and closes it; 0, or the errno of the first step that
+// failed.
+int writeAndClose(int fd, const std::string& content)
 {
-    const bool isWritten = writeAll(fd, content) && fsync(fd) == 0;
-    return close(fd) == 0 && isWritten;
+    const int error = writeAll(fd, content) && fsync(fd) == 0 ? 0 : errno;
+    const int closeError = close(fd) == 0 ? 0 : errno;
+    return error != 0 ? error : closeError;
 }
 
 // Where nothing can be put beside the file (a directory the player may not write to, holding
 // a settings file they may), the file is rewritten in place, as the only way left to save.
-bool overwriteInPlace(const std::string& target, const std::string& content)
+Replacement overwriteInPlace(const std::string& target, const std::string& content)
 {
     const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    return fd >= 0 && writeAndClose(fd, content);
+    if (fd < 0) {
+        return systemFailure(errno);
+    }
+    const int error = writeAndClose(fd, content);
+    return error == 0 ? done() : systemFailure(error);
 }
 
 bool isRefusedByDirectory(int error) { return error == EACCES || error == EPERM; }
@@ -147,26 +170,33 @@ void removeLeftoverTemporaries(const std::string& target)
 
 }
 
-bool replaceFileContent(const std::string& fileName, const std::string& content)
+Replacement replaceFileContent(const std::string& fileName, const std::string& content)
 {
     const std::string target = resolvedTarget(fileName);
-    if (!mayReplace(target)) {
-        return false;
+    const std::string refusal = whyNotReplaceable(target);
+    if (!refusal.empty()) {
+        return failure(refusal);
     }
     removeLeftoverTemporaries(target);
     const std::string temporary = temporaryName(target, getpid());
     unlink(temporary.c_str());
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        return isRefusedByDirectory(errno) && access(target.c_str(), F_OK) == 0 && overwriteInPlace(target, content);
+        const int error = errno;
+        return isRefusedByDirectory(error) && access(target.c_str(), F_OK) == 0 ? overwriteInPlace(target, content)
+                                                                                : systemFailure(error);
     }
     copyPermissions(target, fd);
-    if (!writeAndClose(fd, content) || rename(temporary.c_str(), target.c_str()) != 0) {
+    int error = writeAndClose(fd, content);
+    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         unlink(temporary.c_str());
-        return false;
+        return systemFailure(error);
     }
     syncDirectory(target);
-    return true;
+    return done();
 }
 
 }

@@ -1,7 +1,10 @@
 #include "Settings/IniFileA.h"
 
+#include "Impl/Base/LoadReport.h"
+#include "Impl/Base/PrintableText.h"
 #include "Settings/AtomicFile.h"
 
+#include <climits>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -237,7 +240,12 @@ bool CIniFileA::save(const std::string& fileName) const
 {
     std::ostringstream content;
     save(content);
-    return replaceFileContent(fileName, content.str());
+    const Replacement replacement = replaceFileContent(fileName, content.str());
+    if (!replacement) {
+        reportLoadNotice("cannot save settings to \"" + printableText(fileName, PATH_MAX)
+                         + "\": " + replacement.failure);
+    }
+    return replacement.isDone;
 }
 
 CIniFileA::CIniSectionA* CIniFileA::findSection(std::string name) const { return findIn(sections_, std::move(name)); }

@@ -93,6 +93,8 @@ public:
     void load(std::istream& input, bool merge);
     bool load(const std::string& fileName, bool merge);
     void save(std::ostream& output) const;
+    // False when the file cannot be replaced, which one line on standard error explains
+    // ("Tamo: cannot save settings to ...", silenced by TAMO_QUIET=1).
     bool save(const std::string& fileName) const;
 
     const SectionSet& getSections() const { return sections_; }

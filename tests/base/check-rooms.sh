@@ -12,7 +12,7 @@ allowed_rooms() {
     Impl/Base) echo "" ;;
     Impl/Graphics | Impl/Input | Impl/Audio) echo "Impl/Base" ;;
     Impl/Replay) echo "Impl/Base Impl/Input" ;;
-    Settings) echo "" ;;
+    Settings) echo "Impl/Base" ;;
     Impl | .) echo "Impl Impl/Base Impl/Graphics Impl/Input Impl/Audio Impl/Replay Settings" ;;
     *) echo "unknown" ;;
   esac

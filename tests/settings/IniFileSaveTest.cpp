@@ -1,12 +1,16 @@
 #include "Settings/IniFileA.h"
 
+#include "rig/Environment.h"
 #include "rig/Files.h"
+#include "rig/StderrCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,6 +117,105 @@ TEST_F(IniFileOnDisk, AFileInAMissingDirectoryCannotBeSaved)
     CIniFileA ini(path("unused.ini"), false);
     EXPECT_FALSE(ini.save(path("no-such-dir/system.ini")));
 }
+
+// What a child process changes about itself before it saves, so that a save fails as it does
+// for a player; false when it cannot (the tests are not run as root).
+using Restriction = bool (*)();
+
+bool asItIs() { return true; }
+
+// The tests may run as root, whom no permission stops.
+bool asAPlayerWithoutPrivileges() { return getuid() != 0 || (setgid(NOBODY) == 0 && setuid(NOBODY) == 0); }
+
+// Writes past 1 KiB fail as on a full disk (EFBIG instead of the signal that would end the game).
+bool withAFullDisk()
+{
+    const rlimit limit{1024, 1024};
+    return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Saves a document larger than the full disk's 1 KiB to `fileName` in a child process, so that
+// the restriction ends with it; standard error is shared, so a capture in the test sees the
+// child's lines. 0 when the save succeeded, 1 when it failed, 2 when the restriction could not
+// be made.
+int saveInChild(Restriction restriction, const std::string& fileName)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(60);  // a save that hangs fails the test instead
+        if (!restriction()) {
+            _exit(2);
+        }
+        CIniFileA ini("/nonexistent-directory/never.ini", false, false);
+        ini.setValue("Audio", "volume", std::string(4096, '9'));
+        _exit(ini.save(fileName) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const char OLD_CONTENT[] = "[Audio]\nvolume=10\n";
+
+struct UnwritableFile {
+    const char* name;
+    void (*prepare)(const rig::TemporaryDirectory& dir);
+    Restriction restriction;
+    const char* file;
+    const char* reason;
+};
+
+void writeOldContent(const rig::TemporaryDirectory& dir) { writeFile(dir.path("system.ini"), OLD_CONTENT); }
+
+const UnwritableFile UNWRITABLE_FILES[] = {
+    {"AMissingDirectory", [](const rig::TemporaryDirectory&) {}, asItIs, "no-such-dir/system.ini",
+     "No such file or directory"},
+    {"AReadOnlyFile",
+     [](const rig::TemporaryDirectory& dir) {
+         writeOldContent(dir);
+         chmod(dir.path("system.ini").c_str(), 0444);
+     },
+     asItIs, "system.ini", "it is read-only"},
+    {"ADirectoryThePlayerCannotWrite", [](const rig::TemporaryDirectory& dir) { chmod(dir.path().c_str(), 0555); },
+     asAPlayerWithoutPrivileges, "system.ini", "Permission denied"},
+    {"AFullDisk", writeOldContent, withAFullDisk, "system.ini", "File too large"},
+};
+
+void PrintTo(const UnwritableFile& file, std::ostream* out) { *out << file.name; }
+
+class UnwritableSettings : public testing::TestWithParam<UnwritableFile> {
+protected:
+    rig::TemporaryDirectory dir_;
+};
+
+// The file and its directory stay as they were, and one line says why.
+TEST_P(UnwritableSettings, ASaveThatFailsSaysWhyInOneLineAndLeavesTheFileAsItWas)
+{
+    GetParam().prepare(dir_);
+    const std::vector<std::string> before = dir_.entries();
+    const std::string fileName = dir_.path(GetParam().file);
+    const rig::StderrCapture captured;
+    ASSERT_EQ(saveInChild(GetParam().restriction, fileName), 1);
+    EXPECT_EQ(captured.text(), "Tamo: cannot save settings to \"" + fileName + "\": " + GetParam().reason + "\n");
+    EXPECT_EQ(dir_.entries(), before);
+    if (!before.empty()) {
+        EXPECT_EQ(readFile(dir_.path("system.ini")), OLD_CONTENT);
+    }
+}
+
+TEST_P(UnwritableSettings, TheLineIsSilencedByTamoQuiet)
+{
+    GetParam().prepare(dir_);
+    const rig::ScopedVariable quiet("TAMO_QUIET", "1");
+    const rig::StderrCapture captured;
+    ASSERT_EQ(saveInChild(GetParam().restriction, dir_.path(GetParam().file)), 1);
+    EXPECT_EQ(captured.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(IniFile, UnwritableSettings, testing::ValuesIn(UNWRITABLE_FILES),
+                         [](const testing::TestParamInfo<UnwritableFile>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(IniFileOnDisk, SavingKeepsTheFilesPermissionsAndALinkStaysALink)
 {

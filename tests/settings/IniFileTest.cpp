@@ -7,10 +7,10 @@ namespace {
 
 using Tamo::CIniFileA;
 
-// A document that was loaded from a file name that never exists, so that its destructor's
-// save fails harmlessly.
+// A document that was loaded from a file name that never exists and is not saved when
+// destroyed.
 struct Document {
-    CIniFileA ini{"/nonexistent-directory/never.ini", false};
+    CIniFileA ini{"/nonexistent-directory/never.ini", false, false};
 
     std::string saved() const
     {

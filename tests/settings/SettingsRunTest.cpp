@@ -138,6 +138,19 @@ TEST_F(SettingsRun, TheFileReadAtTheStartReceivesTheSettingsAfterAChangeOfDirect
     EXPECT_EQ(readFile(elsewhere.path("system.ini")), "[Other]\ngame=mine\n");
 }
 
+// A full disk at the end of the run: writes past 1 KiB fail with EFBIG, the signal that would
+// end the game ignored, as a shell's `trap` leaves it.
+TEST_F(SettingsRun, ASaveThatFailsAtTheEndOfTheRunSaysWhyAndKeepsTheFile)
+{
+    prepare("[Mine]\nkept=1\n");
+    const rig::CommandRun run =
+        rig::runInDirectory(dir_.path(), "", "sh -c \"trap '' XFSZ; ulimit -f 1; exec " SETTINGS_GAME " window\" 2>&1");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "Tamo: cannot save settings to \"" + dir_.path("system.ini") + "\": File too large\n");
+    EXPECT_EQ(saved(), "[Mine]\nkept=1\n");
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{"system.ini"});
+}
+
 // A program that links the library but never starts the System writes no file nobody asked
 // for, and leaves a player's file as it is, unnormalised.
 TEST_F(SettingsRun, AProgramThatNeverStartsTheSystemLeavesItsDirectoryAsItWas)

@@ -1,5 +1,6 @@
 // The INI document: any bytes load; saving, loading the saved text and saving again gives the
-// same text; a file and a stream of the same bytes load alike.
+// same text; a file and a stream of the same bytes load alike, up to the 1 MiB that a settings
+// file may hold.
 #include "Settings/IniFileA.h"
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr std::size_t FILE_SIZE_LIMIT = 1 << 20;
 
 // Documents that live as long as the process and are never saved: the destructor would
 // write them out at exit.
@@ -65,8 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("the saved form changed when loaded and saved again", saved, savedAgain);
     }
     std::ofstream(fileName(), std::ios::binary | std::ios::trunc) << bytes;
-    if (!document(1).load(fileName(), false)) {
-        fail("the file could not be loaded", saved, "");
+    const bool isLoadable = bytes.size() <= FILE_SIZE_LIMIT;
+    if (document(1).load(fileName(), false) != isLoadable) {
+        fail(isLoadable ? "the file could not be loaded" : "a file over 1 MiB was loaded", saved, "");
+    }
+    if (!isLoadable) {
+        return 0;
     }
     const std::string fromFile = savedForm(document(1));
     if (fromFile != saved) {

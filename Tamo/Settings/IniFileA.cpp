@@ -3,9 +3,9 @@
 #include "Impl/Base/LoadReport.h"
 #include "Impl/Base/PrintableText.h"
 #include "Settings/AtomicFile.h"
+#include "Settings/SettingsText.h"
 
 #include <climits>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -21,6 +21,8 @@ std::string trimmedName(std::string name)
     trim(name, NAME_BLANKS);
     return name;
 }
+
+std::string quoted(const std::string& fileName) { return '"' + printableText(fileName, PATH_MAX) + '"'; }
 
 std::size_t lastVisible(const std::string& line) { return line.find_last_not_of(" \t\r\n"); }
 
@@ -169,7 +171,7 @@ CIniFileA::CIniFileA(const std::string& fileName, bool merge, bool isSavedAtDest
 
 CIniFileA::~CIniFileA()
 {
-    if (isSavedAtDestruction_) {
+    if (isSavedAtDestruction_ && !isFileKept_) {
         save(fileName_);
     }
 }
@@ -218,10 +220,16 @@ void CIniFileA::load(std::istream& input, bool merge)
 bool CIniFileA::load(const std::string& fileName, bool merge)
 {
     fileName_ = fileName;
-    std::ifstream input(fileName, std::ios::binary);
-    if (!input.is_open()) {
+    const SettingsText text = readSettingsText(fileName);
+    isFileKept_ = text.outcome == SettingsText::Outcome::REFUSED;
+    if (isFileKept_) {
+        reportLoadNotice("cannot read settings from " + quoted(fileName) + ": " + text.refusal
+                         + "; this run's settings will not be saved");
+    }
+    if (text.outcome != SettingsText::Outcome::READ) {
         return false;
     }
+    std::istringstream input(text.content);
     load(input, merge);
     return true;
 }
@@ -242,8 +250,7 @@ bool CIniFileA::save(const std::string& fileName) const
     save(content);
     const Replacement replacement = replaceFileContent(fileName, content.str());
     if (!replacement) {
-        reportLoadNotice("cannot save settings to \"" + printableText(fileName, PATH_MAX)
-                         + "\": " + replacement.failure);
+        reportLoadNotice("cannot save settings to " + quoted(fileName) + ": " + replacement.failure);
     }
     return replacement.isDone;
 }

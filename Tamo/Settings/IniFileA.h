@@ -82,7 +82,8 @@ public:
     };
 
     CIniFileA(const std::string& fileName, bool merge, bool isSavedAtDestruction = true);
-    // Saves the document to the file it was loaded from, unless told not to.
+    // Saves the document to the file it was loaded from, unless told not to or that file was
+    // refused (see load).
     ~CIniFileA();
     CIniFileA(const CIniFileA&) = delete;
     CIniFileA& operator=(const CIniFileA&) = delete;
@@ -91,6 +92,10 @@ public:
     void setValue(const std::string& section, const std::string& key, const std::string& value);
 
     void load(std::istream& input, bool merge);
+    // False, with the document left as it was, for a file that cannot be opened or that is no
+    // settings file: a directory, a FIFO, a device, a file over 1 MiB. Such a file may be
+    // someone's data: it is kept at the destructor's save, and one line on standard error says
+    // so (silenced by TAMO_QUIET=1).
     bool load(const std::string& fileName, bool merge);
     void save(std::ostream& output) const;
     // False when the file cannot be replaced, which one line on standard error explains
@@ -114,6 +119,7 @@ private:
     SectionSet sections_;
     std::string fileName_;
     bool isSavedAtDestruction_;
+    bool isFileKept_ = false;
 };
 
 std::ostream& operator<<(std::ostream& output, const CIniFileA& document);

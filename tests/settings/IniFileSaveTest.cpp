@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sys/resource.h>
@@ -134,25 +135,33 @@ bool withAFullDisk()
     return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
-// Saves a document larger than the full disk's 1 KiB to `fileName` in a child process, so that
-// the restriction ends with it; standard error is shared, so a capture in the test sees the
-// child's lines. 0 when the save succeeded, 1 when it failed, 2 when the restriction could not
-// be made.
-int saveInChild(Restriction restriction, const std::string& fileName)
+// Runs `work` in a child process, so that what it changes about the process ends with it, and
+// gives the status it returned; -1 when it did not return, as when the alarm ends a hang.
+// Standard error is shared, so a capture in the test sees the child's lines.
+int inChild(const std::function<int()>& work)
 {
     const pid_t child = fork();
     if (child == 0) {
-        alarm(60);  // a save that hangs fails the test instead
-        if (!restriction()) {
-            _exit(2);
-        }
-        CIniFileA ini("/nonexistent-directory/never.ini", false, false);
-        ini.setValue("Audio", "volume", std::string(4096, '9'));
-        _exit(ini.save(fileName) ? 0 : 1);
+        alarm(30);  // a load or a save that hangs fails the test instead
+        _exit(work());
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Saves a document larger than the full disk's 1 KiB to `fileName` in a child process. 0 when
+// the save succeeded, 1 when it failed, 2 when the restriction could not be made.
+int saveInChild(Restriction restriction, const std::string& fileName)
+{
+    return inChild([&] {
+        if (!restriction()) {
+            return 2;
+        }
+        CIniFileA ini("/nonexistent-directory/never.ini", false, false);
+        ini.setValue("Audio", "volume", std::string(4096, '9'));
+        return ini.save(fileName) ? 0 : 1;
+    });
 }
 
 const char OLD_CONTENT[] = "[Audio]\nvolume=10\n";
@@ -303,8 +312,8 @@ TEST_F(IniFileOnDisk, DamagedFilesLoadWithoutACrashOrAHang)
     const BadFile files[] = {
         {"binary garbage", garbage()},
         {"NUL bytes", std::string("[s\0x]\nk\0=v\0w\n", 14)},
-        {"a 10 MB line", "[s]\nk=" + std::string(10 << 20, 'v')},
-        {"10 MB of line ends", std::string(10 << 20, '\n')},
+        {"a line as long as the largest file", "[s]\nk=" + std::string((1 << 20) - 6, 'v')},
+        {"nothing but line ends", std::string(1 << 20, '\n')},
         {"no final LF", "[s]\nk=v"},
     };
     for (const BadFile& file : files) {
@@ -328,5 +337,86 @@ TEST_F(IniFileOnDisk, ADirectoryInPlaceOfTheFileLoadsNothingAndIsNotReplaced)
     ASSERT_EQ(stat(path("system.ini").c_str(), &status), 0);
     EXPECT_TRUE(S_ISDIR(status.st_mode));
 }
+
+// What stands where the settings file should be, made at the file's name, and the reason that
+// the line gives.
+struct NoSettingsFile {
+    const char* name;
+    void (*make)(const std::string& fileName);
+    const char* reason;
+};
+
+const std::string LARGE_FILE = "[Audio]\nvolume=10\n" + std::string(1 << 20, '#');
+
+const NoSettingsFile NO_SETTINGS_FILES[] = {
+    {"ADirectory", [](const std::string& fileName) { mkdir(fileName.c_str(), 0755); }, "it is a directory"},
+    // Read before the mend, a FIFO without a writer blocked the load for ever.
+    {"AFifo", [](const std::string& fileName) { mkfifo(fileName.c_str(), 0644); }, "it is not a regular file"},
+    // /dev/zero grew the document until memory ran out; /dev/null is the same kind of file.
+    {"ALinkToADevice", [](const std::string& fileName) { symlink("/dev/null", fileName.c_str()); },
+     "it is not a regular file"},
+    {"AFileLargerThan1MiB", [](const std::string& fileName) { writeFile(fileName, LARGE_FILE); },
+     "it is larger than 1 MiB"},
+};
+
+void PrintTo(const NoSettingsFile& file, std::ostream* out) { *out << file.name; }
+
+// The type and content of what the path names, as a comparison can show it.
+std::string describe(const std::string& fileName)
+{
+    struct stat status {};
+    if (lstat(fileName.c_str(), &status) != 0) {
+        return "nothing";
+    }
+    if (S_ISREG(status.st_mode)) {
+        return "a file of " + std::to_string(status.st_size) + " bytes: " + readFile(fileName).substr(0, 20);
+    }
+    return "mode " + std::to_string(status.st_mode & S_IFMT);
+}
+
+class NoSettingsFileInPlace : public testing::TestWithParam<NoSettingsFile> {
+protected:
+    rig::TemporaryDirectory dir_;
+};
+
+// The document is loaded and destroyed, as the settings are across a run, in a child process
+// that a hang cannot hold up for ever.
+TEST_P(NoSettingsFileInPlace, IsPassedOverWithOneLineAndNotReplacedAtTheSave)
+{
+    const std::string fileName = dir_.path("system.ini");
+    GetParam().make(fileName);
+    const std::string before = describe(fileName);
+    const rig::StderrCapture captured;
+    const int status = inChild([&] {
+        CIniFileA ini(fileName, false);
+        const bool isLoaded = !ini.getSections().empty();
+        ini.setValue("Audio", "volume", "99");
+        return isLoaded ? 1 : 0;
+    });
+    EXPECT_EQ(status, 0) << "1: something was loaded, -1: the load or the save did not end";
+    EXPECT_EQ(captured.text(),
+              "Tamo: cannot read settings from \"" + fileName + "\": " + GetParam().reason
+                  + "; this run's settings will not be saved\n");
+    EXPECT_EQ(describe(fileName), before);
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{"system.ini"});
+}
+
+TEST_P(NoSettingsFileInPlace, LoadingItLaterFailsAndKeepsTheDocument)
+{
+    GetParam().make(dir_.path("system.ini"));
+    const rig::ScopedVariable quiet("TAMO_QUIET", "1");
+    const int status = inChild([&] {
+        CIniFileA ini("/nonexistent-directory/never.ini", false, false);
+        ini.setValue("Audio", "volume", "99");
+        const bool isLoaded = ini.load(dir_.path("system.ini"), false);
+        return !isLoaded && ini.getValue("Audio", "volume", "") == "99" ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(IniFile, NoSettingsFileInPlace, testing::ValuesIn(NO_SETTINGS_FILES),
+                         [](const testing::TestParamInfo<NoSettingsFile>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -148,6 +149,21 @@ TEST_F(SettingsRun, ASaveThatFailsAtTheEndOfTheRunSaysWhyAndKeepsTheFile)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "Tamo: cannot save settings to \"" + dir_.path("system.ini") + "\": File too large\n");
     EXPECT_EQ(saved(), "[Mine]\nkept=1\n");
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{"system.ini"});
+}
+
+// The settings are read before main: a FIFO without a writer held the game there for ever.
+TEST_F(SettingsRun, AFifoInPlaceOfTheFileIsPassedOverAndKept)
+{
+    ASSERT_EQ(mkfifo(dir_.path("system.ini").c_str(), 0644), 0);
+    const rig::CommandRun run = rig::runInDirectory(dir_.path(), "", SETTINGS_GAME " window 2>&1");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output,
+              "Tamo: cannot read settings from \"" + dir_.path("system.ini")
+                  + "\": it is not a regular file; this run's settings will not be saved\n");
+    struct stat status {};
+    ASSERT_EQ(lstat(dir_.path("system.ini").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_EQ(dir_.entries(), std::vector<std::string>{"system.ini"});
 }
 

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Tamo {
 
@@ -18,14 +18,121 @@ namespace {
 
 constexpr mode_t ANY_WRITE_BIT = S_IWUSR | S_IWGRP | S_IWOTH;
 
-// A link is followed, so that the file it names is replaced and the link stays.
-std::string resolvedTarget(const std::string& fileName)
+// The kernel's own bound, so that a loop of links ends.
+constexpr int FOLLOWED_LINKS_MAX = 40;
+
+const char FOREIGN_LINK[] = "it is another user's link in a world-writable directory";
+
+// The file a name stands for once its links are followed, or why a link was not followed.
+struct Resolution {
+    std::string target;
+    std::string refusal;
+};
+
+// The names of a path's steps, last first, so that the next one to resolve is at the back.
+std::vector<std::string> stepsLastFirst(const std::string& path)
 {
-    char resolved[PATH_MAX];
-    if (realpath(fileName.c_str(), resolved) == nullptr) {
-        return fileName;
+    std::vector<std::string> steps;
+    std::size_t end = path.size();
+    while (end > 0) {
+        const std::size_t slash = path.rfind('/', end - 1);
+        const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+        const std::string step = path.substr(start, end - start);
+        if (!step.empty() && step != ".") {
+            steps.push_back(step);
+        }
+        end = slash == std::string::npos ? 0 : slash;
     }
-    return resolved;
+    return steps;
+}
+
+// The kernel's protected-symlinks rule: in a sticky directory that anyone may write to, a link
+// is followed only when it belongs to the user who follows it or to the directory's owner. Any
+// other user could have put it there to point the save at one of the game user's files, which
+// the rename would then replace.
+bool mayFollow(const struct stat& link, const std::string& directory)
+{
+    struct stat status;
+    if (stat(directory.c_str(), &status) != 0) {
+        return false;
+    }
+    const bool isShared = (status.st_mode & S_ISVTX) != 0 && (status.st_mode & S_IWOTH) != 0;
+    return !isShared || link.st_uid == geteuid() || link.st_uid == status.st_uid;
+}
+
+std::string linkText(const std::string& link)
+{
+    char text[PATH_MAX];
+    const ssize_t length = readlink(link.c_str(), text, sizeof text);
+    return length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}
+
+// One step up from a path without links; a relative path that has nothing left to drop goes
+// up through "..", and the root stays the root.
+std::string parentOf(const std::string& resolved)
+{
+    if (resolved.empty()) {
+        return resolved;
+    }
+    const std::size_t slash = resolved.rfind('/');
+    const std::string last = resolved.substr(slash == std::string::npos ? 0 : slash + 1);
+    return last == "." || last == ".." ? resolved + "/.." : resolved.substr(0, slash);
+}
+
+// A path that does not resolve any further (a step is missing or no directory) is handed on as
+// it stands, so that the system's own error says why.
+std::string withSteps(std::string path, const std::vector<std::string>& stepsLastFirst)
+{
+    for (auto step = stepsLastFirst.rbegin(); step != stepsLastFirst.rend(); ++step) {
+        path += "/" + *step;
+    }
+    return path;
+}
+
+// Goes on with the steps of the link's text, from the root for an absolute one.
+void enterLink(const std::string& text, std::string& resolved, std::vector<std::string>& steps)
+{
+    const std::vector<std::string> linkSteps = stepsLastFirst(text);
+    steps.insert(steps.end(), linkSteps.begin(), linkSteps.end());
+    if (text.compare(0, 1, "/") == 0) {
+        resolved = "";
+    }
+}
+
+// A link is followed, so that the file it names is replaced and the link stays. The path is
+// resolved one step at a time, as the kernel does, rather than by realpath, so that every link
+// on the way is judged in the directory where it lies. The resolved path is kept without a
+// trailing slash: empty stands for the root.
+Resolution resolvedTarget(const std::string& fileName)
+{
+    std::string resolved = fileName.compare(0, 1, "/") == 0 ? "" : ".";
+    std::vector<std::string> steps = stepsLastFirst(fileName);
+    int followed = 0;
+    while (!steps.empty()) {
+        const std::string step = steps.back();
+        steps.pop_back();
+        if (step == "..") {
+            resolved = parentOf(resolved);
+            continue;
+        }
+        const std::string path = resolved + "/" + step;
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0) {
+            return {withSteps(path, steps), ""};
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            resolved = path;
+            continue;
+        }
+        if (!mayFollow(status, resolved.empty() ? "/" : resolved)) {
+            return {path, FOREIGN_LINK};
+        }
+        if (++followed > FOLLOWED_LINKS_MAX) {
+            return {path, std::strerror(ELOOP)};
+        }
+        enterLink(linkText(path), resolved, steps);
+    }
+    return {resolved.empty() ? "/" : resolved, ""};
 }
 
 Replacement done() { return {true, ""}; }
@@ -110,10 +217,11 @@ int writeAndClose(int fd, const std::string& content)
 }
 
 // Where nothing can be put beside the file (a directory the player may not write to, holding
-// a settings file they may), the file is rewritten in place, as the only way left to save.
+// a settings file they may), the file is rewritten in place, as the only way left to save. The
+// target is resolved already: a link put in its place since is not followed.
 Replacement overwriteInPlace(const std::string& target, const std::string& content)
 {
-    const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return systemFailure(errno);
     }
@@ -172,7 +280,11 @@ void removeLeftoverTemporaries(const std::string& target)
 
 Replacement replaceFileContent(const std::string& fileName, const std::string& content)
 {
-    const std::string target = resolvedTarget(fileName);
+    const Resolution resolution = resolvedTarget(fileName);
+    if (!resolution.refusal.empty()) {
+        return failure(resolution.refusal);
+    }
+    const std::string& target = resolution.target;
     const std::string refusal = whyNotReplaceable(target);
     if (!refusal.empty()) {
         return failure(refusal);

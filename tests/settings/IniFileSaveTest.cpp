@@ -242,6 +242,101 @@ TEST_F(IniFileOnDisk, SavingKeepsTheFilesPermissionsAndALinkStaysALink)
     EXPECT_EQ(readFile(path("real.ini")), "[s]\r\nk=v\r\n");
 }
 
+// A link to one of the game user's files, in a directory that others may write to: the save
+// follows it only where the kernel's protected-symlinks rule would, so another user cannot
+// point it at a file of the game's user.
+struct SharedLink {
+    const char* name;
+    bool isNobodysLink;  // else the game user's own
+    mode_t directoryMode;
+    bool isNobodysDirectory;  // else the game user's own
+    bool isFollowed;
+};
+
+const SharedLink SHARED_LINKS[] = {
+    {"AnotherUsersLinkInAStickyWorldWritableDirectory", true, 01777, false, false},
+    {"TheGameUsersOwnLink", false, 01777, false, true},
+    {"TheDirectoryOwnersLink", true, 01777, true, true},
+    {"ALinkInADirectoryWithoutTheStickyBit", true, 0777, false, true},
+    {"ALinkInAStickyDirectoryOthersCannotWrite", true, 01775, false, true},
+};
+
+void PrintTo(const SharedLink& link, std::ostream* out) { *out << link.name; }
+
+const char FOREIGN_LINK[] = "it is another user's link in a world-writable directory";
+
+class LinkInASharedDirectory : public testing::TestWithParam<SharedLink> {
+protected:
+    void SetUp() override
+    {
+        if (getuid() != 0) {
+            GTEST_SKIP() << "only root can give a link to another user";
+        }
+        writeFile(victim(), OLD_CONTENT);
+    }
+
+    std::string victim() const { return dir_.path("victim.ini"); }
+
+    // A link to the victim named `name` in the shared directory, owned by nobody or by the game user.
+    std::string plantLink(const std::string& name, const std::string& target, bool isNobodys) const
+    {
+        const std::string link = shared_.path(name);
+        EXPECT_EQ(symlink(target.c_str(), link.c_str()), 0);
+        EXPECT_EQ(lchown(link.c_str(), isNobodys ? NOBODY : getuid(), isNobodys ? NOBODY : getgid()), 0);
+        return link;
+    }
+
+    void shareDirectory(mode_t mode, bool isNobodys) const
+    {
+        EXPECT_EQ(chmod(shared_.path().c_str(), mode), 0);
+        EXPECT_EQ(chown(shared_.path().c_str(), isNobodys ? NOBODY : getuid(), isNobodys ? NOBODY : getgid()), 0);
+    }
+
+    // Saves through `fileName` and checks that the victim and the link are as expected.
+    void expectSaveThrough(const std::string& fileName, const std::string& link, bool isFollowed) const
+    {
+        const rig::StderrCapture captured;
+        CIniFileA ini("/nonexistent-directory/never.ini", false, false);
+        ini.setValue("Audio", "volume", "99");
+        EXPECT_EQ(ini.save(fileName), isFollowed);
+        EXPECT_EQ(readFile(victim()), isFollowed ? "[Audio]\r\nvolume=99\r\n" : OLD_CONTENT);
+        EXPECT_EQ(captured.text(),
+                  isFollowed ? "" : "Tamo: cannot save settings to \"" + fileName + "\": " + FOREIGN_LINK + "\n");
+        struct stat status {};
+        EXPECT_EQ(lstat(link.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode));
+    }
+
+    rig::TemporaryDirectory dir_;
+    rig::TemporaryDirectory shared_;
+};
+
+TEST_P(LinkInASharedDirectory, IsFollowedOnlyAsTheKernelsRuleAllows)
+{
+    const SharedLink& param = GetParam();
+    shareDirectory(param.directoryMode, param.isNobodysDirectory);
+    const std::string link = plantLink("system.ini", victim(), param.isNobodysLink);
+    expectSaveThrough(link, link, param.isFollowed);
+    EXPECT_EQ(shared_.entries(), std::vector<std::string>{"system.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(IniFile, LinkInASharedDirectory, testing::ValuesIn(SHARED_LINKS),
+                         [](const testing::TestParamInfo<SharedLink>& info) { return std::string(info.param.name); });
+
+// Each link on the way is judged where it lies: one reached through the game user's own link,
+// and one that stands for a directory of the path.
+TEST_F(LinkInASharedDirectory, AnotherUsersLinkOnTheWayIsNotFollowedEither)
+{
+    shareDirectory(01777, false);
+    const std::string planted = plantLink("planted.ini", victim(), true);
+    const std::string own = dir_.path("system.ini");
+    ASSERT_EQ(symlink(planted.c_str(), own.c_str()), 0);
+    expectSaveThrough(own, planted, false);
+
+    const std::string directoryLink = plantLink("settings", dir_.path(), true);
+    expectSaveThrough(directoryLink + "/victim.ini", directoryLink, false);
+}
+
 // A process that has ended, waited for, so that its number names no process.
 pid_t endedProcess()
 {

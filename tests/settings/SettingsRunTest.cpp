@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -164,6 +165,28 @@ TEST_F(SettingsRun, AFifoInPlaceOfTheFileIsPassedOverAndKept)
     struct stat status {};
     ASSERT_EQ(lstat(dir_.path("system.ini").c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(dir_.entries(), std::vector<std::string>{"system.ini"});
+}
+
+// A game run by root in a directory like /tmp, where another user has put a link named
+// system.ini that points at one of root's files.
+TEST_F(SettingsRun, AnotherUsersLinkInASharedDirectoryDoesNotRedirectTheSave)
+{
+    if (getuid() != 0) {
+        GTEST_SKIP() << "only root can give a link to another user";
+    }
+    constexpr uid_t NOBODY = 65534;
+    rig::TemporaryDirectory mine;
+    writeFile(mine.path("precious"), "root's own\n");
+    ASSERT_EQ(chmod(dir_.path().c_str(), 01777), 0);
+    ASSERT_EQ(symlink(mine.path("precious").c_str(), dir_.path("system.ini").c_str()), 0);
+    ASSERT_EQ(lchown(dir_.path("system.ini").c_str(), NOBODY, NOBODY), 0);
+    const rig::CommandRun run = rig::runInDirectory(dir_.path(), "", SETTINGS_GAME " window 2>&1");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output,
+              "Tamo: cannot save settings to \"" + dir_.path("system.ini")
+                  + "\": it is another user's link in a world-writable directory\n");
+    EXPECT_EQ(readFile(mine.path("precious")), "root's own\n");
     EXPECT_EQ(dir_.entries(), std::vector<std::string>{"system.ini"});
 }
 

@@ -158,18 +158,23 @@ const Case CASES[] = {
     {"a LIST chunk before the format chunk",
      riff(chunk("LIST", "INFOname") + chunk("fmt ", formatFields(Format())) + chunk("data", samples(400))), true, true,
      ""},
-    // Formats that SDL_mixer 1.2 refuses by itself, after the check let them through.
+    // Formats that SDL_mixer 1.2 would refuse only once it has read the whole file.
     {"float samples", withFormat(formatWith([](Format& f) {
          f.tag = 3;
          f.blockAlign = 4;
          f.bits = 32;
      })),
-     false, false, ""},
+     false, false, "tag 3", "tag 3"},
     {"24-bit PCM", withFormat(formatWith([](Format& f) {
          f.blockAlign = 3;
          f.bits = 24;
      })),
-     false, false, ""},
+     false, false, "24 bits", "24 bits"},
+    {"32-bit PCM", withFormat(formatWith([](Format& f) {
+         f.blockAlign = 4;
+         f.bits = 32;
+     })),
+     false, false, "32 bits", "32 bits"},
     {"16-bit PCM in an extensible format chunk", wave(extensiblePcmFields(), 4000), true, false, "",
      NOT_FOR_THE_MUSIC_LOADER},
     // The repaired copy must keep the pad byte after an odd-sized format chunk.
@@ -257,9 +262,10 @@ INSTANTIATE_TEST_SUITE_P(Wave, CutShortWave, testing::ValuesIn(CUT_SHORT_CASES),
 
 // A file whose data chunk declares `declared` bytes, of which the first `held` are really
 // there: the rest of the file is a hole that takes no disk space.
-void writeSparseWave(const char* fileName, std::uint32_t declared, off_t held)
+void writeSparseWave(const char* fileName, std::uint32_t declared, off_t held,
+                     const std::string& format = formatFields(Format()))
 {
-    const std::string header = waveDeclaring(declared, 0);
+    const std::string header = riff(chunk("fmt ", format) + "data" + littleEndian(declared));
     rig::writeFile(fileName, header);
     const int fd = open(fileName, O_WRONLY);
     ASSERT_GE(fd, 0);
@@ -336,6 +342,70 @@ INSTANTIATE_TEST_SUITE_P(WaveMemory, EffectMemory,
                                          Effect{"cut short", 0xFFFFFFF0u, 8 * rig::MIB}),
                          [](const testing::TestParamInfo<Effect>& info) {
                              return std::string(info.param.name) == "whole" ? "Whole" : "CutShort";
+                         });
+
+// Mono samples at 4 kHz, which the mixer converts to its 22,050 Hz stereo device.
+Format eightBitMono4kHz()
+{
+    return formatWith([](Format& f) {
+        f.rate = 4000;
+        f.blockAlign = 1;
+        f.bits = 8;
+    });
+}
+
+// IMA ADPCM blocks of 256 bytes, each 505 mono samples at 4 kHz: 1,010 bytes decoded.
+std::string imaAdpcmMono4kHzFields()
+{
+    return formatFields(formatWith([](Format& f) {
+               f.tag = 0x11;
+               f.rate = 4000;
+               f.blockAlign = 256;
+               f.bits = 4;
+           }))
+        + littleEndian(2, 2) + littleEndian(505, 2);
+}
+
+struct OversizedEffect {
+    const char* name;
+    std::string format;
+    std::uint32_t size;
+    const char* reason;
+};
+
+constexpr const char* BEYOND_THE_MIXER = "more than the mixer's sizes hold";
+constexpr const char* BEYOND_THE_CAP = "a sound effect may hold";
+
+// The mixer converts a whole effect in one buffer of the decoded size times SDL's len_mult,
+// counted in an int: the first two wrap to a few bytes that the samples then overrun.
+const OversizedEffect OVERSIZED_EFFECTS[] = {
+    {"EightBitWrapping", formatFields(eightBitMono4kHz()), 44739243, BEYOND_THE_MIXER},
+    {"ImaAdpcmWrapping", imaAdpcmMono4kHzFields(), 88593 * 256, BEYOND_THE_MIXER},
+    {"EightBitOf20MB", formatFields(eightBitMono4kHz()), 20000000, BEYOND_THE_CAP},
+    {"SixteenBitOf33MiBMadeStereo", formatFields(Format()), 33 * rig::MIB, BEYOND_THE_CAP},
+};
+
+void PrintTo(const OversizedEffect& e, std::ostream* out) { *out << e.name; }
+
+class OversizedEffectMemory : public WaveMemory, public testing::WithParamInterface<OversizedEffect> {};
+
+// The cap is on the samples as the mixer keeps them, converted for the device, and the
+// conversion buffer must fit the mixer's sizes: both are judged before the file is read.
+TEST_P(OversizedEffectMemory, IsRefusedBeforeItIsRead)
+{
+    writeSparseWave("memory.wav", GetParam().size, GetParam().size, GetParam().format);
+    rig::StderrCapture capture;
+    const long long growth = peakOfLoadingSound("memory.wav", false);
+    ASSERT_GE(growth, 0) << "loaded, crashed or not measured";
+    EXPECT_LT(growth, SMALL_GROWTH);
+    Tamo::Sound sound;
+    EXPECT_FALSE(sound.load("memory.wav"));
+    EXPECT_NE(capture.text().find(GetParam().reason), std::string::npos) << capture.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(WaveMemory, OversizedEffectMemory, testing::ValuesIn(OVERSIZED_EFFECTS),
+                         [](const testing::TestParamInfo<OversizedEffect>& info) {
+                             return std::string(info.param.name);
                          });
 
 }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <map>
+#include <optional>
 
 namespace fake {
 
@@ -28,6 +29,19 @@ const char* nameOf(const void* handle)
 }
 
 bool isUndecodable(const std::string& file) { return mixer().undecodableFiles.count(file) != 0; }
+
+// What Mix_OpenAudio asked for, while the device is open: the device that Mix_QuerySpec reports.
+struct Device {
+    int rate;
+    Uint16 format;
+    int channels;
+};
+
+std::optional<Device>& openDevice()
+{
+    static std::optional<Device> device;
+    return device;
+}
 
 template <typename Handle> Handle* create(const std::string& file)
 {
@@ -86,10 +100,39 @@ int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
     if (mixer().isDeviceMissing && fake::sdlCore().audioDriver != "dummy") {
         return -1;
     }
+    if (mixer().openResult == 0) {
+        fake::openDevice() = fake::Device{frequency, format, channels};
+    }
     return mixer().openResult;
 }
 
-void Mix_CloseAudio(void) { log().record(call("Mix_CloseAudio")); }
+void Mix_CloseAudio(void)
+{
+    log().record(call("Mix_CloseAudio"));
+    fake::openDevice().reset();
+}
+
+// A query, left out of the log.
+int Mix_QuerySpec(int* frequency, Uint16* format, int* channels)
+{
+    const std::optional<fake::Device>& device = fake::openDevice();
+    if (!device) {
+        return 0;
+    }
+    *frequency = device->rate;
+    *format = device->format;
+    *channels = device->channels;
+    return 1;
+}
+
+// The fakes' device plays every format as it comes: nothing needs converting.
+int SDL_BuildAudioCVT(SDL_AudioCVT* cvt, Uint16, Uint8, int, Uint16, Uint8, int)
+{
+    *cvt = SDL_AudioCVT{};
+    cvt->len_mult = 1;
+    cvt->len_ratio = 1.0;
+    return 0;
+}
 
 // Closes the stream when asked to, loaded or not, as the real loader does.
 Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc)

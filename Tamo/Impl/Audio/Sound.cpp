@@ -4,15 +4,62 @@
 #include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
 
+#include <SDL_audio.h>
+#include <climits>
 #include <vector>
 
 namespace Tamo {
 
 namespace {
 
-// An effect is held decoded in memory, so its samples get the cap of an image's decoded
-// pixels (64 MiB), checked before they are read.
-constexpr std::uint64_t SAMPLE_BYTES_MAX = std::uint64_t{64} * 1024 * 1024;
+// An effect is held in memory as the mixer converts it for its device, so what it keeps gets
+// the cap of an image's decoded pixels (64 MiB).
+constexpr std::uint64_t CONVERTED_BYTES_MAX = std::uint64_t{64} * 1024 * 1024;
+// The mixer converts a whole effect in one buffer, whose size it counts in an int: beyond
+// that the size wraps to a few bytes, which the samples then overrun.
+constexpr std::uint64_t CONVERSION_BUFFER_MAX = INT_MAX;
+
+struct Conversion {
+    std::uint64_t bufferSize;
+    std::uint64_t convertedSize;
+};
+
+// What the mixer makes of the decoded samples for the device it opened, the real one or a
+// silent stand-in: a buffer of their size times SDL's len_mult, of which it keeps their size
+// times len_ratio. A mixer that is not open converts nothing (and loads nothing either).
+Conversion conversionFor(const WaveCheck::Decoded& decoded)
+{
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    SDL_AudioCVT cvt{};
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0
+        || SDL_BuildAudioCVT(&cvt, decoded.sampleBytes == 1 ? AUDIO_U8 : AUDIO_S16LSB,
+                             static_cast<Uint8>(decoded.channels), static_cast<int>(decoded.rate), format,
+                             static_cast<Uint8>(channels), rate)
+            <= 0) {
+        return {decoded.size, decoded.size};
+    }
+    return {decoded.size * static_cast<unsigned>(cvt.len_mult),
+            static_cast<std::uint64_t>(static_cast<double>(decoded.size) * cvt.len_ratio)};
+}
+
+// Why the mixer must not be given the samples, or empty when it may: both sizes are known
+// from the headers, before a sample is read.
+std::string conversionProblem(const WaveCheck::Decoded& decoded)
+{
+    const Conversion conversion = conversionFor(decoded);
+    if (conversion.bufferSize > CONVERSION_BUFFER_MAX) {
+        return "its samples need a conversion buffer of " + std::to_string(conversion.bufferSize)
+            + " bytes, more than the mixer's sizes hold";
+    }
+    if (conversion.convertedSize > CONVERTED_BYTES_MAX) {
+        return "its samples take " + std::to_string(conversion.convertedSize)
+            + " bytes once converted for the device, more than the " + std::to_string(CONVERTED_BYTES_MAX)
+            + " a sound effect may hold";
+    }
+    return "";
+}
 
 }
 
@@ -29,10 +76,10 @@ bool Sound::load(const char* file)
         reportLoadFailure("sound", file, check.getProblem());
         return false;
     }
-    if (check.getDataSize() > SAMPLE_BYTES_MAX) {
-        reportLoadFailure("sound", file,
-                          "its " + std::to_string(check.getDataSize()) + " bytes of samples exceed the "
-                              + std::to_string(SAMPLE_BYTES_MAX) + " a sound effect may hold");
+    const std::string sizeProblem =
+        check.getVerdict() == WaveCheck::Verdict::NOT_WAVE ? "" : conversionProblem(check.getDecoded());
+    if (!sizeProblem.empty()) {
+        reportLoadFailure("sound", file, sizeProblem);
         return false;
     }
     if (check.getVerdict() == WaveCheck::Verdict::CUT_SHORT) {

@@ -26,7 +26,6 @@ constexpr std::uint32_t RATE_MAX = 384000;
 enum FormatTag : unsigned {
     PCM = 0x0001,
     MS_ADPCM = 0x0002,
-    IEEE_FLOAT = 0x0003,
     A_LAW = 0x0006,
     MU_LAW = 0x0007,
     IMA_ADPCM = 0x0011,
@@ -71,21 +70,49 @@ bool isPlainFormat(const Format& f, std::initializer_list<unsigned> bits)
     return isIn(f.bits, bits) && f.blockAlign == f.channels * (f.bits / 8);
 }
 
+// An ADPCM block opens with a header per channel: IMA's holds one sample, Microsoft's two.
+constexpr unsigned IMA_HEADER_SIZE = 4;
+constexpr unsigned MS_HEADER_SIZE = 7;
+
+// SDL 1.2's sample formats, which the mixer keeps, have no 24- or 32-bit or float samples, so
+// it refuses those after reading the whole file.
 bool isEncodingSound(const Format& f)
 {
     switch (f.tag) {
     case PCM:
-        return isPlainFormat(f, {8, 16, 24, 32});
-    case IEEE_FLOAT:
-        return isPlainFormat(f, {32, 64});
+        return isPlainFormat(f, {8, 16});
     case A_LAW:
     case MU_LAW:
         return isPlainFormat(f, {8});
     case MS_ADPCM:
+        return f.channels <= 2 && f.bits == 4 && f.blockAlign >= MS_HEADER_SIZE * f.channels;
     case IMA_ADPCM:
-        return f.channels <= 2 && f.bits == 4 && f.blockAlign >= 4 * f.channels;
+        return f.channels <= 2 && f.bits == 4 && f.blockAlign >= IMA_HEADER_SIZE * f.channels;
     default:
         return false;
+    }
+}
+
+// Beyond its header, an ADPCM block holds two 4-bit samples a byte, each decoded to 16 bits.
+std::uint64_t adpcmBlockSize(const Format& f, unsigned headerSize, unsigned headerSamples)
+{
+    const unsigned samplesPerChannel = (f.blockAlign - headerSize * f.channels) * 2 / f.channels + headerSamples;
+    return 2 * std::uint64_t{f.channels} * samplesPerChannel;
+}
+
+// The bytes that one block of a sound encoding decodes to.
+std::uint64_t decodedBlockSize(const Format& f)
+{
+    switch (f.tag) {
+    case MS_ADPCM:
+        return adpcmBlockSize(f, MS_HEADER_SIZE, 2);
+    case IMA_ADPCM:
+        return adpcmBlockSize(f, IMA_HEADER_SIZE, 1);
+    case A_LAW:
+    case MU_LAW:
+        return 2 * std::uint64_t{f.blockAlign};
+    default:
+        return f.blockAlign;
     }
 }
 
@@ -161,9 +188,11 @@ bool WaveCheck::takeData(const Chunk& chunk)
         return refuse("its data chunk comes before any format chunk");
     }
     const bool isCutShort = chunk.size > chunk.left;
+    const std::uint64_t held = isCutShort ? chunk.left : chunk.size;
     dataOffset_ = chunk.at;
-    dataSize_ = isCutShort ? chunk.left : chunk.size;
-    dataSize_ -= dataSize_ % blockAlign_;
+    dataSize_ = held - held % blockAlign_;
+    // A last block cut short counts whole: the mixer decodes what it holds.
+    decodedSize_ = (held + blockAlign_ - 1) / blockAlign_ * decodedBlockSize_;
     if (dataSize_ == 0) {
         return refuse("its data chunk holds no samples");
     }
@@ -203,6 +232,10 @@ bool WaveCheck::checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t siz
     formatOffset_ = at;
     formatSize_ = size;
     blockAlign_ = format.blockAlign;
+    decodedBlockSize_ = decodedBlockSize(format);
+    decodedSampleBytes_ = format.tag == PCM && format.bits == 8 ? 1 : 2;
+    channels_ = format.channels;
+    rate_ = format.rate;
     return true;
 }
 
@@ -215,6 +248,8 @@ void WaveCheck::noteMusicLayout(const std::uint8_t* chunkId, std::uint32_t size)
     const bool isPadded = (size & 1u) != 0 && std::memcmp(chunkId, "data", 4) != 0;
     suitsMusicLoader_ = suitsMusicLoader_ && isInOrder && !isPadded && size <= INT32_MAX;
 }
+
+WaveCheck::Decoded WaveCheck::getDecoded() const { return {decodedSampleBytes_, channels_, rate_, decodedSize_}; }
 
 bool WaveCheck::refuse(const std::string& problem)
 {

@@ -24,6 +24,16 @@ public:
 
     using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+    // The samples of a file that is sound or cut short as the mixer decodes them, before it
+    // converts them to its device: 8-bit PCM stays unsigned bytes, every other encoding
+    // becomes signed 16-bit samples. `size` is in bytes.
+    struct Decoded {
+        unsigned sampleBytes;
+        unsigned channels;
+        std::uint32_t rate;
+        std::uint64_t size;
+    };
+
     // The file to inspect, opened for reading; null for a null name or a file that does not open.
     static OpenFile open(const char* fileName);
 
@@ -34,6 +44,8 @@ public:
     const std::string& getProblem() const { return problem_; }
     // The sample bytes that the file really holds, whole blocks only.
     std::uint64_t getDataSize() const { return dataSize_; }
+    // The decoded samples of those whole blocks (see Decoded).
+    Decoded getDecoded() const;
     // Whether the mixer's music loader reads the file as it is laid out. That loader takes
     // only a format chunk first (after "fact" or "LIST" chunks), of 8- or 16-bit PCM; it
     // passes over later chunks without their pad byte, so after one of odd size it loses its
@@ -69,6 +81,12 @@ private:
     std::uint64_t formatOffset_ = 0;
     std::uint32_t formatSize_ = 0;
     std::uint32_t blockAlign_ = 0;
+    // Decoded bytes per block of the stored encoding, and the decoded sample format.
+    std::uint64_t decodedBlockSize_ = 0;
+    std::uint64_t decodedSize_ = 0;
+    unsigned decodedSampleBytes_ = 0;
+    unsigned channels_ = 0;
+    std::uint32_t rate_ = 0;
     std::uint64_t dataOffset_ = 0;
     std::uint64_t dataSize_ = 0;
     bool suitsMusicLoader_ = true;

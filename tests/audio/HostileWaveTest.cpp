@@ -182,6 +182,9 @@ const Case CASES[] = {
      riff(chunk("fmt ", formatFields(Format()) + std::string(1, '\0')) + std::string(1, '\0') + "data"
           + littleEndian(8000) + samples(3000)),
      true, false, ""},
+    {"2,000 empty chunks after the data",
+     riff(chunk("fmt ", formatFields(Format())) + chunk("data", samples(4000)) + std::string(2000 * 8, '\0')), false,
+     false, "more than 1024 chunks", "more than 1024 chunks"},
     {"an odd-sized chunk with its pad byte after the data",
      riff(chunk("fmt ", formatFields(Format())) + chunk("data", samples(4000)) + chunk("junk", "abc")
           + std::string(1, '\0')),
@@ -354,16 +357,11 @@ Format eightBitMono4kHz()
     });
 }
 
-// IMA ADPCM blocks of 256 bytes, each 505 mono samples at 4 kHz: 1,010 bytes decoded.
-std::string imaAdpcmMono4kHzFields()
+// IMA ADPCM blocks of 256 bytes a channel, each 505 samples a channel: 1,010 bytes decoded.
+std::string imaAdpcmFields(unsigned channels, std::uint32_t rate)
 {
-    return formatFields(formatWith([](Format& f) {
-               f.tag = 0x11;
-               f.rate = 4000;
-               f.blockAlign = 256;
-               f.bits = 4;
-           }))
-        + littleEndian(2, 2) + littleEndian(505, 2);
+    Format format{0x11, channels, rate, 256 * channels, 4};
+    return formatFields(format) + littleEndian(2, 2) + littleEndian(505, 2);
 }
 
 struct OversizedEffect {
@@ -380,17 +378,20 @@ constexpr const char* BEYOND_THE_CAP = "a sound effect may hold";
 // counted in an int: the first two wrap to a few bytes that the samples then overrun.
 const OversizedEffect OVERSIZED_EFFECTS[] = {
     {"EightBitWrapping", formatFields(eightBitMono4kHz()), 44739243, BEYOND_THE_MIXER},
-    {"ImaAdpcmWrapping", imaAdpcmMono4kHzFields(), 88593 * 256, BEYOND_THE_MIXER},
+    {"ImaAdpcmWrapping", imaAdpcmFields(1, 4000), 88593 * 256, BEYOND_THE_MIXER},
     {"EightBitOf20MB", formatFields(eightBitMono4kHz()), 20000000, BEYOND_THE_CAP},
     {"SixteenBitOf33MiBMadeStereo", formatFields(Format()), 33 * rig::MIB, BEYOND_THE_CAP},
+    // 20 MiB of ADPCM decode to 79 MiB, which shrink to 18 MiB at the device's rate.
+    {"ImaAdpcmAt96kHzOf20MiB", imaAdpcmFields(2, 96000), 20 * rig::MIB, BEYOND_THE_CAP},
 };
 
 void PrintTo(const OversizedEffect& e, std::ostream* out) { *out << e.name; }
 
 class OversizedEffectMemory : public WaveMemory, public testing::WithParamInterface<OversizedEffect> {};
 
-// The cap is on the samples as the mixer keeps them, converted for the device, and the
-// conversion buffer must fit the mixer's sizes: both are judged before the file is read.
+// The cap is on the samples as the mixer decodes them and as it keeps them, converted for the
+// device, and the conversion buffer must fit the mixer's sizes: all are judged before the
+// file is read.
 TEST_P(OversizedEffectMemory, IsRefusedBeforeItIsRead)
 {
     writeSparseWave("memory.wav", GetParam().size, GetParam().size, GetParam().format);

@@ -12,9 +12,10 @@ namespace Tamo {
 
 namespace {
 
-// An effect is held in memory as the mixer converts it for its device, so what it keeps gets
-// the cap of an image's decoded pixels (64 MiB).
-constexpr std::uint64_t CONVERTED_BYTES_MAX = std::uint64_t{64} * 1024 * 1024;
+// An effect is held in memory, decoded and then converted for the device, so its samples get
+// the cap of an image's decoded pixels (64 MiB) both ways: converted, as the mixer keeps them,
+// and decoded, as it reads and converts them (a file of a high rate shrinks when converted).
+constexpr std::uint64_t SAMPLE_BYTES_MAX = std::uint64_t{64} * 1024 * 1024;
 // The mixer converts a whole effect in one buffer, whose size it counts in an int: beyond
 // that the size wraps to a few bytes, which the samples then overrun.
 constexpr std::uint64_t CONVERSION_BUFFER_MAX = INT_MAX;
@@ -53,10 +54,11 @@ std::string conversionProblem(const WaveCheck::Decoded& decoded)
         return "its samples need a conversion buffer of " + std::to_string(conversion.bufferSize)
             + " bytes, more than the mixer's sizes hold";
     }
-    if (conversion.convertedSize > CONVERTED_BYTES_MAX) {
-        return "its samples take " + std::to_string(conversion.convertedSize)
-            + " bytes once converted for the device, more than the " + std::to_string(CONVERTED_BYTES_MAX)
-            + " a sound effect may hold";
+    const std::uint64_t largerSize = conversion.convertedSize > decoded.size ? conversion.convertedSize : decoded.size;
+    if (largerSize > SAMPLE_BYTES_MAX) {
+        return "its samples take " + std::to_string(largerSize) + " bytes "
+            + (largerSize == decoded.size ? "decoded" : "once converted for the device") + ", more than the "
+            + std::to_string(SAMPLE_BYTES_MAX) + " a sound effect may hold";
     }
     return "";
 }

@@ -18,6 +18,9 @@ constexpr std::uint32_t EXTENSIBLE_SIZE_MIN = 26;
 // The largest format chunk of an encoding the mixer decodes is a few dozen bytes.
 constexpr std::uint32_t FORMAT_SIZE_MAX = 4096;
 constexpr unsigned CHANNELS_MAX = 8;
+// Real files have a handful of chunks; each costs a read, so a file of gigabytes of empty
+// chunks would keep the walk going for minutes.
+constexpr unsigned CHUNKS_MAX = 1024;
 // Rates far below any real recording would make the conversion to the device's rate multiply
 // the sample data beyond what the mixer's sizes hold.
 constexpr std::uint32_t RATE_MIN = 4000;
@@ -146,7 +149,12 @@ WaveCheck::WaveCheck(std::FILE* file)
 void WaveCheck::walkChunks(std::FILE* file, std::uint64_t fileSize)
 {
     bool isWalking = true;
+    unsigned chunkCount = 0;
     for (std::uint64_t at = RIFF_HEADER_SIZE; isWalking && fileSize >= at + CHUNK_HEADER_SIZE;) {
+        if (++chunkCount > CHUNKS_MAX) {
+            refuse("it has more than " + std::to_string(CHUNKS_MAX) + " chunks");
+            return;
+        }
         std::uint8_t header[CHUNK_HEADER_SIZE];
         if (!readAt(file, at, header, sizeof header)) {
             refuse("the file cannot be read");

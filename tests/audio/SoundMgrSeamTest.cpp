@@ -9,6 +9,8 @@
 
 #include <Tamo/SoundMgr.h>
 
+#include <SDL.h>
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -49,7 +51,23 @@ TEST_F(SoundSeam, AWaveFileCutShortReachesTheMixerAsARepairedCopyInMemory)
     sounds();
     forgetCalls();
     EXPECT_TRUE(sounds().loadSound(1, "cut.wav"));
-    EXPECT_EQ(fake::log().calls(), (Calls{"SDL_RWFromConstMem(50)", "Mix_LoadWAV_RW(\"memory\", 1)"}));
+    EXPECT_EQ(fake::log().calls(),
+              (Calls{"SDL_BuildAudioCVT(32784, 1, 22050, 32784, 2, 22050)", "SDL_RWFromConstMem(50)",
+                     "Mix_LoadWAV_RW(\"memory\", 1)"}));
+}
+
+// SDL's silent stand-in for a device that does not open may have a format of its own: an
+// effect's size is judged by the conversion to the device that opened, not to the one asked for.
+TEST_F(SoundSeam, AnEffectIsSizedForTheDeviceThatOpened)
+{
+    fake::mixer().openedDevice = fake::Mixer::Device{44100, AUDIO_U8, 1};
+    rig::writeFile("mono.wav",
+                   rig::bytesOfHex("524946462800000057415645666d7420100000000100010022560000"
+                                   "44ac000002001000646174610400000000010203"));
+    sounds();
+    forgetCalls();
+    EXPECT_TRUE(sounds().loadSound(1, "mono.wav"));
+    EXPECT_EQ(fake::log().calls().front(), "SDL_BuildAudioCVT(32784, 1, 22050, 8, 1, 44100)");
 }
 
 TEST_F(SoundSeam, AWaveFileThatCannotBeMadeSoundNeverReachesTheMixer)

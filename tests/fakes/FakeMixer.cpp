@@ -30,16 +30,10 @@ const char* nameOf(const void* handle)
 
 bool isUndecodable(const std::string& file) { return mixer().undecodableFiles.count(file) != 0; }
 
-// What Mix_OpenAudio asked for, while the device is open: the device that Mix_QuerySpec reports.
-struct Device {
-    int rate;
-    Uint16 format;
-    int channels;
-};
-
-std::optional<Device>& openDevice()
+// The device while it is open.
+std::optional<Mixer::Device>& openDevice()
 {
-    static std::optional<Device> device;
+    static std::optional<Mixer::Device> device;
     return device;
 }
 
@@ -101,7 +95,7 @@ int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
         return -1;
     }
     if (mixer().openResult == 0) {
-        fake::openDevice() = fake::Device{frequency, format, channels};
+        fake::openDevice() = mixer().openedDevice.value_or(fake::Mixer::Device{frequency, format, channels});
     }
     return mixer().openResult;
 }
@@ -112,22 +106,24 @@ void Mix_CloseAudio(void)
     fake::openDevice().reset();
 }
 
-// A query, left out of the log.
 int Mix_QuerySpec(int* frequency, Uint16* format, int* channels)
 {
-    const std::optional<fake::Device>& device = fake::openDevice();
+    const std::optional<fake::Mixer::Device>& device = fake::openDevice();
     if (!device) {
         return 0;
     }
     *frequency = device->rate;
-    *format = device->format;
+    *format = static_cast<Uint16>(device->format);
     *channels = device->channels;
     return 1;
 }
 
 // The fakes' device plays every format as it comes: nothing needs converting.
-int SDL_BuildAudioCVT(SDL_AudioCVT* cvt, Uint16, Uint8, int, Uint16, Uint8, int)
+int SDL_BuildAudioCVT(SDL_AudioCVT* cvt, Uint16 fromFormat, Uint8 fromChannels, int fromRate, Uint16 toFormat,
+                      Uint8 toChannels, int toRate)
 {
+    log().record(call("SDL_BuildAudioCVT", int(fromFormat), int(fromChannels), fromRate, int(toFormat), int(toChannels),
+                      toRate));
     *cvt = SDL_AudioCVT{};
     cvt->len_mult = 1;
     cvt->len_ratio = 1.0;

@@ -1,6 +1,7 @@
 #ifndef TAMO_TESTS_FAKES_FAKEMIXER_H
 #define TAMO_TESTS_FAKES_FAKEMIXER_H
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -20,6 +21,14 @@ struct Mixer {
     std::set<std::string> undecodableFiles;
     // What Mix_PlayChannelTimed returns: the channel, or -1 when none is free.
     int playChannelResult = 0;
+    // The device that opens, where it differs from what Mix_OpenAudio asks for, as SDL's
+    // silent stand-in may: Mix_QuerySpec reports it.
+    struct Device {
+        int rate;
+        int format;
+        int channels;
+    };
+    std::optional<Device> openedDevice;
 };
 
 Mixer& mixer();

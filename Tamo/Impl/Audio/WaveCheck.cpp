@@ -199,8 +199,8 @@ bool WaveCheck::takeData(const Chunk& chunk)
     const std::uint64_t held = isCutShort ? chunk.left : chunk.size;
     dataOffset_ = chunk.at;
     dataSize_ = held - held % blockAlign_;
-    // A last block cut short counts whole: the mixer decodes what it holds.
-    decodedSize_ = (held + blockAlign_ - 1) / blockAlign_ * decodedBlockSize_;
+    // A last block cut short counts whole, since the mixer may decode what it holds.
+    decoded_.size = (held + blockAlign_ - 1) / blockAlign_ * decodedBlockSize_;
     if (dataSize_ == 0) {
         return refuse("its data chunk holds no samples");
     }
@@ -241,9 +241,7 @@ bool WaveCheck::checkFormat(std::FILE* file, std::uint64_t at, std::uint32_t siz
     formatSize_ = size;
     blockAlign_ = format.blockAlign;
     decodedBlockSize_ = decodedBlockSize(format);
-    decodedSampleBytes_ = format.tag == PCM && format.bits == 8 ? 1 : 2;
-    channels_ = format.channels;
-    rate_ = format.rate;
+    decoded_ = {format.tag == PCM && format.bits == 8 ? 1u : 2u, format.channels, format.rate, 0};
     return true;
 }
 
@@ -256,8 +254,6 @@ void WaveCheck::noteMusicLayout(const std::uint8_t* chunkId, std::uint32_t size)
     const bool isPadded = (size & 1u) != 0 && std::memcmp(chunkId, "data", 4) != 0;
     suitsMusicLoader_ = suitsMusicLoader_ && isInOrder && !isPadded && size <= INT32_MAX;
 }
-
-WaveCheck::Decoded WaveCheck::getDecoded() const { return {decodedSampleBytes_, channels_, rate_, decodedSize_}; }
 
 bool WaveCheck::refuse(const std::string& problem)
 {

@@ -45,7 +45,7 @@ public:
     // The sample bytes that the file really holds, whole blocks only.
     std::uint64_t getDataSize() const { return dataSize_; }
     // The decoded samples of those whole blocks (see Decoded).
-    Decoded getDecoded() const;
+    const Decoded& getDecoded() const { return decoded_; }
     // Whether the mixer's music loader reads the file as it is laid out. That loader takes
     // only a format chunk first (after "fact" or "LIST" chunks), of 8- or 16-bit PCM; it
     // passes over later chunks without their pad byte, so after one of odd size it loses its
@@ -81,12 +81,9 @@ private:
     std::uint64_t formatOffset_ = 0;
     std::uint32_t formatSize_ = 0;
     std::uint32_t blockAlign_ = 0;
-    // Decoded bytes per block of the stored encoding, and the decoded sample format.
+    // The bytes that a block of the stored encoding decodes to.
     std::uint64_t decodedBlockSize_ = 0;
-    std::uint64_t decodedSize_ = 0;
-    unsigned decodedSampleBytes_ = 0;
-    unsigned channels_ = 0;
-    std::uint32_t rate_ = 0;
+    Decoded decoded_{};
     std::uint64_t dataOffset_ = 0;
     std::uint64_t dataSize_ = 0;
     bool suitsMusicLoader_ = true;

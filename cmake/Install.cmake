@@ -33,6 +33,16 @@ foreach(dir LIBDIR INCLUDEDIR DATADIR)
   endif()
 endforeach()
 set(TAMO_PC_PREFIX @TAMO_PC_PREFIX@)
+# The text libraries go in Libs.private, not Requires.private: pkg-config adds a private
+# requirement's include directories to --cflags, which a game, whose headers never include
+# them, does not need, and which would make libtamo-dev depend on their -dev packages.
+set(TAMO_PC_LIBS_PRIVATE)
+foreach(library FREETYPE HARFBUZZ FONTCONFIG ICU)
+  list(APPEND TAMO_PC_LIBS_PRIVATE ${${library}_LIBRARIES})
+endforeach()
+list(REMOVE_DUPLICATES TAMO_PC_LIBS_PRIVATE)
+list(TRANSFORM TAMO_PC_LIBS_PRIVATE PREPEND -l)
+list(JOIN TAMO_PC_LIBS_PRIVATE " " TAMO_PC_LIBS_PRIVATE)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/tamo.pc.in ${PROJECT_BINARY_DIR}/tamo.pc.in @ONLY)
 install(CODE "set(TAMO_PC_TEMPLATE \"${PROJECT_BINARY_DIR}/tamo.pc.in\")
 set(TAMO_PC_DIR \"${CMAKE_INSTALL_LIBDIR}/pkgconfig\")" COMPONENT Development)

@@ -72,7 +72,12 @@ and two joysticks through virtual controllers, and keeps the player's settings."
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${TAMO_RUNTIME_PACKAGE})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+# dpkg-shlibdeps names the libraries' packages, FreeType's, HarfBuzz's, fontconfig's and
+# ICU's among them.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+# Font patterns such as "sans-serif" and fallback for Japanese text find these on a fresh
+# install.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-ipaexfont-gothic, fonts-dejavu-core | fonts-noto-core")
 # Games built against the library depend on the version they were built with, or later.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")

@@ -16,11 +16,15 @@ usage() {
 runtime=(
   # The libraries that libtamo.so links, and Mesa's drivers for OpenGL without a GPU's own.
   libsdl1.2-compat-shim libsdl-mixer1.2 libgl1 libgl1-mesa-dri libpng16-16
+  # Text: FreeType rasterises, HarfBuzz shapes, fontconfig finds fonts by pattern and for
+  # fallback, ICU finds the line breaks.
+  libfreetype6 libharfbuzz0b libfontconfig1 libicu72
 )
 build=(
   # The README's build runs CMake's default generator, make; the tests' builds run Ninja.
   cmake make g++ pkg-config ninja-build
   libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev
+  libfreetype-dev libharfbuzz-dev libfontconfig-dev libicu-dev
   # cpack's Debian packages: dpkg-shlibdeps, dpkg-parsechangelog and (for
   # TAMO_DEBIAN_BUILDFLAGS) dpkg-buildflags of dpkg-dev, and file for its look at the binaries.
   dpkg-dev file
@@ -43,6 +47,8 @@ test=(
   lintian doxygen clang-tidy clang-format
   # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
   libsfml-dev fonts-dejavu-core
+  # The text tests' fonts are cut from these with fontTools' pyftsubset (tools/subset-fonts.sh).
+  fonttools fonts-ipaexfont-gothic
   # The test command's clang build, and the fuzz targets: clang with libFuzzer and the
   # sanitizers' runtime.
   clang libclang-rt-14-dev

@@ -91,6 +91,10 @@ grep -q -F "libtamo1 (= $version)" <<<"$(dpkg-deb -f "$development" Depends)" \
   || fail "libtamo-dev does not depend on libtamo1 (= $version): $(dpkg-deb -f "$development" Depends)"
 grep -q -w xvfb <<<"$(dpkg-deb -f "$development" Recommends)" \
   || fail "libtamo-dev does not recommend xvfb, which tamo-run --headless needs"
+recommends=$(dpkg-deb -f "$runtime" Recommends)
+for font in fonts-noto-cjk fonts-dejavu-core; do
+  grep -q -w "$font" <<<"$recommends" || fail "libtamo1 does not recommend $font for font patterns: $recommends"
+done
 # The library is stripped; its debug information, with the functions that it does not
 # export, is in libtamo1-dbgsym under its build id, where a debugger looks for it.
 grep -q -F "libtamo1 (= $version)" <<<"$(dpkg-deb -f "$debug_symbols" Depends)" \

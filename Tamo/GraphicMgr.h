@@ -46,6 +46,39 @@ public:
     virtual int getScreenWidth() = 0;
     /// The logical screen height given to System::initialize, in pixels.
     virtual int getScreenHeight() = 0;
+    /// Loads a font under `id` (its own numbering, apart from the textures'; 0 is the built-in
+    /// font's): the file `fileOrPattern`, read relative to the current directory (TrueType,
+    /// OpenType, the first face of a .ttc collection, or a bitmap font FreeType reads: BDF,
+    /// PCF), or, where no such file exists, fontconfig's best match for it as a pattern
+    /// ("sans-serif", "Noto Sans CJK JP:bold", "monospace:lang=ja"). `pixelHeight` is the em
+    /// size in pixels, 4 to 512; the line height is the font's own at that size. False when
+    /// nothing loads (one line on standard error says why, and `id` stays free), and, with a
+    /// precondition report, for id 0, a pixel height out of range or an id already loaded.
+    /// A pattern that matches another family than the one asked for loads, and a line names
+    /// the file chosen. The font stays in memory: it is never read from disk again.
+    virtual bool loadFont(int id, const char* fileOrPattern, int pixelHeight) = 0;
+    /// Frees the font and its glyphs; an unknown id or 0 is a precondition report.
+    virtual void releaseFont(int id) = 0;
+    /// Draws UTF-8 text with the top-left corner of its first line's box at (x, y), rounded to
+    /// whole pixels: the ascender is at y, and each line feed (U+000A) starts a line one line
+    /// height down.
+    /// Characters the font lacks come from a fallback font that has them (fontconfig's
+    /// choice), malformed UTF-8 as U+FFFD. The colour's alpha multiplies the glyphs' coverage.
+    /// Font 0 draws the 8 x 16 font's characters (printable ASCII) and the rest by fallback at
+    /// 16 pixels. Draws nothing for a null text, and nothing with a precondition report for an
+    /// unknown font. Held drawing gathers text as it does polygons. Leaves no texture current,
+    /// as unsetTexture does.
+    virtual void drawText(int fontId, float x, float y, const char* utf8, Color color) = 0;
+    /// The width and height in pixels that drawText (`wrapWidth` 0) or drawTextBox would cover:
+    /// the widest line's advance and the lines' height. (0, 0) for an empty or null text or an
+    /// unknown font (a precondition report).
+    virtual Vector2i measureText(int fontId, const char* utf8, int wrapWidth) = 0;
+    /// drawText with the lines wrapped to `wrapWidth` pixels (0 or less: no wrapping) at the
+    /// break opportunities of Unicode's line-breaking rules: between most CJK characters, never
+    /// before closing punctuation (。、」) or a small kana, after the spaces of Latin text, and
+    /// inside a word only when it is longer than a line. Spaces at a wrapped line's end take no
+    /// room. Returns the number of lines drawn; 0 for an empty or null text or an unknown font.
+    virtual int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) = 0;
 };
 
 }

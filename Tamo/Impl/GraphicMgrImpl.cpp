@@ -14,6 +14,7 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -78,12 +79,17 @@ void GraphicMgrImpl::prepareVideo() { setenv("SDL12COMPAT_OPENGL_SCALING", "0", 
 
 GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled, int depthBits)
     : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height), modeWidth_(0),
-      modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false)
+      modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false), glyphAtlas_([this](const Texture& page) {
+          if (heldDrawing_.samples(page.getGLName())) {
+              flushHeldDrawing();
+          }
+      })
 {
     const std::string stored = settings.getValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen ? "1" : "0");
     isFullScreen_ = parseInt(stored) == 1;
     openWindow(isSwapControlled, depthBits);
-    loadFont();
+    loadFontImage();
+    insertEntry(fonts_, BUILT_IN_FONT_ID_, std::make_shared<Font>());
 }
 
 // A refused start leaves no video behind, so that another initialize starts it afresh, with
@@ -109,6 +115,7 @@ GraphicMgrImpl::~GraphicMgrImpl()
     settings.setValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen_ ? "1" : "0");
     currentTexture_ = nullptr;
     textures_.clear();
+    glyphAtlas_.deleteGLTextures();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -153,7 +160,7 @@ void GraphicMgrImpl::selectFullScreenMode()
 // The file in the current directory wins, so that a game can ship a font of its own; without
 // it, text is drawn with the copy built into the library rather than as solid bars. Most games
 // ship no font, so only a file that is there and does not load is worth a line.
-void GraphicMgrImpl::loadFont()
+void GraphicMgrImpl::loadFontImage()
 {
     std::shared_ptr<Texture> pFont = std::make_shared<Texture>();
     if (!pFont->load(FONT_FILE_NAME)) {
@@ -237,7 +244,8 @@ int GraphicMgrImpl::getTextureHeight(int id)
 // those stay as they are, so that a texture whose file has gone or changed since its load
 // keeps its image. Only lost objects are loaded again, and every object is checked before
 // any is: a recreated context may hand a lost name out anew, which must not pass for the
-// texture that held it before.
+// texture that held it before. The glyph pages follow the same rule; when one was lost, the
+// glyphs are rendered again as text is drawn, from the fonts in memory.
 void GraphicMgrImpl::reloadTextures()
 {
     for (const auto& [id, pTexture] : textures_) {
@@ -245,6 +253,7 @@ void GraphicMgrImpl::reloadTextures()
             pTexture->forgetLostGLTexture();
         }
     }
+    glyphAtlas_.forgetLostPages();
     for (const auto& [id, pTexture] : textures_) {
         if (pTexture != nullptr && pTexture->getGLName() == 0) {
             reloadLostTexture(id, *pTexture);
@@ -413,6 +422,141 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
             drawPolygon(cell);
         }
     }
+}
+
+bool GraphicMgrImpl::loadFont(int id, const char* fileOrPattern, int pixelHeight)
+{
+    // Font 0 is reported as the built-in font's, not as taken.
+    const bool isFree = id == BUILT_IN_FONT_ID_ || fonts_.find(id) == fonts_.end();
+    TAMO_PRECONDITION(id != BUILT_IN_FONT_ID_ && "フォントID 0 は組み込みフォントです。",
+                      "font 0 is the built-in font");
+    TAMO_PRECONDITION(fileOrPattern != nullptr && "ファイル名が指定されていません。", "no file name or pattern");
+    TAMO_PRECONDITION(pixelHeight >= FONT_PIXEL_HEIGHT_MIN_ && pixelHeight <= FONT_PIXEL_HEIGHT_MAX_
+                          && "文字の大きさは 4 から 512 ピクセルです。",
+                      "pixelHeight is outside 4 to 512");
+    TAMO_PRECONDITION(isFree && "指定されたIDは登録済みです。", "id is already registered");
+    if (id == BUILT_IN_FONT_ID_ || fileOrPattern == nullptr || pixelHeight < FONT_PIXEL_HEIGHT_MIN_
+        || pixelHeight > FONT_PIXEL_HEIGHT_MAX_ || !isFree) {
+        return false;
+    }
+    std::unique_ptr<FontFace> face = fontLibrary_.load(fileOrPattern, pixelHeight);
+    return face != nullptr && insertEntry(fonts_, id, std::make_shared<Font>(std::move(face)));
+}
+
+// The held drawing never samples a released font's glyphs again before they are redrawn:
+// their places on the pages are not handed out anew until a page is emptied, which draws
+// what is held first.
+void GraphicMgrImpl::releaseFont(int id)
+{
+    const Fonts::iterator i = fonts_.find(id);
+    TAMO_PRECONDITION(i != fonts_.end() && "指定されたIDは登録されていません。", "id is not registered");
+    TAMO_PRECONDITION(id != BUILT_IN_FONT_ID_ && "フォントID 0 は組み込みフォントです。",
+                      "font 0 is the built-in font");
+    if (i == fonts_.end() || id == BUILT_IN_FONT_ID_) {
+        return;
+    }
+    if (layouts_ != nullptr) {
+        layouts_->forget(id);
+    }
+    glyphAtlas_.forget(*i->second->getFace());
+    fonts_.erase(i);
+}
+
+Shaper& GraphicMgrImpl::shaper()
+{
+    if (shaper_ == nullptr) {
+        shaper_ = std::make_unique<Shaper>(fontLibrary_);
+        layouts_ = std::make_unique<LayoutCache>(*shaper_);
+    }
+    return *shaper_;
+}
+
+const TextLayout* GraphicMgrImpl::layOut(int fontId, const char* utf8, int wrapWidth)
+{
+    const Fonts::iterator i = fonts_.find(fontId);
+    TAMO_PRECONDITION(i != fonts_.end() && "指定されたIDは登録されていません。", "id is not registered");
+    if (i == fonts_.end() || utf8 == nullptr) {
+        return nullptr;
+    }
+    shaper();
+    return &layouts_->find(fontId, *i->second, utf8, wrapWidth);
+}
+
+void GraphicMgrImpl::drawText(int fontId, float x, float y, const char* utf8, Color color)
+{
+    drawTextBox(fontId, x, y, 0, utf8, color);
+}
+
+Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth)
+{
+    const TextLayout* layout = layOut(fontId, utf8, wrapWidth);
+    if (layout == nullptr) {
+        return Vector2i(0, 0);
+    }
+    const Vector2i size(layout->width, layout->height);
+    layouts_->releaseUncached();
+    return size;
+}
+
+int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
+{
+    currentTexture_ = nullptr;
+    const TextLayout* layout = layOut(fontId, utf8, wrapWidth);
+    if (layout == nullptr) {
+        return 0;
+    }
+    drawLayout(*layout, x, y, color);
+    const int lineCount = layout->lineCount;
+    layouts_->releaseUncached();
+    return lineCount;
+}
+
+// Whole pixels for the origin as for every glyph's, so that a glyph's texels fall on pixels one
+// for one wherever the text is.
+void GraphicMgrImpl::drawLayout(const TextLayout& layout, float x, float y, Color color)
+{
+    const int left = static_cast<int>(std::floor(x + 0.5f));
+    const int top = static_cast<int>(std::floor(y + 0.5f));
+    Polygon quad;
+    quad.setColor(color);  // the glyphs below change positions and texture positions only
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        drawGlyph(quad, glyph, left + glyph.x, top + glyph.y);
+    }
+}
+
+// (x, y) is the glyph's pen on the baseline.
+void GraphicMgrImpl::drawGlyph(Polygon& quad, const PlacedGlyph& glyph, int x, int y)
+{
+    if (glyph.face == nullptr) {
+        const Textures::const_iterator font = textures_.find(FONT_TEXTURE_ID_);
+        if (font == textures_.end() || font->second == nullptr) {
+            return;
+        }
+        const int code = static_cast<int>(glyph.glyph);
+        quad.setRectangle(x, y - Font::BUILT_IN_ASCENDER, GLYPH_WIDTH, GLYPH_HEIGHT);
+        quad.setRectangleTexture((code % GLYPHS_PER_ROW) * GLYPH_WIDTH, (code / GLYPHS_PER_ROW) * GLYPH_HEIGHT,
+                                 GLYPH_WIDTH, GLYPH_HEIGHT);
+        drawQuad(quad, *font->second);
+        return;
+    }
+    const AtlasGlyph* placed = glyphAtlas_.find(*glyph.face, glyph.glyph);
+    if (placed == nullptr || placed->page == nullptr) {
+        return;
+    }
+    quad.setRectangle(x + placed->left, y - placed->top, placed->width, placed->height);
+    quad.setRectangleTexture(placed->u, placed->v, placed->width, placed->height);
+    drawQuad(quad, *placed->page);
+}
+
+// The quad is the caller's scratch, moved in place rather than copied.
+void GraphicMgrImpl::drawQuad(Polygon& quad, const Texture& texture)
+{
+    if (isDrawingHeld_) {
+        heldDrawing_.add(quad, offset(), &texture);
+        return;
+    }
+    quad.translate(offset());
+    drawTextured(quad, texture);
 }
 
 void GraphicMgrImpl::holdDrawing(bool isHeld)

@@ -6,6 +6,11 @@
 #include "Impl/Base/Registry.h"
 #include "Impl/Graphics/DrawingBatch.h"
 #include "Impl/Graphics/Texture.h"
+#include "Impl/Text/Font.h"
+#include "Impl/Text/FontLibrary.h"
+#include "Impl/Text/GlyphAtlas.h"
+#include "Impl/Text/LayoutCache.h"
+#include "Impl/Text/Shaper.h"
 
 #include <map>
 #include <memory>
@@ -16,6 +21,9 @@ namespace Tamo {
 class GraphicMgrImpl : public GraphicMgr {
 public:
     static constexpr int FONT_TEXTURE_ID_ = 32768;
+    static constexpr int BUILT_IN_FONT_ID_ = 0;
+    static constexpr int FONT_PIXEL_HEIGHT_MIN_ = 4;
+    static constexpr int FONT_PIXEL_HEIGHT_MAX_ = 512;
 
     // Called before SDL_Init, which reads what it sets.
     static void prepareVideo();
@@ -42,6 +50,14 @@ public:
     bool isDrawingHeld() override;
     int getScreenWidth() override;
     int getScreenHeight() override;
+    bool loadFont(int id, const char* fileOrPattern, int pixelHeight) override;
+    void releaseFont(int id) override;
+    void drawText(int fontId, float x, float y, const char* utf8, Color color) override;
+    Vector2i measureText(int fontId, const char* utf8, int wrapWidth) override;
+    int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) override;
+
+    // The glyph pages in use, for the tests of the atlas bound.
+    int getGlyphPageCount() const { return glyphAtlas_.getPageCount(); }
 
     void beginFrame();
     void drawBorders();
@@ -57,8 +73,9 @@ public:
 
 private:
     using Textures = Registry<Texture>;
+    using Fonts = Registry<Font>;
 
-    void loadFont();
+    void loadFontImage();
     void openWindow(bool isSwapControlled, int depthBits);
     void setVideoMode();
     void selectFullScreenMode();
@@ -72,6 +89,12 @@ private:
     Vector2DTemplate<float> offset() const;
     // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
     Texture* findTexture(int id);
+    // The layout of the text in the font, null for a null text or an unknown font (reported).
+    const TextLayout* layOut(int fontId, const char* utf8, int wrapWidth);
+    Shaper& shaper();
+    void drawLayout(const TextLayout& layout, float x, float y, Color color);
+    void drawGlyph(Polygon& quad, const PlacedGlyph& glyph, int x, int y);
+    void drawQuad(Polygon& quad, const Texture& texture);
 
     Texture* currentTexture_;
     Textures textures_;
@@ -86,6 +109,13 @@ private:
     DrawingBatch heldDrawing_;
     // Empty when no screenshot is due.
     std::string screenshotFile_;
+    // The faces of fonts_ and the atlas's glyphs need the library; the shaper starts at the
+    // first text, as ICU's rules take a moment to load.
+    FontLibrary fontLibrary_;
+    Fonts fonts_;
+    GlyphAtlas glyphAtlas_;
+    std::unique_ptr<Shaper> shaper_;
+    std::unique_ptr<LayoutCache> layouts_;
 };
 
 }

@@ -12,8 +12,9 @@ allowed_rooms() {
     Impl/Base) echo "" ;;
     Impl/Graphics | Impl/Input | Impl/Audio) echo "Impl/Base" ;;
     Impl/Replay) echo "Impl/Base Impl/Input" ;;
+    Impl/Text) echo "Impl/Base Impl/Graphics" ;;
     Settings) echo "Impl/Base" ;;
-    Impl | .) echo "Impl Impl/Base Impl/Graphics Impl/Input Impl/Audio Impl/Replay Settings" ;;
+    Impl | .) echo "Impl Impl/Base Impl/Graphics Impl/Input Impl/Audio Impl/Replay Impl/Text Settings" ;;
     *) echo "unknown" ;;
   esac
 }

@@ -130,6 +130,9 @@ void glGetIntegerv(GLenum name, GLint* values)
     case GL_BLEND_EQUATION_ALPHA:
         values[0] = GL_FUNC_ADD;
         break;
+    case GL_UNPACK_ALIGNMENT:
+        values[0] = 4;  // GL's initial value
+        break;
     default:
         break;
     }
@@ -168,6 +171,12 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
                   GLenum format, GLenum type, const GLvoid* pixels)
 {
     log().record(call("glTexImage2D", target, level, internalFormat, width, height, border, format, type, pixels));
+}
+
+void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+                     GLenum type, const GLvoid*)
+{
+    log().record(call("glTexSubImage2D", target, level, x, y, width, height, format, type));
 }
 
 // Screenshots read the frame back; the fake frame stays black.

@@ -17,9 +17,9 @@ int maxTextureSide()
     return side;
 }
 
-// Nearest filtering and clamped edges: sprites and font cells are drawn pixel for pixel,
-// and a cell must never pick up texels from beyond the image's edge.
-GLuint createTextureObject(const PngImage& image)
+// Nearest filtering and clamped edges: sprites, font cells and glyphs are drawn pixel for
+// pixel, and a cell must never pick up texels from beyond the image's edge.
+GLuint createNearestTextureObject()
 {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -28,10 +28,32 @@ GLuint createTextureObject(const PngImage& image)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return name;
+}
+
+GLuint createTextureObject(const PngImage& image)
+{
+    const GLuint name = createNearestTextureObject();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.getPixels());
     return name;
 }
+
+// Alpha rows are as long as they are wide, with no padding to four bytes.
+class TightUnpacking {
+public:
+    TightUnpacking()
+    {
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    }
+    ~TightUnpacking() { glPixelStorei(GL_UNPACK_ALIGNMENT, alignment_); }
+    TightUnpacking(const TightUnpacking&) = delete;
+    TightUnpacking& operator=(const TightUnpacking&) = delete;
+
+private:
+    GLint alignment_ = 4;
+};
 
 bool hasOnlyOpaqueTexels(const PngImage& image)
 {
@@ -72,6 +94,28 @@ void Texture::forgetLostGLTexture()
     if (glName_ != 0 && glIsTexture(glName_) != GL_TRUE) {
         glName_ = 0;
     }
+}
+
+void Texture::createAlphaPage(int width, int height)
+{
+    fileName_.clear();
+    bytes_ = nullptr;
+    size_ = 0;
+    isOpaque_ = false;
+    clearBlocks_.clear();
+    glName_ = createNearestTextureObject();
+    width_ = width;
+    height_ = height;
+    // Left undefined: only the texels of the glyphs written since are ever drawn.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void Texture::writeAlpha(int x, int y, int width, int height, const std::uint8_t* alpha) const
+{
+    const TightUnpacking unpacking;
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_ALPHA, GL_UNSIGNED_BYTE, alpha);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Texture::deleteGLTexture()

@@ -10,7 +10,8 @@ namespace Tamo {
 
 // One PNG image as an OpenGL texture object, from a file or from bytes in memory. The source
 // is kept, the file name whole however long, so that a reload reads the very file or bytes
-// that were loaded.
+// that were loaded. Or a blank page of alpha texels that its owner fills in parts (the glyph
+// atlas), and fills again itself after a new context: such a page is never reloaded.
 class Texture {
 public:
     Texture() = default;
@@ -31,6 +32,12 @@ public:
     // Forgets the texture object when the current GL context no longer knows it, as after a
     // mode change that recreated the context; a live object stays as it is.
     void forgetLostGLTexture();
+    // A new texture object of `width` x `height` alpha texels, not yet written, drawn with the
+    // vertex colours' RGB and their alpha times the texels'.
+    void createAlphaPage(int width, int height);
+    // Writes `width` x `height` alpha bytes, row by row, at (x, y) of an alpha page; leaves no
+    // texture bound and GL's unpack alignment as it was.
+    void writeAlpha(int x, int y, int width, int height, const std::uint8_t* alpha) const;
 
     // 0 when there is no texture object.
     unsigned getGLName() const { return glName_; }

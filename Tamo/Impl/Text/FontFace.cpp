@@ -1,0 +1,185 @@
+#include "Impl/Text/FontFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace Tamo {
+
+namespace {
+
+constexpr FT_Int32 LOAD_FLAGS = FT_LOAD_TARGET_LIGHT;
+
+struct FreeTypeError {
+    FT_Error code;
+    const char* text;
+};
+
+// FreeType's own texts of its errors, which Debian's build does not keep for FT_Error_String.
+#undef FTERRORS_H_
+#define FT_ERRORDEF(error, value, text) {value, text},
+#define FT_ERROR_START_LIST {
+#define FT_ERROR_END_LIST }
+constexpr FreeTypeError FREETYPE_ERRORS[] =
+#include FT_ERRORS_H
+    ;
+
+std::string textOf(FT_Error error)
+{
+    for (const FreeTypeError& known : FREETYPE_ERRORS) {
+        if (known.code == error) {
+            return known.text;
+        }
+    }
+    return "FreeType error " + std::to_string(error);
+}
+
+int wholePixels(FT_Pos value) { return static_cast<int>(value / 64); }
+
+// The strike whose height is nearest `pixelHeight`, for fonts of bitmaps alone.
+int nearestStrike(const FT_FaceRec_& face, int pixelHeight)
+{
+    int best = 0;
+    for (int i = 1; i < face.num_fixed_sizes; ++i) {
+        if (std::abs(face.available_sizes[i].height - pixelHeight)
+            < std::abs(face.available_sizes[best].height - pixelHeight)) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+const unsigned char* rowOf(const FT_Bitmap& bitmap, int y)
+{
+    return bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+}
+
+std::uint8_t* rowOf(GlyphImage& image, int y)
+{
+    return image.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+}
+
+void copyGray(const FT_Bitmap& bitmap, GlyphImage& image)
+{
+    const int levels = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* from = rowOf(bitmap, y);
+        std::uint8_t* to = rowOf(image, y);
+        for (int x = 0; x < image.width; ++x) {
+            to[x] = static_cast<std::uint8_t>(from[x] * 255 / levels);
+        }
+    }
+}
+
+void copyMono(const FT_Bitmap& bitmap, GlyphImage& image)
+{
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* from = rowOf(bitmap, y);
+        std::uint8_t* to = rowOf(image, y);
+        for (int x = 0; x < image.width; ++x) {
+            to[x] = ((from[x / 8] >> (7 - x % 8)) & 1) != 0 ? 255 : 0;
+        }
+    }
+}
+
+}
+
+std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, std::vector<std::uint8_t> bytes, int index,
+                                         int pixelHeight, std::string& error)
+{
+    if (bytes.empty()) {
+        error = "the file is empty";
+        return nullptr;
+    }
+    std::unique_ptr<FontFace> font(new FontFace());
+    font->bytes_ = std::move(bytes);
+    const FT_Error status = FT_New_Memory_Face(library, font->bytes_.data(), static_cast<FT_Long>(font->bytes_.size()),
+                                               index, &font->face_);
+    if (status != 0) {
+        font->face_ = nullptr;
+        error = "not a font that FreeType reads (" + textOf(status) + ")";
+        return nullptr;
+    }
+    if (!font->setSize(pixelHeight, error)) {
+        return nullptr;
+    }
+    font->shapingFont_ = hb_ft_font_create_referenced(font->face_);
+    hb_ft_font_set_load_flags(font->shapingFont_, LOAD_FLAGS);
+    if (!FT_IS_SCALABLE(font->face_)) {
+        // HarfBuzz scales by the units per em, which a font of bitmaps alone does not have:
+        // its advances are in 26.6 pixels of its strike.
+        const FT_Size_Metrics& metrics = font->face_->size->metrics;
+        hb_font_set_scale(font->shapingFont_, metrics.x_ppem * 64, metrics.y_ppem * 64);
+    }
+    font->familyName_ = font->face_->family_name != nullptr ? font->face_->family_name : "";
+    return font;
+}
+
+FontFace::~FontFace()
+{
+    if (shapingFont_ != nullptr) {
+        hb_font_destroy(shapingFont_);
+    }
+    if (face_ != nullptr) {
+        FT_Done_Face(face_);
+    }
+}
+
+bool FontFace::setSize(int pixelHeight, std::string& error)
+{
+    const bool isScalable = FT_IS_SCALABLE(face_);
+    if (!isScalable && face_->num_fixed_sizes == 0) {
+        error = "the font has neither outlines nor bitmaps";
+        return false;
+    }
+    const FT_Error status = isScalable ? FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelHeight))
+                                       : FT_Select_Size(face_, nearestStrike(*face_, pixelHeight));
+    if (status != 0) {
+        error = textOf(status);
+        return false;
+    }
+    // FreeType rounds a scaled face's metrics to whole pixels already (26.6 units).
+    const FT_Size_Metrics& metrics = face_->size->metrics;
+    ascender_ = wholePixels(metrics.ascender);
+    lineHeight_ = wholePixels(metrics.height);
+    if (lineHeight_ <= 0) {
+        lineHeight_ = wholePixels(metrics.ascender - metrics.descender);
+    }
+    pixelHeight_ = isScalable ? pixelHeight : metrics.y_ppem;
+    return true;
+}
+
+bool FontFace::hasGlyphFor(char32_t codePoint) const { return FT_Get_Char_Index(face_, codePoint) != 0; }
+
+bool FontFace::render(unsigned glyphIndex, GlyphImage& image) const
+{
+    if (FT_Load_Glyph(face_, glyphIndex, LOAD_FLAGS) != 0) {
+        return false;
+    }
+    FT_GlyphSlot slot = face_->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
+        return false;
+    }
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const bool isGray = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
+    if (!isGray && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
+        return false;  // colour bitmaps: an alpha atlas cannot hold them
+    }
+    image.width = static_cast<int>(bitmap.width);
+    image.height = static_cast<int>(bitmap.rows);
+    image.left = slot->bitmap_left;
+    image.top = slot->bitmap_top;
+    image.coverage.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    if (isGray) {
+        copyGray(bitmap, image);
+    } else {
+        copyMono(bitmap, image);
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,70 @@
+#ifndef TAMO_IMPL_TEXT_FONTFACE_H
+#define TAMO_IMPL_TEXT_FONTFACE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+struct hb_font_t;
+
+namespace Tamo {
+
+// The coverage of one glyph, rendered: `width` x `height` bytes, row by row, placed `left`
+// pixels right of the pen and `top` pixels above the baseline.
+struct GlyphImage {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// One face of a font file at one pixel size: FreeType's face, which rasterises, and
+// HarfBuzz's font over it, which shapes. The file's bytes are kept in memory, so that nothing
+// is read from disk again.
+class FontFace {
+public:
+    // Files beyond this are refused before they are read: no font needs more, and a file that
+    // claims to be one and is larger costs its size in memory.
+    static constexpr std::size_t FILE_SIZE_MAX = 64u << 20;
+
+    // The face `index` of a font file's bytes at `pixelHeight` pixels to the em, or null with
+    // `error` saying why. A bitmap font takes its strike nearest that height.
+    static std::unique_ptr<FontFace> load(FT_LibraryRec_* library, std::vector<std::uint8_t> bytes, int index,
+                                          int pixelHeight, std::string& error);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    bool hasGlyphFor(char32_t codePoint) const;
+    hb_font_t* getShapingFont() const { return shapingFont_; }
+    // In whole pixels: the baseline's distance below the top of a line, and a line's height
+    // (ascender, descender and line gap).
+    int getAscender() const { return ascender_; }
+    int getLineHeight() const { return lineHeight_; }
+    int getPixelHeight() const { return pixelHeight_; }
+    const std::string& getFamilyName() const { return familyName_; }
+    // Renders the glyph with light hinting into `image`, whose storage is reused; false when
+    // the font cannot (an empty glyph renders as 0 x 0 and is true).
+    bool render(unsigned glyphIndex, GlyphImage& image) const;
+
+private:
+    FontFace() = default;
+    bool setSize(int pixelHeight, std::string& error);
+
+    std::vector<std::uint8_t> bytes_;
+    FT_FaceRec_* face_ = nullptr;
+    hb_font_t* shapingFont_ = nullptr;
+    int ascender_ = 0;
+    int lineHeight_ = 0;
+    int pixelHeight_ = 0;
+    std::string familyName_;
+};
+
+}
+
+#endif

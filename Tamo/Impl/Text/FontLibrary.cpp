@@ -1,0 +1,231 @@
+#include "Impl/Text/FontLibrary.h"
+
+#include "Impl/Base/LoadReport.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <fstream>
+#include <stdexcept>
+
+namespace Tamo {
+
+namespace {
+
+// The bytes of the file, or false with `error` saying why: a file beyond the size bound is
+// refused before anything is read.
+bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) {
+        error = openFailureOr(path.c_str(), "cannot be read");
+        return false;
+    }
+    const std::streamoff size = file.tellg();
+    if (size < 0 || static_cast<unsigned long long>(size) > FontFace::FILE_SIZE_MAX) {
+        error = "larger than the 64 MiB a font may have";
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        error = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+std::string stringOf(FcPattern* pattern, const char* object)
+{
+    FcChar8* value = nullptr;
+    return FcPatternGetString(pattern, object, 0, &value) == FcResultMatch ? reinterpret_cast<char*>(value) : "";
+}
+
+int integerOf(FcPattern* pattern, const char* object)
+{
+    int value = 0;
+    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : 0;
+}
+
+// fontconfig's best match for `pattern`, after its configured substitutions; null when it has
+// no font at all.
+FcPattern* bestMatch(FcConfig* config, FcPattern* pattern)
+{
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    return FcFontMatch(config, pattern, &result);
+}
+
+bool isSameName(const std::string& a, const FcChar8* b)
+{
+    return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(a.c_str()), b) == 0;
+}
+
+// The aliases that fontconfig's configuration maps to whatever the system has.
+bool isGenericFamily(const std::string& family)
+{
+    constexpr const char* GENERIC[] = {"sans-serif", "sans",    "serif",     "monospace", "mono",
+                                       "cursive",    "fantasy", "system-ui", "emoji"};
+    for (const char* generic : GENERIC) {
+        if (isSameName(family, reinterpret_cast<const FcChar8*>(generic))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A font may carry its family name in several languages ("IPAexゴシック", "IPAexGothic").
+bool isOfFamily(FcPattern* match, const std::string& family)
+{
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (isSameName(family, name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasCharacter(FcPattern* match, char32_t codePoint)
+{
+    FcCharSet* characters = nullptr;
+    return FcPatternGetCharSet(match, FC_CHARSET, 0, &characters) == FcResultMatch
+        && FcCharSetHasChar(characters, codePoint) != 0;
+}
+
+}
+
+// Null when fontconfig has no configuration at all.
+struct FontLibrary::Fontconfig {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    Fontconfig() = default;
+    ~Fontconfig()
+    {
+        if (config != nullptr) {
+            FcConfigDestroy(config);
+        }
+    }
+    Fontconfig(const Fontconfig&) = delete;
+    Fontconfig& operator=(const Fontconfig&) = delete;
+};
+
+FontLibrary::FontLibrary()
+{
+    if (FT_Init_FreeType(&freeType_) != 0) {
+        throw std::runtime_error("FreeType cannot start");
+    }
+}
+
+// Read at the first pattern or fallback: fontconfig's configuration and font list take a
+// moment, which a game that draws no text in fonts never spends.
+FontLibrary::Fontconfig& FontLibrary::fontconfig()
+{
+    if (fontconfig_ == nullptr) {
+        fontconfig_ = std::make_unique<Fontconfig>();
+    }
+    return *fontconfig_;
+}
+
+// The faces go before the library that made them.
+FontLibrary::~FontLibrary()
+{
+    fallbackFor_.clear();
+    fallbackFaces_.clear();
+    fontconfig_.reset();
+    FT_Done_FreeType(freeType_);
+}
+
+std::unique_ptr<FontFace> FontLibrary::load(const char* fileOrPattern, int pixelHeight)
+{
+    if (isFileAbsent(fileOrPattern)) {
+        return loadPattern(fileOrPattern, pixelHeight);
+    }
+    std::string error;
+    std::unique_ptr<FontFace> face = loadFile({fileOrPattern, 0}, pixelHeight, error);
+    if (face == nullptr) {
+        reportLoadFailure("font", fileOrPattern, error);
+    }
+    return face;
+}
+
+std::unique_ptr<FontFace> FontLibrary::loadFile(const FontFile& file, int pixelHeight, std::string& error)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!readFile(file.path, bytes, error)) {
+        return nullptr;
+    }
+    return FontFace::load(freeType_, std::move(bytes), file.index, pixelHeight, error);
+}
+
+std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, int pixelHeight)
+{
+    FcConfig* config = fontconfig().config;
+    FcPattern* asked = config != nullptr ? FcNameParse(reinterpret_cast<const FcChar8*>(pattern)) : nullptr;
+    if (asked == nullptr) {
+        reportLoadFailure("font", pattern, "no such file, and not a font pattern that fontconfig reads");
+        return nullptr;
+    }
+    const std::string family = stringOf(asked, FC_FAMILY);
+    FcPattern* match = bestMatch(config, asked);
+    FcPatternDestroy(asked);
+    if (match == nullptr) {
+        reportLoadFailure("font", pattern, "no such file, and fontconfig knows no font");
+        return nullptr;
+    }
+    const FontFile file{stringOf(match, FC_FILE), integerOf(match, FC_INDEX)};
+    const std::string matchedFamily = stringOf(match, FC_FAMILY);
+    const bool isAnotherFamily = !family.empty() && !isGenericFamily(family) && !isOfFamily(match, family);
+    FcPatternDestroy(match);
+    std::string error;
+    std::unique_ptr<FontFace> face = loadFile(file, pixelHeight, error);
+    if (face == nullptr) {
+        reportLoadFailure("font", pattern, "fontconfig's match " + file.path + " does not load: " + error);
+    } else if (isAnotherFamily) {
+        reportLoadNotice(std::string("font \"") + pattern + "\" is not installed; using " + matchedFamily + " from "
+                         + file.path);
+    }
+    return face;
+}
+
+const FontFace* FontLibrary::findFallback(char32_t codePoint, int pixelHeight)
+{
+    const unsigned long long key =
+        (static_cast<unsigned long long>(codePoint) << 32) | static_cast<unsigned>(pixelHeight);
+    const auto known = fallbackFor_.find(key);
+    if (known != fallbackFor_.end()) {
+        return known->second;
+    }
+    const FontFace* face = nullptr;
+    FcConfig* config = fontconfig().config;
+    if (config != nullptr) {
+        FcPattern* asked = FcPatternCreate();
+        FcCharSet* characters = FcCharSetCreate();
+        FcCharSetAddChar(characters, codePoint);
+        FcPatternAddCharSet(asked, FC_CHARSET, characters);
+        FcCharSetDestroy(characters);
+        FcPattern* match = bestMatch(config, asked);
+        FcPatternDestroy(asked);
+        if (match != nullptr) {
+            if (hasCharacter(match, codePoint)) {
+                face = loadFallback({stringOf(match, FC_FILE), integerOf(match, FC_INDEX)}, pixelHeight);
+            }
+            FcPatternDestroy(match);
+        }
+    }
+    fallbackFor_.emplace(key, face);
+    return face;
+}
+
+const FontFace* FontLibrary::loadFallback(const FontFile& file, int pixelHeight)
+{
+    std::unique_ptr<FontFace>& face = fallbackFaces_[{file.path, file.index}][pixelHeight];
+    if (face == nullptr) {
+        std::string error;
+        face = loadFile(file, pixelHeight, error);
+    }
+    return face.get();
+}
+
+}

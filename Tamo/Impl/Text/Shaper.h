@@ -1,0 +1,90 @@
+#ifndef TAMO_IMPL_TEXT_SHAPER_H
+#define TAMO_IMPL_TEXT_SHAPER_H
+
+#include "Impl/Text/Font.h"
+#include "Impl/Text/FontLibrary.h"
+#include "Impl/Text/LineBreaks.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct hb_buffer_t;
+
+namespace Tamo {
+
+// One glyph of laid-out text: glyph `glyph` of `face` (a cell code of the built-in font when
+// the face is null) with its pen at `x` pixels from the left of its line and its baseline `y`
+// pixels below the top of the text.
+struct PlacedGlyph {
+    const FontFace* face;
+    unsigned glyph;
+    int x;
+    int y;
+};
+
+// Text laid out in lines: its glyphs, the lines, and the width and height they cover.
+struct TextLayout {
+    std::vector<PlacedGlyph> glyphs;
+    int lineCount = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Lays out UTF-8 text: each line ('\n' ends one) in runs of the font's face and of fallback
+// faces for what it lacks, each run shaped by HarfBuzz with its neighbours as context, then
+// wrapped at Unicode's break opportunities. Glyph origins are rounded to whole pixels.
+class Shaper {
+public:
+    explicit Shaper(FontLibrary& library);
+    ~Shaper();
+    Shaper(const Shaper&) = delete;
+    Shaper& operator=(const Shaper&) = delete;
+
+    // `wrapWidth` 0 or less keeps each line whole.
+    void layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout);
+
+private:
+    struct ShapedGlyph {
+        const FontFace* face;
+        unsigned glyph;
+        std::size_t cluster;  // the first of its code points, from the line's start
+        std::int32_t pen;     // 26.6 pixels from the line's start
+        std::int32_t xOffset;
+        std::int32_t yOffset;
+    };
+
+    void decode(const char* text);
+    void layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout);
+    void chooseFaces(const Font& font, std::size_t first, std::size_t end);
+    const FontFace* faceFor(const Font& font, std::size_t index);
+    void shape(std::size_t first, std::size_t end);
+    void shapeRun(const FontFace* face, std::size_t first, std::size_t end, std::size_t runFirst, std::size_t runEnd,
+                  std::int32_t& pen);
+    void findPens(std::size_t count, std::int32_t lineEnd);
+    void findOpportunities(std::size_t first, std::size_t count);
+    std::size_t fittingEnd(std::size_t first, std::size_t start, std::size_t count, int wrapWidth) const;
+    bool fits(std::size_t first, std::size_t start, std::size_t end, int wrapWidth) const;
+    int widthOf(std::size_t first, std::size_t start, std::size_t end) const;
+    void place(const Font& font, std::size_t start, std::size_t end, int lineWidth, TextLayout& layout);
+    void releaseLargeStorage();
+
+    FontLibrary& library_;
+    LineBreaks lineBreaks_;
+    hb_buffer_t* buffer_;
+    std::vector<char32_t> codePoints_;
+    std::vector<std::uint32_t> lineText_;
+    // For each code point of the line: its face, its pen position (26.6 pixels) and whether
+    // a cluster of glyphs starts there; then whether and where a line may break.
+    std::vector<const FontFace*> faces_;
+    std::vector<std::int32_t> penAt_;
+    std::vector<std::uint8_t> isClusterStart_;
+    std::vector<std::uint8_t> breaksBefore_;
+    std::vector<std::size_t> nextOpportunity_;
+    std::vector<ShapedGlyph> shaped_;
+    std::size_t placedUpTo_ = 0;
+};
+
+}
+
+#endif

@@ -1,0 +1,108 @@
+#include "ReferenceText.h"
+
+#include <GL/gl.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace text {
+
+namespace {
+
+int roundToPixel(long value) { return static_cast<int>(std::floor((static_cast<double>(value) + 32.0) / 64.0)); }
+
+}
+
+ReferenceFont::ReferenceFont(const std::string& file, int pixelHeight)
+{
+    if (FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, file.c_str(), 0, &face_) != 0
+        || FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelHeight)) != 0) {
+        throw std::runtime_error("the reference cannot load " + file);
+    }
+    font_ = hb_ft_font_create_referenced(face_);
+    hb_ft_font_set_load_flags(font_, FT_LOAD_TARGET_LIGHT);
+}
+
+ReferenceFont::~ReferenceFont()
+{
+    hb_font_destroy(font_);
+    FT_Done_Face(face_);
+    FT_Done_FreeType(library_);
+}
+
+int ReferenceFont::ascender() const { return static_cast<int>(face_->size->metrics.ascender / 64); }
+
+int ReferenceFont::lineHeight() const { return static_cast<int>(face_->size->metrics.height / 64); }
+
+long ReferenceFont::drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const
+{
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, utf8.c_str(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font_, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    for (unsigned i = 0; i < count; ++i) {
+        drawGlyph(infos[i].codepoint, left + roundToPixel(pen + positions[i].x_offset),
+                  baseline - roundToPixel(positions[i].y_offset), color);
+        pen += positions[i].x_advance;
+    }
+    hb_buffer_destroy(buffer);
+    return pen;
+}
+
+void ReferenceFont::drawGlyph(unsigned glyph, int x, int baseline, Tamo::Color color) const
+{
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_TARGET_LIGHT) != 0
+        || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_LIGHT) != 0) {
+        throw std::runtime_error("the reference cannot render a glyph");
+    }
+    const FT_Bitmap& bitmap = face_->glyph->bitmap;
+    const int width = static_cast<int>(bitmap.width);
+    const int height = static_cast<int>(bitmap.rows);
+    if (width == 0 || height == 0) {
+        return;
+    }
+    std::vector<unsigned char> alpha;
+    for (int row = 0; row < height; ++row) {
+        const unsigned char* from = bitmap.buffer + row * bitmap.pitch;
+        alpha.insert(alpha.end(), from, from + width);
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glColor4ub(color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha());
+    const int left = x + face_->glyph->bitmap_left;
+    const int top = baseline - face_->glyph->bitmap_top;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(static_cast<float>(left), static_cast<float>(top));
+    glTexCoord2f(1, 0);
+    glVertex2f(static_cast<float>(left + width), static_cast<float>(top));
+    glTexCoord2f(1, 1);
+    glVertex2f(static_cast<float>(left + width), static_cast<float>(top + height));
+    glTexCoord2f(0, 1);
+    glVertex2f(static_cast<float>(left), static_cast<float>(top + height));
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+    glDeleteTextures(1, &texture);
+}
+
+}

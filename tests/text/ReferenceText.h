@@ -1,0 +1,42 @@
+#ifndef TAMO_TESTS_TEXT_REFERENCETEXT_H
+#define TAMO_TESTS_TEXT_REFERENCETEXT_H
+
+#include <Tamo/Color.h>
+
+#include <string>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+struct hb_font_t;
+
+namespace text {
+
+// Text drawn the plain way, to compare the library's text with: each run shaped by HarfBuzz,
+// each glyph rendered by FreeType with light hinting and uploaded as a texture of its own,
+// drawn texel for texel with GL_NEAREST at HarfBuzz's position rounded to a whole pixel, under
+// source-alpha blending and GL_MODULATE. Nothing of the library's text code is used.
+class ReferenceFont {
+public:
+    ReferenceFont(const std::string& file, int pixelHeight);
+    ~ReferenceFont();
+    ReferenceFont(const ReferenceFont&) = delete;
+    ReferenceFont& operator=(const ReferenceFont&) = delete;
+
+    // In whole pixels, from FreeType's metrics at the size.
+    int ascender() const;
+    int lineHeight() const;
+    // Shapes `utf8` as one run and draws it with its pen starting `pen` (26.6 pixels) right of
+    // `left`, on the baseline `baseline`; the pen after the run.
+    long drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const;
+
+private:
+    void drawGlyph(unsigned glyph, int x, int baseline, Tamo::Color color) const;
+
+    FT_LibraryRec_* library_ = nullptr;
+    FT_FaceRec_* face_ = nullptr;
+    hb_font_t* font_ = nullptr;
+};
+
+}
+
+#endif

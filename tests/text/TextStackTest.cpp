@@ -1,0 +1,273 @@
+// What the player sees of text: frames drawn by the graphic manager on the private X server,
+// compared byte for byte with the same text drawn by the test's own plain GL (ReferenceText).
+#include "ReferenceText.h"
+#include "TestFonts.h"
+
+#include "Impl/GraphicMgrImpl.h"
+#include "Settings/Settings.h"
+#include "rig/Pixels.h"
+#include "rig/StderrCapture.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Tamo::Color;
+using Tamo::GraphicMgrImpl;
+
+constexpr int WIDTH = 320;
+constexpr int HEIGHT = 240;
+constexpr int SANS = 1;
+constexpr int GOTHIC = 2;
+constexpr int SANS_SIZE = 24;
+constexpr int GOTHIC_SIZE = 20;
+constexpr Color BACKGROUND(0xFF203040);
+const Color COLOURS[] = {Color(0xFFFFFFFF), Color(0xB0FFC040)};
+
+// A run of a line in one font, as the reference draws it: the test knows which characters the
+// font lacks and which fallback has them.
+struct TextRun {
+    int font;
+    std::string text;
+};
+using Line = std::vector<TextRun>;
+
+struct Scene {
+    const char* name;
+    int font;
+    float x, y;
+    std::string text;
+    std::vector<Line> lines;  // the reference's
+};
+
+const Scene SCENES[] = {
+    {"Kerning", SANS, 10.3f, 20.7f, "AV To Wavy", {{{SANS, "AV To Wavy"}}}},
+    {"CombiningAccent",
+     SANS,
+     4.5f,
+     8.49f,
+     "cafe\xCC\x81 e\xCC\x81t\xC3\xA9",
+     {{{SANS, "cafe\xCC\x81 e\xCC\x81t\xC3\xA9"}}}},
+    {"Japanese", GOTHIC, 5.5f, 50.25f, "吾輩は猫である。", {{{GOTHIC, "吾輩は猫である。"}}}},
+    {"FallbackForAMissingCharacter", SANS, 0.7f, 3.2f, "A日本B", {{{SANS, "A"}, {GOTHIC, "日本"}, {SANS, "B"}}}},
+    {"MalformedUtf8",
+     SANS,
+     2,
+     2,
+     "A\xC0\xAF"
+     "B\xE3\x81",
+     {{{SANS,
+        "A\xEF\xBF\xBD"
+        "B\xEF\xBF\xBD"}}}},
+    {"Lines", GOTHIC, 12.5f, 0.5f, "ねこ\n\nいぬ", {{{GOTHIC, "ねこ"}}, {}, {{GOTHIC, "いぬ"}}}},
+};
+
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
+
+class TextStack : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Tamo::settings.removeAllSections();
+        GraphicMgrImpl::prepareVideo();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        graphics_ = std::make_unique<GraphicMgrImpl>(false, WIDTH, HEIGHT);
+        ASSERT_TRUE(graphics_->loadFont(SANS, text::latinFont().c_str(), SANS_SIZE));
+        ASSERT_TRUE(graphics_->loadFont(GOTHIC, text::japaneseFont().c_str(), GOTHIC_SIZE));
+    }
+
+    void TearDown() override
+    {
+        graphics_.reset();
+        SDL_Quit();
+    }
+
+    rig::Frame drawFrame(const std::function<void(GraphicMgrImpl&)>& draw)
+    {
+        graphics_->setClearColor(BACKGROUND);
+        graphics_->beginFrame();
+        draw(*graphics_);
+        graphics_->endFrame();
+        return rig::Frame::readFront();
+    }
+
+    // Fallback faces take the size of the font they stand in for.
+    const text::ReferenceFont& reference(int font, int size)
+    {
+        std::unique_ptr<text::ReferenceFont>& reference = references_[{font, size}];
+        if (reference == nullptr) {
+            reference =
+                std::make_unique<text::ReferenceFont>(font == SANS ? text::latinFont() : text::japaneseFont(), size);
+        }
+        return *reference;
+    }
+
+    static int sizeOf(int font) { return font == SANS ? SANS_SIZE : GOTHIC_SIZE; }
+
+    // The lines with their box's top-left corner at (x, y), as drawText places them.
+    rig::Frame drawReference(int font, float x, float y, const std::vector<Line>& lines, Color color)
+    {
+        const int left = static_cast<int>(std::floor(x + 0.5f));
+        const int top = static_cast<int>(std::floor(y + 0.5f));
+        return drawFrame([&](GraphicMgrImpl&) {
+            const text::ReferenceFont& primary = reference(font, sizeOf(font));
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const int baseline = top + primary.ascender() + static_cast<int>(i) * primary.lineHeight();
+                long pen = 0;
+                for (const TextRun& run : lines[i]) {
+                    pen = reference(run.font, sizeOf(font)).drawRun(run.text, left, baseline, pen, color);
+                }
+            }
+        });
+    }
+
+    static std::string differences(const rig::Frame& frame, const rig::Frame& expected)
+    {
+        return frame.differencesFrom(expected.width(), expected.height(),
+                                     [&](int x, int y) { return expected.at(x, y); });
+    }
+
+    static bool showsSomething(const rig::Frame& frame)
+    {
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                if (frame.at(x, y) != frame.at(0, 0)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<GraphicMgrImpl> graphics_;
+    std::map<std::pair<int, int>, std::unique_ptr<text::ReferenceFont>> references_;
+};
+
+class TextScene : public TextStack, public testing::WithParamInterface<Scene> {};
+
+TEST_P(TextScene, ImmediateAndHeldTextShowTheReferencesPixels)
+{
+    const Scene& scene = GetParam();
+    for (const Color color : COLOURS) {
+        const rig::Frame expected = drawReference(scene.font, scene.x, scene.y, scene.lines, color);
+        ASSERT_TRUE(showsSomething(expected));
+        for (const bool isHeld : {false, true}) {
+            const rig::Frame frame = drawFrame([&](GraphicMgrImpl& g) {
+                g.holdDrawing(isHeld);
+                g.drawText(scene.font, scene.x, scene.y, scene.text.c_str(), color);
+            });
+            EXPECT_EQ(differences(frame, expected), "") << (isHeld ? "held" : "immediate") << ", colour " << std::hex
+                                                        << color.getRed() << color.getGreen() << color.getBlue();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, TextScene, testing::ValuesIn(SCENES),
+                         [](const testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
+
+// The pixels do not depend on the fraction of the position: only its rounding moves the text.
+TEST_F(TextStack, FractionsOfAPixelThatRoundAlikeDrawAlike)
+{
+    const auto at = [this](float x, float y) {
+        return drawFrame([&](GraphicMgrImpl& g) { g.drawText(SANS, x, y, "AV To", Color()); });
+    };
+    const rig::Frame whole = at(10, 20);
+    EXPECT_EQ(differences(at(10.3f, 19.6f), whole), "");
+    EXPECT_EQ(differences(at(9.5f, 20.49f), whole), "");
+}
+
+// A mixed Japanese and English paragraph, wrapped where the line-break table says, in
+// Gothic with the Latin words from the fallback sans (the Gothic font has a space of its own).
+TEST_F(TextStack, AWrappedParagraphShowsItsLinesBrokenAtTheOpportunities)
+{
+    const char* paragraph = "吾輩はcat and dogです。";
+    const int wrapWidth = graphics_->measureText(GOTHIC, "吾輩はcat and", 0).x - 1;
+    const std::vector<Line> lines = {
+        {{GOTHIC, "吾輩は"}, {SANS, "cat"}, {GOTHIC, " "}},
+        {{SANS, "and"}, {GOTHIC, " "}, {SANS, "dog"}, {GOTHIC, "で"}},
+        {{GOTHIC, "す。"}},
+    };
+    const rig::Frame expected = drawReference(GOTHIC, 3.25f, 7.5f, lines, Color());
+    int lineCount = 0;
+    for (const bool isHeld : {false, true}) {
+        const rig::Frame frame = drawFrame([&](GraphicMgrImpl& g) {
+            g.holdDrawing(isHeld);
+            lineCount = g.drawTextBox(GOTHIC, 3.25f, 7.5f, wrapWidth, paragraph, Color());
+        });
+        EXPECT_EQ(lineCount, 3);
+        EXPECT_EQ(differences(frame, expected), "") << (isHeld ? "held" : "immediate");
+    }
+    EXPECT_EQ(graphics_->measureText(GOTHIC, paragraph, wrapWidth).y, 3 * reference(GOTHIC, GOTHIC_SIZE).lineHeight());
+}
+
+// More distinct glyphs than eight pages hold: the pages stay eight, and a glyph drawn again
+// after its page was emptied shows the same pixels.
+TEST_F(TextStack, AGlyphDrawnAgainAfterTheAtlasFilledShowsTheSamePixels)
+{
+    ASSERT_TRUE(graphics_->loadFont(3, text::japaneseFont().c_str(), 420));
+    std::string kana;
+    for (char32_t c = U'ぁ'; c <= U'ん'; ++c) {
+        kana += std::string{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                            static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    const auto drawFirst = [](GraphicMgrImpl& g) { g.drawText(3, 0, -40, "ぁ", Color(0xFFFFE0A0)); };
+    const rig::Frame first = drawFrame(drawFirst);
+    ASSERT_TRUE(showsSomething(first));
+    for (const bool isHeld : {false, true}) {
+        drawFrame([&](GraphicMgrImpl& g) {
+            g.holdDrawing(isHeld);
+            g.drawText(3, -20000, 0, kana.c_str(), Color());
+        });
+        EXPECT_EQ(graphics_->getGlyphPageCount(), Tamo::GlyphAtlas::PAGE_COUNT_MAX);
+        EXPECT_EQ(differences(drawFrame(drawFirst), first), "") << (isHeld ? "held" : "immediate");
+    }
+}
+
+// In the same frame, held: the glyphs of a page emptied for later ones are drawn first. The held
+// frame comes first, so that its first glyph is on the page that is emptied first.
+TEST_F(TextStack, HeldTextThatOutgrowsTheAtlasInOneFrameShowsEveryGlyph)
+{
+    ASSERT_TRUE(graphics_->loadFont(3, text::japaneseFont().c_str(), 420));
+    const auto scene = [](GraphicMgrImpl& g) {
+        g.drawText(3, 0, -40, "ぁ", Color(0xFFFFE0A0));
+        for (char32_t c = U'あ'; c <= U'ん'; ++c) {
+            const std::string one{static_cast<char>(0xE3), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                                  static_cast<char>(0x80 | (c & 0x3F))};
+            g.drawText(3, -20000, 0, one.c_str(), Color());
+        }
+    };
+    const rig::Frame held = drawFrame([&](GraphicMgrImpl& g) {
+        g.holdDrawing(true);
+        scene(g);
+    });
+    const rig::Frame immediate = drawFrame(scene);
+    EXPECT_EQ(differences(held, immediate), "");
+    ASSERT_TRUE(showsSomething(immediate));
+}
+
+// F11 deletes every texture object; the glyph pages are filled again from the fonts in memory.
+TEST_F(TextStack, TogglingFullScreenRebuildsTheGlyphsFromTheFontsInMemory)
+{
+    const auto scene = [](GraphicMgrImpl& g) {
+        g.drawText(SANS, 5, 5, "AV To", Color());
+        g.drawText(GOTHIC, 5, 60, "吾輩は猫", Color(0xC0FF8040));
+    };
+    const rig::Frame before = drawFrame(scene);
+    ASSERT_TRUE(showsSomething(before));
+    const rig::StderrCapture capture;
+    graphics_->toggleFullScreen();
+    graphics_->toggleFullScreen();
+    EXPECT_EQ(differences(drawFrame(scene), before), "");
+    EXPECT_EQ(capture.text(), "");
+}
+
+}

@@ -471,7 +471,7 @@ Shaper& GraphicMgrImpl::shaper()
     return *shaper_;
 }
 
-const TextLayout* GraphicMgrImpl::layOut(int fontId, const char* utf8, int wrapWidth)
+TextLayout* GraphicMgrImpl::layOut(int fontId, const char* utf8, int wrapWidth)
 {
     const Fonts::iterator i = fonts_.find(fontId);
     TAMO_PRECONDITION(i != fonts_.end() && "指定されたIDは登録されていません。", "id is not registered");
@@ -501,7 +501,7 @@ Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth
 int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
 {
     currentTexture_ = nullptr;
-    const TextLayout* layout = layOut(fontId, utf8, wrapWidth);
+    TextLayout* layout = layOut(fontId, utf8, wrapWidth);
     if (layout == nullptr) {
         return 0;
     }
@@ -512,40 +512,67 @@ int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, con
 }
 
 // Whole pixels for the origin as for every glyph's, so that a glyph's texels fall on pixels one
-// for one wherever the text is.
-void GraphicMgrImpl::drawLayout(const TextLayout& layout, float x, float y, Color color)
+// for one wherever the text is. Text drawn again finds its glyphs' places kept with its layout
+// while the atlas has moved none.
+void GraphicMgrImpl::drawLayout(TextLayout& layout, float x, float y, Color color)
 {
     const int left = static_cast<int>(std::floor(x + 0.5f));
     const int top = static_cast<int>(std::floor(y + 0.5f));
+    const Textures::const_iterator builtIn = textures_.find(FONT_TEXTURE_ID_);
+    const Texture* builtInFont = builtIn != textures_.end() ? builtIn->second.get() : nullptr;
+    const std::uint64_t generation = glyphAtlas_.getGeneration();
+    const bool isPlaced = layout.atlasGeneration == generation;
+    if (isPlaced) {
+        glyphAtlas_.touch(layout.atlasPages);
+    } else {
+        layout.atlasGlyphs.assign(layout.glyphs.size(), nullptr);
+        layout.atlasPages = 0;
+    }
     Polygon quad;
     quad.setColor(color);  // the glyphs below change positions and texture positions only
-    for (const PlacedGlyph& glyph : layout.glyphs) {
-        drawGlyph(quad, glyph, left + glyph.x, top + glyph.y);
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+        const PlacedGlyph& glyph = layout.glyphs[i];
+        if (glyph.face == nullptr) {
+            if (builtInFont != nullptr) {
+                drawBuiltInGlyph(quad, *builtInFont, glyph.glyph, left + glyph.x, top + glyph.y);
+            }
+        } else if (const AtlasGlyph* placed = placeGlyph(layout, i, isPlaced)) {
+            drawAtlasGlyph(quad, *placed, left + glyph.x, top + glyph.y);
+        }
     }
+    // A page emptied on the way may have taken the places found before it.
+    layout.atlasGeneration = glyphAtlas_.getGeneration() == generation ? generation : 0;
+}
+
+// The glyph's place, null when it draws nothing; found in the atlas unless `isPlaced`.
+const AtlasGlyph* GraphicMgrImpl::placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced)
+{
+    if (!isPlaced) {
+        const PlacedGlyph& glyph = layout.glyphs[index];
+        const AtlasGlyph* found = glyphAtlas_.find(*glyph.face, glyph.glyph);
+        if (found != nullptr && found->page != nullptr) {
+            layout.atlasGlyphs[index] = found;
+            layout.atlasPages |= 1u << static_cast<unsigned>(found->pageIndex);
+        }
+    }
+    return layout.atlasGlyphs[index];
 }
 
 // (x, y) is the glyph's pen on the baseline.
-void GraphicMgrImpl::drawGlyph(Polygon& quad, const PlacedGlyph& glyph, int x, int y)
+void GraphicMgrImpl::drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, int x, int y)
 {
-    if (glyph.face == nullptr) {
-        const Textures::const_iterator font = textures_.find(FONT_TEXTURE_ID_);
-        if (font == textures_.end() || font->second == nullptr) {
-            return;
-        }
-        const int code = static_cast<int>(glyph.glyph);
-        quad.setRectangle(x, y - Font::BUILT_IN_ASCENDER, GLYPH_WIDTH, GLYPH_HEIGHT);
-        quad.setRectangleTexture((code % GLYPHS_PER_ROW) * GLYPH_WIDTH, (code / GLYPHS_PER_ROW) * GLYPH_HEIGHT,
-                                 GLYPH_WIDTH, GLYPH_HEIGHT);
-        drawQuad(quad, *font->second);
-        return;
-    }
-    const AtlasGlyph* placed = glyphAtlas_.find(*glyph.face, glyph.glyph);
-    if (placed == nullptr || placed->page == nullptr) {
-        return;
-    }
-    quad.setRectangle(x + placed->left, y - placed->top, placed->width, placed->height);
-    quad.setRectangleTexture(placed->u, placed->v, placed->width, placed->height);
-    drawQuad(quad, *placed->page);
+    const int cell = static_cast<int>(code);
+    quad.setRectangle(x, y - Font::BUILT_IN_ASCENDER, GLYPH_WIDTH, GLYPH_HEIGHT);
+    quad.setRectangleTexture((cell % GLYPHS_PER_ROW) * GLYPH_WIDTH, (cell / GLYPHS_PER_ROW) * GLYPH_HEIGHT, GLYPH_WIDTH,
+                             GLYPH_HEIGHT);
+    drawQuad(quad, font);
+}
+
+void GraphicMgrImpl::drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, int x, int y)
+{
+    quad.setRectangle(x + glyph.left, y - glyph.top, glyph.width, glyph.height);
+    quad.setRectangleTexture(glyph.u, glyph.v, glyph.width, glyph.height);
+    drawQuad(quad, *glyph.page);
 }
 
 // The quad is the caller's scratch, moved in place rather than copied.

@@ -90,10 +90,12 @@ private:
     // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
     Texture* findTexture(int id);
     // The layout of the text in the font, null for a null text or an unknown font (reported).
-    const TextLayout* layOut(int fontId, const char* utf8, int wrapWidth);
+    TextLayout* layOut(int fontId, const char* utf8, int wrapWidth);
     Shaper& shaper();
-    void drawLayout(const TextLayout& layout, float x, float y, Color color);
-    void drawGlyph(Polygon& quad, const PlacedGlyph& glyph, int x, int y);
+    void drawLayout(TextLayout& layout, float x, float y, Color color);
+    const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);
+    void drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, int x, int y);
+    void drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, int x, int y);
     void drawQuad(Polygon& quad, const Texture& texture);
 
     Texture* currentTexture_;

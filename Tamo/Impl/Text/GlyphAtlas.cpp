@@ -30,11 +30,7 @@ const AtlasGlyph* GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
         return add(key);
     }
     if (found->second.page != nullptr) {
-        for (const std::unique_ptr<Page>& page : pages_) {
-            if (&page->texture == found->second.page) {
-                page->lastUse = uses_;
-            }
-        }
+        pages_[static_cast<std::size_t>(found->second.pageIndex)]->lastUse = uses_;
     }
     return &found->second;
 }
@@ -44,13 +40,14 @@ const AtlasGlyph* GlyphAtlas::add(const Key& key)
     if (!key.face->render(key.glyphIndex, image_) || image_.width > PAGE_SIDE || image_.height > PAGE_SIDE) {
         return nullptr;
     }
-    AtlasGlyph glyph{nullptr, 0, 0, image_.width, image_.height, image_.left, image_.top};
+    AtlasGlyph glyph{nullptr, -1, 0, 0, image_.width, image_.height, image_.left, image_.top};
     if (image_.width > 0 && image_.height > 0) {
         const Place place = placeAnywhere(image_.width, image_.height);
         Page& page = *pages_[static_cast<std::size_t>(place.page)];
         page.texture.writeAlpha(place.u, place.v, image_.width, image_.height, image_.coverage.data());
         page.lastUse = uses_;
         glyph.page = &page.texture;
+        glyph.pageIndex = place.page;
         glyph.u = place.u;
         glyph.v = place.v;
     }
@@ -77,7 +74,8 @@ GlyphAtlas::Place GlyphAtlas::placeAnywhere(int width, int height)
             }
         }
         empty(oldest);
-        std::swap(pages_[static_cast<std::size_t>(oldest)], pages_.back());
+        placeIn(oldest, width, height, place);
+        return place;
     }
     placeIn(static_cast<int>(pages_.size()) - 1, width, height, place);
     return place;
@@ -112,6 +110,17 @@ void GlyphAtlas::empty(int pageIndex)
     }
     page.shelves.clear();
     page.usedHeight = 0;
+    ++generation_;
+}
+
+void GlyphAtlas::touch(std::uint32_t pageMask)
+{
+    ++uses_;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if ((pageMask >> i & 1u) != 0) {
+            pages_[i]->lastUse = uses_;
+        }
+    }
 }
 
 void GlyphAtlas::forget(const FontFace& face)
@@ -119,6 +128,7 @@ void GlyphAtlas::forget(const FontFace& face)
     for (auto i = glyphs_.begin(); i != glyphs_.end();) {
         i = i->first.face == &face ? glyphs_.erase(i) : std::next(i);
     }
+    ++generation_;
 }
 
 // A lost page's name is forgotten before any page is deleted, as a recreated context may
@@ -139,6 +149,7 @@ void GlyphAtlas::deleteGLTextures()
 {
     glyphs_.clear();
     pages_.clear();
+    ++generation_;
 }
 
 }

@@ -13,11 +13,12 @@
 
 namespace Tamo {
 
-// Where a rendered glyph lies: `width` x `height` texels at (u, v) of `page`, drawn `left`
-// pixels right of the pen and `top` pixels above the baseline. A glyph with no pixels (a
-// space) has no page.
+// Where a rendered glyph lies: `width` x `height` texels at (u, v) of `page`, the atlas's page
+// `pageIndex`, drawn `left` pixels right of the pen and `top` pixels above the baseline. A
+// glyph with no pixels (a space) has no page.
 struct AtlasGlyph {
     const Texture* page;
+    int pageIndex;
     int u, v, width, height;
     int left, top;
 };
@@ -34,8 +35,13 @@ public:
     explicit GlyphAtlas(std::function<void(const Texture&)> beforeEmptying);
 
     // The glyph's place, rendered first when it has none; null when the face cannot render
-    // it or it is larger than a page.
+    // it or it is larger than a page. It stays valid while the generation stays the same.
     const AtlasGlyph* find(const FontFace& face, unsigned glyphIndex);
+    // Changes whenever a glyph's place may have gone: a page emptied, a face forgotten, the
+    // texture objects deleted.
+    std::uint64_t getGeneration() const { return generation_; }
+    // Marks the pages of `pageMask` (bit i for page i) used, as finding their glyphs would.
+    void touch(std::uint32_t pageMask);
     // Forgets the glyphs of a face about to be destroyed.
     void forget(const FontFace& face);
     // Deletes every page's texture object, and so every glyph: they are rendered again when
@@ -77,6 +83,7 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
     std::uint64_t uses_ = 0;
+    std::uint64_t generation_ = 1;
     GlyphImage image_;
 };
 

@@ -22,7 +22,7 @@ std::uint64_t mixInt(std::uint64_t hash, int value)
 
 }
 
-const TextLayout& LayoutCache::find(int fontId, const Font& font, const char* text, int wrapWidth)
+TextLayout& LayoutCache::find(int fontId, const Font& font, const char* text, int wrapWidth)
 {
     std::uint64_t hash = mixInt(mixInt(FNV_OFFSET, fontId), wrapWidth);
     std::size_t length = 0;
@@ -35,7 +35,7 @@ const TextLayout& LayoutCache::find(int fontId, const Font& font, const char* te
     }
     const auto known = byHash_.find(hash);
     if (known != byHash_.end()) {
-        const Entry& entry = *known->second;
+        Entry& entry = *known->second;
         if (entry.fontId == fontId && entry.wrapWidth == wrapWidth && entry.text == text) {
             entries_.splice(entries_.begin(), entries_, known->second);
             return entry.layout;

@@ -24,7 +24,7 @@ public:
     explicit LayoutCache(Shaper& shaper) : shaper_(shaper) {}
 
     // The layout of `text`, valid until the next call.
-    const TextLayout& find(int fontId, const Font& font, const char* text, int wrapWidth);
+    TextLayout& find(int fontId, const Font& font, const char* text, int wrapWidth);
     // Forgets the layouts of a font about to be released.
     void forget(int fontId);
     // Gives back the storage of a text too long to be kept.

@@ -57,6 +57,7 @@ void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayou
     layout.glyphs.clear();
     layout.lineCount = 0;
     layout.width = 0;
+    layout.atlasGeneration = 0;
     decode(text);
     if (!codePoints_.empty()) {
         std::size_t first = 0;

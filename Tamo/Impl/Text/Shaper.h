@@ -23,12 +23,19 @@ struct PlacedGlyph {
     int y;
 };
 
-// Text laid out in lines: its glyphs, the lines, and the width and height they cover.
+struct AtlasGlyph;
+
+// Text laid out in lines: its glyphs, the lines, and the width and height they cover. Once
+// drawn, the glyphs' places in the atlas are kept with it, valid while the atlas's generation
+// is `atlasGeneration` (0: not yet found), with the pages they lie on.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     int lineCount = 0;
     int width = 0;
     int height = 0;
+    std::vector<const AtlasGlyph*> atlasGlyphs;
+    std::uint64_t atlasGeneration = 0;
+    std::uint32_t atlasPages = 0;
 };
 
 // Lays out UTF-8 text: each line ('\n' ends one) in runs of the font's face and of fallback

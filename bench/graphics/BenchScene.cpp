@@ -14,6 +14,8 @@ namespace {
 
 constexpr int BATCHES = 15;
 
+}
+
 double batchMs(const std::function<void()>& batch)
 {
     glClear(GL_COLOR_BUFFER_BIT);
@@ -22,8 +24,6 @@ double batchMs(const std::function<void()>& batch)
     batch();
     glFinish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 }
 
 std::vector<Sprite> makeSprites(int count)

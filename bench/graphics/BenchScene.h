@@ -33,6 +33,8 @@ struct Sprite {
 std::vector<Sprite> makeSprites(int count);
 // Writes both sheets into the current directory.
 bool writeSheets();
+// Milliseconds of one batch, on a cleared frame, the GL's work included.
+double batchMs(const std::function<void()>& batch);
 // Median milliseconds of one batch of each way, the GL's work included. The ways take turns,
 // so that a change in the machine's load falls on all of them alike.
 std::vector<double> medianBatchMs(const std::vector<std::function<void()>>& ways);

@@ -6,12 +6,8 @@
 #include "Impl/GraphicMgrImpl.h"
 #include "common/AllocationCount.h"
 
-#ifdef TAMO_BENCH_SFML
+#include "PeerProcess.h"
 #include "SfmlPeer.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -96,32 +92,12 @@ void drawLines(GraphicMgrImpl& graphics)
 }
 
 constexpr int ROUNDS = 3;
-constexpr const char PEER_OPTION[] = "--peer";
-
-// The peer runs in a process of its own, this program started again, so that its GL context
-// never meets Tamo's; it writes its figures to the pipe whose descriptor it is given.
+// The peer's figures, when SFML was found and its process measured them.
 std::optional<PeerFigures> measurePeer()
 {
 #ifdef TAMO_BENCH_SFML
-    int channel[2];
-    if (pipe(channel) != 0) {
-        return std::nullopt;
-    }
-    const std::string descriptor = std::to_string(channel[1]);
-    const pid_t child = fork();
-    if (child == 0) {  // only exec is safe here, in a copy of a process with the GL's threads
-        close(channel[0]);
-        execl("/proc/self/exe", "draw_bench", PEER_OPTION, descriptor.c_str(), static_cast<char*>(nullptr));
-        _exit(1);
-    }
-    close(channel[1]);
     PeerFigures figures{};
-    const ssize_t got = child > 0 ? read(channel[0], &figures, sizeof figures) : 0;
-    close(channel[0]);
-    if (child > 0) {
-        waitpid(child, nullptr, 0);
-    }
-    if (got == static_cast<ssize_t>(sizeof figures)) {
+    if (measureInPeer(&figures, sizeof figures)) {
         return figures;
     }
 #endif
@@ -132,8 +108,8 @@ int runAsPeer(int descriptor)
 {
 #ifdef TAMO_BENCH_SFML
     PeerFigures figures{};
-    if (measureSfml(figures) && write(descriptor, &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures)) {
-        return 0;
+    if (measureSfml(figures)) {
+        return sendFigures(descriptor, &figures, sizeof figures);
     }
 #endif
     (void)descriptor;
@@ -191,8 +167,9 @@ const char* verdict(bool isMet) { return isMet ? "met" : "NOT met"; }
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == PEER_OPTION) {
-        return runAsPeer(std::atoi(argv[2]));
+    int peerDescriptor = 0;
+    if (isPeerRun(argc, argv, peerDescriptor)) {
+        return runAsPeer(peerDescriptor);
     }
     if (!writeSheets()) {
         std::fprintf(stderr, "cannot write the sprite sheets\n");

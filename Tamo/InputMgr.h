@@ -182,6 +182,13 @@ constexpr int VC2_BTN14 = 171;
 constexpr int VC2_BTN15 = 172;
 constexpr int VC2_BTN16 = 173;
 
+/// Mouse buttons, for isMousePressed and the like: the X server's buttons 1, 2, 3, 8 and 9.
+constexpr int MOUSE_LEFT = 1;
+constexpr int MOUSE_MIDDLE = 2;
+constexpr int MOUSE_RIGHT = 3;
+constexpr int MOUSE_X1 = 4;
+constexpr int MOUSE_X2 = 5;
+
 /// Keyboard, pad and virtual-controller state, sampled once per frame before the updates.
 /// Tamo itself acts on ESC (quit), F1 (key screen), F2 (volume screen) and F11 (full screen)
 /// in every game. Pads and virtual controllers are numbered 1 and 2, buttons 1 to 16.
@@ -222,6 +229,29 @@ public:
     // clang-format off
     virtual void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3, int assign4) = 0;
     // clang-format on
+    /// The pointer in the game's screen pixels, (0, 0) at its top-left, in a window and in full
+    /// screen alike. Over a full-screen margin the values are below 0 or from the screen's
+    /// width (height) on; a window reports the last place seen inside it. Sampled with the keys;
+    /// the centre of the screen until the pointer first moves, and for good without a mouse.
+    virtual int getMouseX() = 0;
+    virtual int getMouseY() = 0;
+    /// Button `button` (MOUSE_LEFT to MOUSE_X2) held in this frame. Built from every press: a
+    /// click within one frame is pressed and triggered in that frame and released in the next.
+    /// Another number is reported and answers false. No button is held while F1 or F2 is open.
+    virtual bool isMousePressed(int button) = 0;
+    /// Held in this frame but not in the one before.
+    virtual bool isMouseTriggered(int button) = 0;
+    /// Held in the frame before but not in this one.
+    virtual bool isMouseReleased(int button) = 0;
+    /// Wheel notches turned during the last frame: away from the player positive, 0 without any.
+    virtual int getMouseWheel() = 0;
+    /// Shows or hides the system pointer over the game's window; hidden until the game shows it.
+    virtual void setMouseCursorVisible(bool isVisible) = 0;
+    virtual bool isMouseCursorVisible() = 0;
+    /// The characters typed during the last frame, UTF-8, with the keyboard layout and dead keys
+    /// applied; "" when none, at most 255 bytes, never a control character (Backspace and Enter
+    /// stay keys only). Valid until the next frame; typing changes nothing the keys report.
+    virtual const char* getTypedText() = 0;
 };
 
 }

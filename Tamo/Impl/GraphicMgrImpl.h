@@ -68,6 +68,8 @@ public:
     // Draws what is held at once, before anything that must come after it reaches GL.
     void flushHeldDrawing();
     bool isFullScreen() const { return isFullScreen_; }
+    // The window pixel of the logical screen's top-left corner.
+    Vector2i getScreenOrigin() const { return Vector2i(offsetX_, offsetY_); }
     // The logical screen of the frame being drawn is saved as a PNG file at its endFrame.
     void requestScreenshot(std::string fileName);
 

@@ -32,16 +32,53 @@ int padFormula(int first, int padNo, int buttonNo = 1)
     return static_cast<int>(unsigned(first) + INPUTS_PER_PAD * (unsigned(padNo) - 1u) + (unsigned(buttonNo) - 1u));
 }
 
+// The bit of a mouse button in MouseAndText::buttons.
+std::uint8_t buttonBit(int button) { return static_cast<std::uint8_t>(1u << (button - 1)); }
+
+// SDL 1.2 numbers the side buttons 6 and 7, after the wheel's 4 and 5; 0 for the wheel.
+int mouseButtonOfSdl(int sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return MOUSE_LEFT;
+    case SDL_BUTTON_MIDDLE:
+        return MOUSE_MIDDLE;
+    case SDL_BUTTON_RIGHT:
+        return MOUSE_RIGHT;
+    case SDL_BUTTON_X1:
+        return MOUSE_X1;
+    case SDL_BUTTON_X2:
+        return MOUSE_X2;
+    default:
+        return 0;
+    }
 }
 
-InputMgrImpl::InputMgrImpl() : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_()
+// A cursor of one transparent 8x8 cell: SDL's bitmaps are 8 pixels wide at the least.
+constexpr int BLANK_CURSOR_SIZE = 8;
+Uint8 blankCursorBits[BLANK_CURSOR_SIZE] = {};
+
+}
+
+InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
+    : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_(), placement_(std::move(placement)),
+      mouse_(), previousButtons_(0), pendingX_(0), pendingY_(0), heldButtons_(0), pressedButtons_(0), pendingWheel_(0),
+      heldAtSample_(0), owedPresses_(0), typedMutex_(), pendingTyped_(), isCursorVisible_(false),
+      defaultCursor_(nullptr), blankCursor_(nullptr)
 {
     openJoysticks();
     loadAssignments();
+    if (placement_) {
+        const ScreenPlacement screen = placement_();
+        mouse_.x = pendingX_ = screen.width / 2;
+        mouse_.y = pendingY_ = screen.height / 2;
+    }
+    createBlankCursor();
 }
 
 InputMgrImpl::~InputMgrImpl()
 {
+    freeBlankCursor();
     storeAssignments();
     closeJoysticks();
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -164,15 +201,19 @@ void InputMgrImpl::update()
     for (int padNo = 1; padNo <= J_COUNT_; ++padNo) {
         readPad(padNo);
     }
+    sampleMouse();
     deriveVirtualInputs();
 }
 
-void InputMgrImpl::updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT])
+void InputMgrImpl::updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT], const MouseAndText& mouse)
 {
     startFrame();
     for (int id = INPUT_NONE + 1; id < PHYSICAL_INPUT_COUNT; ++id) {
         current_[id] = physical[id] != 0 ? 1 : 0;
     }
+    previousButtons_ = mouse_.buttons;
+    mouse_ = mouse;
+    forgetMouseEvents();
     deriveVirtualInputs();
 }
 
@@ -319,6 +360,165 @@ void InputMgrImpl::deriveVirtualInputs()
             current_[VC1_LEFT + index] |= current_[assigns_[index][slot]];
         }
     }
+}
+
+}
+
+namespace Tamo {
+
+bool InputMgrImpl::checkMouseButton(int button)
+{
+    const bool isButton = button >= MOUSE_LEFT && button <= MOUSE_X2;
+    TAMO_PRECONDITION(isButton && "マウスのボタン番号が不正です。",
+                      formatString("mouse button %d must be 1 to 5", button).c_str());
+    return isButton;
+}
+
+int InputMgrImpl::getMouseX() { return mouse_.x; }
+
+int InputMgrImpl::getMouseY() { return mouse_.y; }
+
+bool InputMgrImpl::isMousePressed(int button)
+{
+    return checkMouseButton(button) && (mouse_.buttons & buttonBit(button)) != 0;
+}
+
+bool InputMgrImpl::isMouseTriggered(int button)
+{
+    return checkMouseButton(button) && (mouse_.buttons & ~previousButtons_ & buttonBit(button)) != 0;
+}
+
+bool InputMgrImpl::isMouseReleased(int button)
+{
+    return checkMouseButton(button) && (~mouse_.buttons & previousButtons_ & buttonBit(button)) != 0;
+}
+
+int InputMgrImpl::getMouseWheel() { return mouse_.wheel; }
+
+// Hidden means a transparent cursor, not SDL's hidden one: sdl12-compat turns a hidden cursor
+// in full screen into relative motion, whose position no longer follows the system pointer.
+void InputMgrImpl::setMouseCursorVisible(bool isVisible)
+{
+    isCursorVisible_ = isVisible;
+    if (blankCursor_ != nullptr) {
+        SDL_SetCursor(isVisible ? defaultCursor_ : blankCursor_);
+    }
+}
+
+bool InputMgrImpl::isMouseCursorVisible() { return isCursorVisible_; }
+
+const char* InputMgrImpl::getTypedText() { return mouse_.typed.text(); }
+
+// The start-up hid the cursor the SDL way; it is shown again with the transparent one in place,
+// so that the pointer never flashes. Without a window there is no cursor to make.
+void InputMgrImpl::createBlankCursor()
+{
+    blankCursor_ = SDL_CreateCursor(blankCursorBits, blankCursorBits, BLANK_CURSOR_SIZE, BLANK_CURSOR_SIZE, 0, 0);
+    if (blankCursor_ == nullptr) {
+        return;
+    }
+    defaultCursor_ = SDL_GetCursor();
+    SDL_SetCursor(blankCursor_);
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+void InputMgrImpl::freeBlankCursor()
+{
+    if (blankCursor_ == nullptr) {
+        return;
+    }
+    SDL_SetCursor(defaultCursor_);
+    SDL_FreeCursor(blankCursor_);
+    blankCursor_ = nullptr;
+}
+
+void InputMgrImpl::handleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        moveMouse(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        moveMouse(event.button.x, event.button.y);
+        handleMouseButton(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_ACTIVEEVENT:
+        // The releases of buttons let go in another window never come.
+        if (event.active.gain == 0 && (event.active.state & SDL_APPINPUTFOCUS) != 0) {
+            heldButtons_ = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Mapped when the event comes, with the placement of the mode that the event's window has.
+void InputMgrImpl::moveMouse(int windowX, int windowY)
+{
+    const ScreenPlacement screen = placement_ ? placement_() : ScreenPlacement{0, 0, 0, 0};
+    pendingX_ = windowX - screen.left;
+    pendingY_ = windowY - screen.top;
+}
+
+// The wheel is a press of a button of its own for each notch, and its release carries nothing.
+void InputMgrImpl::handleMouseButton(int sdlButton, bool isDown)
+{
+    if (sdlButton == SDL_BUTTON_WHEELUP || sdlButton == SDL_BUTTON_WHEELDOWN) {
+        if (isDown) {
+            pendingWheel_ += sdlButton == SDL_BUTTON_WHEELUP ? 1 : -1;
+        }
+        return;
+    }
+    const int button = mouseButtonOfSdl(sdlButton);
+    if (button == 0) {
+        return;
+    }
+    if (isDown) {
+        heldButtons_ |= buttonBit(button);
+        pressedButtons_ |= buttonBit(button);
+    } else {
+        heldButtons_ &= static_cast<std::uint8_t>(~buttonBit(button));
+    }
+}
+
+// A button down in the last frame stays down only if it has been held without a break since
+// then; one released and pressed again meanwhile is released now and owes its press to the
+// next frame. A button up in the last frame is down now if it is held or was pressed at all.
+void InputMgrImpl::sampleMouse()
+{
+    const std::uint8_t wasDown = mouse_.buttons;
+    const auto stays = static_cast<std::uint8_t>(wasDown & heldButtons_ & heldAtSample_ & ~pressedButtons_);
+    const auto comes = static_cast<std::uint8_t>(~wasDown & (heldButtons_ | pressedButtons_ | owedPresses_));
+    owedPresses_ = static_cast<std::uint8_t>(wasDown & heldButtons_ & ~stays);
+    heldAtSample_ = heldButtons_;
+    previousButtons_ = wasDown;
+    mouse_.buttons = static_cast<std::uint8_t>(stays | comes);
+    mouse_.x = pendingX_;
+    mouse_.y = pendingY_;
+    mouse_.wheel = pendingWheel_;
+    const std::lock_guard<std::mutex> lock(typedMutex_);
+    mouse_.typed = pendingTyped_;
+    pendingTyped_.clear();
+    pressedButtons_ = 0;
+    pendingWheel_ = 0;
+}
+
+// A replay's frames come from the file; what the real pointer did meanwhile is dropped, so
+// that it neither builds up nor leaks into a later frame.
+void InputMgrImpl::forgetMouseEvents()
+{
+    pressedButtons_ = 0;
+    pendingWheel_ = 0;
+    const std::lock_guard<std::mutex> lock(typedMutex_);
+    pendingTyped_.clear();
+}
+
+void InputMgrImpl::receiveTypedText(const char* utf8)
+{
+    const std::lock_guard<std::mutex> lock(typedMutex_);
+    pendingTyped_.append(utf8, std::strlen(utf8));
 }
 
 }

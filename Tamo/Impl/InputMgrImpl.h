@@ -2,11 +2,18 @@
 #define TAMO_IMPL_INPUTMGRIMPL_H
 
 #include "Impl/Input/InputCounts.h"
+#include "Impl/Input/MouseAndText.h"
 
 #include <Tamo/InputMgr.h>
 
-// SDL's own declaration of its joystick handle, so that this header needs no SDL include.
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+// SDL's own declarations of its handles and its event, so that this header needs no SDL include.
 typedef struct _SDL_Joystick SDL_Joystick;
+typedef struct SDL_Cursor SDL_Cursor;
+typedef union SDL_Event SDL_Event;
 
 namespace Tamo {
 
@@ -17,7 +24,18 @@ public:
     // 255 bytes of text and the terminator.
     static constexpr int LABEL_SIZE = 256;
 
-    InputMgrImpl();
+    // Where the game's screen lies in the window: its size, and the window pixel of its top-left
+    // corner, which full screen moves off the window's.
+    struct ScreenPlacement {
+        int width;
+        int height;
+        int left;
+        int top;
+    };
+
+    // `placement` is asked at every pointer event; without it the screen is taken to be the
+    // window's top-left corner, of no size.
+    explicit InputMgrImpl(std::function<ScreenPlacement()> placement = {});
     ~InputMgrImpl() override;
     InputMgrImpl(const InputMgrImpl&) = delete;
     InputMgrImpl& operator=(const InputMgrImpl&) = delete;
@@ -37,16 +55,33 @@ public:
     bool isReleased(int id) override;
     void setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
                           int assign4) override;
+    int getMouseX() override;
+    int getMouseY() override;
+    bool isMousePressed(int button) override;
+    bool isMouseTriggered(int button) override;
+    bool isMouseReleased(int button) override;
+    int getMouseWheel() override;
+    void setMouseCursorVisible(bool isVisible) override;
+    bool isMouseCursorVisible() override;
+    const char* getTypedText() override;
 
     static constexpr int PHYSICAL_INPUT_COUNT = InputCounts::PHYSICAL;
 
-    // Samples the keyboard and the pads for a new frame and derives the virtual inputs.
+    // Samples the keyboard, the pads and what the events since the last update said of the
+    // mouse and the typed text for a new frame, and derives the virtual inputs.
     void update();
     // A new frame whose physical inputs come from `physical` (a replay), one flag each, 1
-    // when down; the devices are not read.
-    void updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT]);
+    // when down, and whose mouse and text come from `mouse`; the devices and the events since
+    // the last update are not read.
+    void updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT], const MouseAndText& mouse);
     // The physical inputs as the last update left them, one flag each.
     const unsigned char* getPhysicalInputs() const { return current_; }
+    const MouseAndText& getMouseAndText() const { return mouse_; }
+    // Takes what a pointer, focus or other event says for the next update; the main loop passes
+    // every event it polls.
+    void handleEvent(const SDL_Event& event);
+    // Text typed since the last update, as UTF-8; may come from any thread.
+    void receiveTypedText(const char* utf8);
     const char* getInputName(int id);
     // For an identifier that is no virtual input: an empty label of its own, never null.
     char* getLabel(int vcButtonID);
@@ -73,6 +108,13 @@ private:
     void readKeyboard();
     void readPad(int padNo);
     void deriveVirtualInputs();
+    static bool checkMouseButton(int button);
+    void createBlankCursor();
+    void freeBlankCursor();
+    void moveMouse(int windowX, int windowY);
+    void handleMouseButton(int sdlButton, bool isDown);
+    void sampleMouse();
+    void forgetMouseEvents();
 
     unsigned char current_[INPUT_COUNT_];
     unsigned char previous_[INPUT_COUNT_];
@@ -80,6 +122,26 @@ private:
     int assigns_[VIRTUAL_INPUT_COUNT][SLOT_COUNT];
     SDL_Joystick* joysticks_[J_COUNT_];
     char noLabel_[LABEL_SIZE];
+
+    std::function<ScreenPlacement()> placement_;
+    MouseAndText mouse_;
+    std::uint8_t previousButtons_;
+    // What the events since the last update said: the pointer's last place, the buttons held
+    // now, the buttons pressed meanwhile, and the wheel's notches.
+    int pendingX_;
+    int pendingY_;
+    std::uint8_t heldButtons_;
+    std::uint8_t pressedButtons_;
+    int pendingWheel_;
+    // The buttons held when the last update sampled them, and those whose new press waits for
+    // the frame after a release, so that no click is lost.
+    std::uint8_t heldAtSample_;
+    std::uint8_t owedPresses_;
+    std::mutex typedMutex_;
+    TypedText pendingTyped_;
+    bool isCursorVisible_;
+    SDL_Cursor* defaultCursor_;
+    SDL_Cursor* blankCursor_;
 };
 
 }

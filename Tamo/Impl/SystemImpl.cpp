@@ -22,6 +22,15 @@ constexpr Uint32 FRAME_BUDGET = 16;
 int virtualInputOfSlot(int index) { return VC1_LEFT + index / InputMgrImpl::SLOT_COUNT; }
 int slotWithinInput(int index) { return index % InputMgrImpl::SLOT_COUNT; }
 
+// The input manager sees only where the screen lies, asked anew as full screen moves it.
+std::function<InputMgrImpl::ScreenPlacement()> placementOf(GraphicMgrImpl& graphics)
+{
+    return [&graphics] {
+        const Vector2i origin = graphics.getScreenOrigin();
+        return InputMgrImpl::ScreenPlacement{graphics.getScreenWidth(), graphics.getScreenHeight(), origin.x, origin.y};
+    };
+}
+
 }
 
 SystemImpl::SystemImpl()
@@ -51,7 +60,7 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
     graphicMgr_ =
         std::make_unique<GraphicMgrImpl>(isFullScreen, width, height, !runOptions_.isUnpaced, runOptions_.depthBits);
     audioMgr_ = std::make_unique<AudioMgrImpl>();
-    inputMgr_ = std::make_unique<InputMgrImpl>();
+    inputMgr_ = std::make_unique<InputMgrImpl>(placementOf(*graphicMgr_));
     // The run is described as the settings left it, before the game sets its defaults.
     if (replay_) {
         startReplay(width, height, caption);
@@ -216,7 +225,11 @@ void SystemImpl::sampleInput()
         unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT] = {};
         bool isMusicPlaying = false;
         replay_->readFrame(inputs, isMusicPlaying);
-        inputMgr_->updateFrom(inputs);
+        // The recordings hold no mouse: it stays where it is, with nothing pressed.
+        MouseAndText mouse;
+        mouse.x = inputMgr_->getMouseX();
+        mouse.y = inputMgr_->getMouseY();
+        inputMgr_->updateFrom(inputs, mouse);
         music.answerPlayingFromRecording(isMusicPlaying);
     } else {
         inputMgr_->update();
@@ -293,8 +306,8 @@ void SystemImpl::wait(int milliseconds)
     } while (SDL_GetTicks() - start < static_cast<Uint32>(milliseconds));
 }
 
-// Events behind a quit event stay queued; every other event is dropped, as input is read
-// from the keyboard state and the joysticks directly.
+// Events behind a quit event stay queued. The keys and the pads are read from their state at
+// the frame's start; the mouse is built from its events, which the input manager takes here.
 bool SystemImpl::pollEvents()
 {
     checkInitialized();
@@ -302,6 +315,9 @@ bool SystemImpl::pollEvents()
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             return false;
+        }
+        if (inputMgr_) {
+            inputMgr_->handleEvent(event);
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "fakes/FakeSdlCore.h"
 
 #include "fakes/FakeLog.h"
+#include "fakes/FakeSdlInput.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -68,7 +69,11 @@ void SDL_WM_SetCaption(const char* title, const char* icon) { log().record(call(
 int SDL_ShowCursor(int toggle)
 {
     log().record(call("SDL_ShowCursor", toggle));
-    return 0;
+    const bool wasShown = fake::sdlInput().isCursorShown;
+    if (toggle != SDL_QUERY) {
+        fake::sdlInput().isCursorShown = toggle == SDL_ENABLE;
+    }
+    return wasShown ? 1 : 0;
 }
 
 int SDL_PollEvent(SDL_Event* event)

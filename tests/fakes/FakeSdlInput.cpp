@@ -1,8 +1,10 @@
 #include "fakes/FakeSdlInput.h"
 
 #include "fakes/FakeLog.h"
+#include "fakes/FakeSdlVideo.h"
 
 #include <cstddef>
+#include <string>
 
 namespace fake {
 
@@ -39,7 +41,17 @@ Value readDevice(const char* name, SDL_Joystick* joystick, int item,
     return values[index][item];
 }
 
+SDL_Cursor systemCursor{};
+SDL_Cursor madeCursor{};
+
+const char* cursorName(const SDL_Cursor* cursor)
+{
+    return cursor == &systemCursor ? "default" : cursor == &madeCursor ? "made" : "other";
 }
+
+}
+
+const SDL_Cursor* defaultCursor() { return &systemCursor; }
 
 }
 
@@ -99,5 +111,40 @@ Uint8 SDL_JoystickGetButton(SDL_Joystick* joystick, int button)
 Sint16 SDL_JoystickGetAxis(SDL_Joystick* joystick, int axis)
 {
     return fake::readDevice("SDL_JoystickGetAxis", joystick, axis, sdlInput().axes);
+}
+}
+
+extern "C" {
+
+SDL_Cursor* SDL_GetCursor(void)
+{
+    log().record("SDL_GetCursor()");
+    return sdlInput().currentCursor == nullptr ? &fake::systemCursor
+                                               : const_cast<SDL_Cursor*>(sdlInput().currentCursor);
+}
+
+SDL_Cursor* SDL_CreateCursor(Uint8* data, Uint8* mask, int w, int h, int hotX, int hotY)
+{
+    log().record(call("SDL_CreateCursor", w, h, hotX, hotY));
+    if (!fake::sdlVideo().hasSurface) {
+        return nullptr;
+    }
+    const int size = w / 8 * h;
+    sdlInput().cursorBits.assign(data, data + size);
+    sdlInput().cursorBits.insert(sdlInput().cursorBits.end(), mask, mask + size);
+    return &fake::madeCursor;
+}
+
+void SDL_SetCursor(SDL_Cursor* cursor)
+{
+    log().record(std::string("SDL_SetCursor(") + fake::cursorName(cursor) + ")");
+    if (cursor != nullptr) {
+        sdlInput().currentCursor = cursor;
+    }
+}
+
+void SDL_FreeCursor(SDL_Cursor* cursor)
+{
+    log().record(std::string("SDL_FreeCursor(") + fake::cursorName(cursor) + ")");
 }
 }

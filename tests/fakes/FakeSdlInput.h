@@ -2,12 +2,14 @@
 #define TAMO_TESTS_FAKES_FAKESDLINPUT_H
 
 #include <SDL.h>
+#include <vector>
 
 namespace fake {
 
-// The keyboard state array and the joysticks. Joystick handles are logged as the device
-// index they were opened with, e.g. "SDL_JoystickGetButton(1, 15)"; a handle that no
-// SDL_JoystickOpen returned is logged as -1.
+// The keyboard state array, the joysticks and the cursors. Joystick handles are logged as the
+// device index they were opened with, e.g. "SDL_JoystickGetButton(1, 15)"; a handle that no
+// SDL_JoystickOpen returned is logged as -1. Cursors are logged as "default" (SDL_GetCursor's),
+// "made" (SDL_CreateCursor's) or "other", e.g. "SDL_SetCursor(made)".
 struct SdlInput {
     static constexpr int DEVICE_MAX_ = 4;
     static constexpr int BUTTON_MAX_ = 32;
@@ -23,7 +25,16 @@ struct SdlInput {
     Sint16 axes[DEVICE_MAX_][AXIS_MAX_] = {};
     // Kept by the fakes: which devices are open now.
     bool isOpen[DEVICE_MAX_] = {};
+    // SDL_CreateCursor returns null before a video mode is set, as SDL does without a window.
+    // Kept by the fakes: the cursor set last, and whether the cursor is shown.
+    const SDL_Cursor* currentCursor = nullptr;
+    bool isCursorShown = true;
+    // SDL_CreateCursor's bitmaps, data then mask, one byte per 8 pixels.
+    std::vector<Uint8> cursorBits;
 };
+
+// The cursor that SDL_GetCursor returns before any other is set.
+const SDL_Cursor* defaultCursor();
 
 SdlInput& sdlInput();
 

@@ -485,13 +485,13 @@ void InputMgrImpl::handleMouseButton(int sdlButton, bool isDown)
 
 // A button down in the last frame stays down only if it has been held without a break since
 // then; one released and pressed again meanwhile is released now and owes its press to the
-// next frame. A button up in the last frame is down now if it is held or was pressed at all.
+// next frame, held or not. A button up in the last frame is down now if it is held or was pressed at all.
 void InputMgrImpl::sampleMouse()
 {
     const std::uint8_t wasDown = mouse_.buttons;
     const auto stays = static_cast<std::uint8_t>(wasDown & heldButtons_ & heldAtSample_ & ~pressedButtons_);
     const auto comes = static_cast<std::uint8_t>(~wasDown & (heldButtons_ | pressedButtons_ | owedPresses_));
-    owedPresses_ = static_cast<std::uint8_t>(wasDown & heldButtons_ & ~stays);
+    owedPresses_ = static_cast<std::uint8_t>(wasDown & ~stays & (heldButtons_ | pressedButtons_));
     heldAtSample_ = heldButtons_;
     previousButtons_ = wasDown;
     mouse_.buttons = static_cast<std::uint8_t>(stays | comes);

@@ -4,6 +4,7 @@
 #include "fakes/FakeSdlVideo.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace fake {
@@ -52,6 +53,38 @@ const char* cursorName(const SDL_Cursor* cursor)
 }
 
 const SDL_Cursor* defaultCursor() { return &systemCursor; }
+
+SDL_Event mouseMotionEvent(int x, int y)
+{
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Uint16>(x);
+    event.motion.y = static_cast<Uint16>(y);
+    return event;
+}
+
+SDL_Event mouseButtonEvent(int sdlButton, bool isDown, int x, int y)
+{
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = static_cast<Uint8>(sdlButton);
+    event.button.state = isDown ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
+    return event;
+}
+
+SDL_Event focusEvent(bool isGained, Uint8 state)
+{
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_ACTIVEEVENT;
+    event.active.gain = isGained ? 1 : 0;
+    event.active.state = state;
+    return event;
+}
 
 }
 

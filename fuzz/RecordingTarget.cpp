@@ -1,11 +1,12 @@
 // The input recording reader: any bytes are either refused with an exception or give a
-// recording whose every frame reads back with inputs that are 0 or 1, never more frames than
-// it says it has.
+// recording whose every frame reads back with inputs that are 0 or 1, mouse buttons 1 to 5
+// and typed text without a control character, never more frames than it says it has.
 #include "Impl/Replay/InputRecording.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -20,12 +21,21 @@ void readEveryFrame(Tamo::InputRecording& recording)
 {
     unsigned char inputs[Tamo::InputCounts::PHYSICAL];
     bool isMusicPlaying = false;
+    Tamo::MouseAndText mouse;
     std::size_t frames = 0;
-    while (recording.readFrame(inputs, isMusicPlaying)) {
+    while (recording.readFrame(inputs, isMusicPlaying, mouse)) {
         for (unsigned char input : inputs) {
             if (input > 1) {
                 fail("an input read back as neither up nor down");
             }
+        }
+        if (mouse.buttons >= 1u << Tamo::MouseAndText::BUTTON_COUNT) {
+            fail("a mouse button beyond the fifth read back as held");
+        }
+        Tamo::TypedText clean;
+        clean.append(mouse.typed.text(), mouse.typed.size());
+        if (clean.size() != mouse.typed.size() || std::strlen(mouse.typed.text()) != mouse.typed.size()) {
+            fail("typed text read back with a control character or a malformed one");
         }
         ++frames;
     }

@@ -422,11 +422,14 @@ void InputMgrImpl::createBlankCursor()
     SDL_ShowCursor(SDL_ENABLE);
 }
 
+// The cursor is left hidden the SDL way, as the start-up made it: SDL2 crashes when a later
+// start-up's SDL_ShowCursor changes the cursor of a video subsystem that failed to start.
 void InputMgrImpl::freeBlankCursor()
 {
     if (blankCursor_ == nullptr) {
         return;
     }
+    SDL_ShowCursor(SDL_DISABLE);
     SDL_SetCursor(defaultCursor_);
     SDL_FreeCursor(blankCursor_);
     blankCursor_ = nullptr;

@@ -224,18 +224,15 @@ void SystemImpl::sampleInput()
     if (replay_) {
         unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT] = {};
         bool isMusicPlaying = false;
-        replay_->readFrame(inputs, isMusicPlaying);
-        // The recordings hold no mouse: it stays where it is, with nothing pressed.
         MouseAndText mouse;
-        mouse.x = inputMgr_->getMouseX();
-        mouse.y = inputMgr_->getMouseY();
+        replay_->readFrame(inputs, isMusicPlaying, mouse);
         inputMgr_->updateFrom(inputs, mouse);
         music.answerPlayingFromRecording(isMusicPlaying);
     } else {
         inputMgr_->update();
     }
     if (recorder_) {
-        recorder_->writeFrame(inputMgr_->getPhysicalInputs(), music.isMusicPlaying());
+        recorder_->writeFrame(inputMgr_->getPhysicalInputs(), music.isMusicPlaying(), inputMgr_->getMouseAndText());
     }
 }
 

@@ -243,7 +243,8 @@ TEST_F(SeamInput, TheCursorIsHiddenAsATransparentCursorThatSdlShows)
         EXPECT_EQ(cursorCalls(), (std::vector<std::string>{"SDL_SetCursor(default)", "SDL_SetCursor(made)"}));
         fake::log().clear();
     }
-    EXPECT_EQ(cursorCalls(), (std::vector<std::string>{"SDL_SetCursor(default)", "SDL_FreeCursor(made)"}));
+    EXPECT_EQ(cursorCalls(),
+              (std::vector<std::string>{"SDL_ShowCursor(0)", "SDL_SetCursor(default)", "SDL_FreeCursor(made)"}));
 }
 
 TEST_F(SeamInput, WithoutAWindowTheCursorIsOnlyNoted)

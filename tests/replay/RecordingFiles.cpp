@@ -25,7 +25,13 @@ std::string recordingBytes(const std::string& fileName, const Tamo::InputRecordi
             for (int id : frame.inputsDown) {
                 inputs[id] = 1;
             }
-            recorder.writeFrame(inputs, frame.isMusicPlaying);
+            Tamo::MouseAndText mouse;
+            mouse.x = frame.x;
+            mouse.y = frame.y;
+            mouse.buttons = static_cast<std::uint8_t>(frame.buttons);
+            mouse.wheel = frame.wheel;
+            mouse.typed.append(frame.typed.data(), frame.typed.size());
+            recorder.writeFrame(inputs, frame.isMusicPlaying, mouse);
         }
     }
     return rig::readFile(fileName);

@@ -8,10 +8,16 @@
 
 namespace replay {
 
-// One frame as a recording holds it: the physical inputs down in it and the music answer.
+// One frame as a recording holds it: the physical inputs down in it, the music answer, and
+// the mouse, by default still at the centre of seamHeader's screen.
 struct RecordedFrame {
     std::vector<int> inputsDown;
     bool isMusicPlaying = false;
+    int x = 320;
+    int y = 240;
+    unsigned buttons = 0;
+    int wheel = 0;
+    std::string typed;
 };
 
 // The header of a 640x480 window captioned "seam", as SeamTest's System starts.

@@ -20,7 +20,8 @@ namespace replay {
 
 bool operator==(const RecordedFrame& a, const RecordedFrame& b)
 {
-    return a.inputsDown == b.inputsDown && a.isMusicPlaying == b.isMusicPlaying;
+    return a.inputsDown == b.inputsDown && a.isMusicPlaying == b.isMusicPlaying && a.x == b.x && a.y == b.y
+        && a.buttons == b.buttons && a.wheel == b.wheel && a.typed == b.typed;
 }
 
 void PrintTo(const RecordedFrame& frame, std::ostream* out)
@@ -29,7 +30,8 @@ void PrintTo(const RecordedFrame& frame, std::ostream* out)
     for (int id : frame.inputsDown) {
         *out << id << " ";
     }
-    *out << (frame.isMusicPlaying ? "music}" : "silence}");
+    *out << (frame.isMusicPlaying ? "music" : "silence") << " at " << frame.x << "," << frame.y << " buttons "
+         << frame.buttons << " wheel " << frame.wheel << " typed \"" << frame.typed << "\"}";
 }
 
 }
@@ -50,7 +52,8 @@ std::vector<RecordedFrame> replayed(InputRecording& recording)
     std::vector<RecordedFrame> frames;
     unsigned char inputs[InputCounts::PHYSICAL];
     bool isMusicPlaying = false;
-    while (recording.readFrame(inputs, isMusicPlaying)) {
+    Tamo::MouseAndText mouse;
+    while (recording.readFrame(inputs, isMusicPlaying, mouse)) {
         RecordedFrame frame;
         for (int id = 0; id < InputCounts::PHYSICAL; ++id) {
             if (inputs[id] != 0) {
@@ -58,6 +61,11 @@ std::vector<RecordedFrame> replayed(InputRecording& recording)
             }
         }
         frame.isMusicPlaying = isMusicPlaying;
+        frame.x = mouse.x;
+        frame.y = mouse.y;
+        frame.buttons = mouse.buttons;
+        frame.wheel = mouse.wheel;
+        frame.typed = mouse.typed.text();
         frames.push_back(frame);
     }
     return frames;
@@ -182,6 +190,89 @@ TEST_F(RecordingFormat, ALastRecordCutShortIsDroppedAndTheFramesBeforeItReplay)
     }
 }
 
+// Frames of a drag with the left button, a right click, the wheel both ways and typed text,
+// with the pointer over the margins of a full screen on both sides.
+std::vector<RecordedFrame> mouseFrames()
+{
+    std::vector<RecordedFrame> frames(9);
+    frames[1].x = 10;
+    frames[1].y = 20;
+    frames[1].buttons = 1;
+    frames[2] = frames[1];
+    frames[2].x = -80;
+    frames[2].y = 500;
+    frames[3] = frames[2];
+    frames[3].buttons = 1 | 4;
+    frames[3].wheel = 3;
+    frames[4] = frames[3];
+    frames[4].buttons = 31;
+    frames[4].wheel = -2;
+    frames[4].typed = "n\xC3\xA9\xF0\x9F\x98\x80";
+    frames[5] = frames[4];
+    frames[5].wheel = 0;
+    frames[5].typed = std::string(Tamo::TypedText::SIZE_MAX_, 'z');
+    frames[6] = frames[5];
+    frames[6].typed.clear();
+    frames[6].x = INT_MIN;
+    frames[6].y = INT_MAX;
+    frames[6].buttons = 0;
+    frames[6].inputsDown = {Tamo::K_ENTER};
+    frames[7] = frames[6];
+    frames[8] = frames[7];
+    frames[8].isMusicPlaying = true;
+    return frames;
+}
+
+TEST_F(RecordingFormat, EveryFrameReplaysItsMouseAndTypedText)
+{
+    const std::vector<RecordedFrame> frames = mouseFrames();
+    InputRecording recording = parsed(record(frames));
+    EXPECT_EQ(replayed(recording), frames);
+}
+
+TEST_F(RecordingFormat, OnlyWhatChangedInTheMouseIsWritten)
+{
+    RecordedFrame held;
+    held.x = -5;
+    held.y = 7;
+    held.buttons = 2;
+    const std::size_t oneFrame = record({held}).size();
+    const std::size_t hundredMore = record(std::vector<RecordedFrame>(101, held)).size();
+    EXPECT_EQ(hundredMore - oneFrame, 200u) << "an idle frame with the mouse held still";
+    RecordedFrame moved = held;
+    moved.x = -6;
+    EXPECT_EQ(record({held, moved}).size() - oneFrame, 2u + 8u) << "a frame of a drag";
+    RecordedFrame turned = held;
+    turned.wheel = 1;
+    EXPECT_EQ(record({held, turned, turned}).size() - oneFrame, 2 * (2u + 4u)) << "frames of the wheel";
+}
+
+// Version 1 holds no mouse: its frames replay with the pointer at the screen's centre and
+// nothing held, and its flags have no mouse bits.
+TEST_F(RecordingFormat, AVersionOneRecordingReplaysWithTheMouseStillAtTheCentre)
+{
+    std::string bytes = record(FRAMES);
+    bytes[InputRecording::MAGIC_SIZE] = '\x01';
+    InputRecording recording = parsed(bytes);
+    EXPECT_EQ(replayed(recording), FRAMES);
+}
+
+TEST_F(RecordingFormat, ALastRecordCutShortInItsMouseFieldsIsDropped)
+{
+    const std::vector<RecordedFrame> frames = mouseFrames();
+    const std::string complete = record(frames);
+    const std::string withoutLast = record(std::vector<RecordedFrame>(frames.begin(), frames.end() - 1));
+    const std::string longer = record({frames[0], frames[4]});
+    const std::string first = record({frames[0]});
+    for (std::size_t cut = 1; cut < longer.size() - first.size(); ++cut) {
+        InputRecording recording = parsed(longer.substr(0, longer.size() - cut));
+        EXPECT_EQ(recording.getFrameCount(), 1u) << cut << " bytes cut";
+        EXPECT_TRUE(recording.isCutShort()) << cut << " bytes cut";
+    }
+    EXPECT_EQ(parsed(complete).getFrameCount(), frames.size());
+    EXPECT_EQ(parsed(withoutLast).getFrameCount(), frames.size() - 1);
+}
+
 // A recording is read whole, so its size is bounded before anything is read: 512 MiB. The
 // files are a header and then a hole, which takes no disk and reads as frames where nothing
 // changed.
@@ -261,7 +352,7 @@ TEST_F(RecordingFormat, AWriteFailureStopsTheRecordingWithOneLine)
         const FileSizeLimit limit(160);
         Tamo::InputRecorder recorder(fileName, replay::seamHeader());
         const unsigned char inputs[InputCounts::PHYSICAL] = {};
-        recorder.writeFrame(inputs, false);
+        recorder.writeFrame(inputs, false, Tamo::MouseAndText());
         EXPECT_FALSE(recorder.isRecording());
     }
     const std::string report = stderrText.text();

@@ -169,6 +169,75 @@ TEST_F(RunVariables, AReplayGivesTheGameTheRecordedFramesAndEndsWithThem)
     EXPECT_EQ(countOf("SDL_JoystickUpdate("), 0u);
 }
 
+std::string mouseSeen(Tamo::InputMgr* input)
+{
+    std::string seen = std::to_string(input->getMouseX()) + "," + std::to_string(input->getMouseY()) + " wheel "
+        + std::to_string(input->getMouseWheel());
+    for (int button = Tamo::MOUSE_LEFT; button <= Tamo::MOUSE_X2; ++button) {
+        seen += input->isMousePressed(button) ? " P" : " -";
+        seen += input->isMouseTriggered(button) ? "T" : "-";
+        seen += input->isMouseReleased(button) ? "R" : "-";
+    }
+    return seen;
+}
+
+// The events that frame `frame` polls, during a recorded drag: pressed at (100, 50), moved
+// to (300, 400) with a click of the right button and the wheel, released there.
+std::vector<SDL_Event> dragEvents(int frame)
+{
+    switch (frame) {
+    case 2:
+        return {fake::mouseMotionEvent(100, 50), fake::mouseButtonEvent(SDL_BUTTON_LEFT, true, 100, 50)};
+    case 3:
+        return {fake::mouseMotionEvent(300, 400), fake::mouseButtonEvent(SDL_BUTTON_RIGHT, true, 300, 400),
+                fake::mouseButtonEvent(SDL_BUTTON_RIGHT, false, 300, 400),
+                fake::mouseButtonEvent(SDL_BUTTON_WHEELUP, true, 300, 400)};
+    case 5:
+        return {fake::mouseButtonEvent(SDL_BUTTON_LEFT, false, 300, 400)};
+    default:
+        return {};
+    }
+}
+
+TEST_F(RunVariables, AReplayAnswersTheMouseFromTheFileAndNeverFromThePointer)
+{
+    const std::string fileName = dir_.path("run.rec");
+    std::vector<std::string> recorded;
+    {
+        rig::ScopedVariable record("TAMO_RECORD", fileName);
+        Tamo::System* system = initializedSystem();
+        // A frame's wait sleeps many times; its events are queued at the first.
+        fake::sdlCore().onDelay = [system, queuedFor = 0](Uint32) mutable {
+            const int frame = system->getFrameCount() + 1;
+            for (const SDL_Event& event : frame != queuedFor ? dragEvents(frame) : std::vector<SDL_Event>()) {
+                fake::sdlCore().events.push_back(event);
+            }
+            queuedFor = frame;
+        };
+        Tamo::InputMgr* input = system->getInputMgr();
+        recorded = runNoting(
+            system, [input] { return mouseSeen(input); }, 7);
+    }
+    restart();
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
+    Tamo::System* system = initializedSystem();
+    for (int i = 0; i < 3; ++i) {
+        fake::sdlCore().events.push_back(fake::mouseMotionEvent(7, 7));
+        fake::sdlCore().events.push_back(fake::mouseButtonEvent(SDL_BUTTON_MIDDLE, true, 7, 7));
+        fake::sdlCore().events.push_back(fake::mouseButtonEvent(SDL_BUTTON_WHEELDOWN, true, 7, 7));
+    }
+    Tamo::InputMgr* input = system->getInputMgr();
+    const std::vector<std::string> replayed = runNoting(system, [input] { return mouseSeen(input); });
+    EXPECT_EQ(replayed, recorded);
+    // The task's first update is in frame 2.
+    ASSERT_EQ(recorded.size(), 6u);
+    EXPECT_EQ(recorded.at(0), "100,50 wheel 0 PT- --- --- --- ---");
+    EXPECT_EQ(recorded.at(1), "300,400 wheel 1 P-- --- PT- --- ---");
+    EXPECT_EQ(recorded.at(2), "300,400 wheel 0 P-- --- --R --- ---");
+    EXPECT_EQ(recorded.at(3), "300,400 wheel 0 --R --- --- --- ---");
+}
+
 // A killed game leaves its last frame record cut short: the replay plays the complete frames
 // and then says how many there were, since the run ended earlier than the game did.
 TEST_F(RunVariables, AReplayOfACutRecordingSaysHowManyFramesItHeldWhenItEnds)

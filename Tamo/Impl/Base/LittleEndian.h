@@ -19,6 +19,14 @@ inline std::uint32_t readLittleEndian(const std::uint8_t* bytes, std::size_t byt
     return value;
 }
 
+// Into `bytes`, which holds `byteCount` bytes: for records that are built without allocating.
+inline void writeLittleEndian(std::uint8_t* bytes, std::uint32_t value, std::size_t byteCount)
+{
+    for (std::size_t i = 0; i < byteCount; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
 inline void appendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, std::size_t byteCount)
 {
     for (std::size_t i = 0; i < byteCount; ++i) {

@@ -49,8 +49,11 @@ std::FILE* openRecordingFile(const std::string& fileName, std::string& whyNot)
 }
 
 InputRecorder::InputRecorder(const std::string& fileName, const InputRecording::Header& header)
-    : fileName_(fileName), file_(nullptr), previous_(), record_()
+    : fileName_(fileName), file_(nullptr), previous_(), previousMouse_(), record_()
 {
+    // Where the replay's pointer starts, as the input manager's does.
+    previousMouse_.x = header.width / 2;
+    previousMouse_.y = header.height / 2;
     std::string whyNot;
     file_ = openRecordingFile(fileName, whyNot);
     if (file_ == nullptr) {
@@ -85,7 +88,7 @@ void InputRecorder::writeHeader(const InputRecording::Header& header)
     write(bytes.data(), bytes.size());
 }
 
-void InputRecorder::writeFrame(const unsigned char* inputs, bool isMusicPlaying)
+void InputRecorder::writeFrame(const unsigned char* inputs, bool isMusicPlaying, const MouseAndText& mouse)
 {
     if (file_ == nullptr) {
         return;
@@ -98,9 +101,43 @@ void InputRecorder::writeFrame(const unsigned char* inputs, bool isMusicPlaying)
             previous_[id] = isDown;
         }
     }
-    record_[0] = isMusicPlaying ? InputRecording::MUSIC_PLAYING_FLAG : 0;
+    std::size_t size = 2 + count;
+    const std::uint8_t mouseFlags = putMouseFields(mouse, size);
+    record_[0] = static_cast<std::uint8_t>((isMusicPlaying ? InputRecording::MUSIC_PLAYING_FLAG : 0) | mouseFlags);
     record_[1] = static_cast<std::uint8_t>(count);
-    write(record_, 2 + count);
+    write(record_, size);
+}
+
+std::uint8_t InputRecorder::putMouseFields(const MouseAndText& mouse, std::size_t& size)
+{
+    const auto put = [this, &size](std::uint32_t value, std::size_t byteCount) {
+        writeLittleEndian(record_ + size, value, byteCount);
+        size += byteCount;
+    };
+    std::uint8_t flags = 0;
+    if (mouse.x != previousMouse_.x || mouse.y != previousMouse_.y) {
+        flags |= InputRecording::POINTER_FLAG;
+        put(static_cast<std::uint32_t>(mouse.x), 4);
+        put(static_cast<std::uint32_t>(mouse.y), 4);
+    }
+    if (mouse.buttons != previousMouse_.buttons) {
+        flags |= InputRecording::BUTTONS_FLAG;
+        put(mouse.buttons, 1);
+    }
+    if (mouse.wheel != 0) {
+        flags |= InputRecording::WHEEL_FLAG;
+        put(static_cast<std::uint32_t>(mouse.wheel), 4);
+    }
+    if (mouse.typed.size() != 0) {
+        flags |= InputRecording::TYPED_FLAG;
+        put(static_cast<std::uint32_t>(mouse.typed.size()), 1);
+        std::memcpy(record_ + size, mouse.typed.text(), mouse.typed.size());
+        size += mouse.typed.size();
+    }
+    previousMouse_.x = mouse.x;
+    previousMouse_.y = mouse.y;
+    previousMouse_.buttons = mouse.buttons;
+    return flags;
 }
 
 void InputRecorder::write(const std::uint8_t* bytes, std::size_t count)

@@ -20,20 +20,25 @@ public:
     InputRecorder& operator=(const InputRecorder&) = delete;
 
     bool isRecording() const { return file_ != nullptr; }
-    // `inputs` holds one flag per physical input, 1 when down, as the frame sampled them.
-    void writeFrame(const unsigned char* inputs, bool isMusicPlaying);
+    // `inputs` holds one flag per physical input, 1 when down, as the frame sampled them and
+    // `mouse` the frame's mouse and typed text.
+    void writeFrame(const unsigned char* inputs, bool isMusicPlaying, const MouseAndText& mouse);
 
 private:
     void writeHeader(const InputRecording::Header& header);
     // The file is open; a failed write stops the recording.
     void write(const std::uint8_t* bytes, std::size_t count);
     void stop();
+    // Appends the fields of what changed in the mouse at the record's `size`; returns the flags.
+    std::uint8_t putMouseFields(const MouseAndText& mouse, std::size_t& size);
 
     std::string fileName_;
     std::FILE* file_;
     unsigned char previous_[InputCounts::PHYSICAL];
-    // Flags, count and at most every physical input but INPUT_NONE.
-    std::uint8_t record_[2 + InputCounts::PHYSICAL];
+    MouseAndText previousMouse_;
+    // Flags, count, at most every physical input but INPUT_NONE, and every mouse field: the
+    // pointer, the buttons, the wheel and the typed text with its length.
+    std::uint8_t record_[2 + InputCounts::PHYSICAL + 8 + 1 + 4 + 1 + TypedText::SIZE_MAX_];
 };
 
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,14 +96,77 @@ void readCaption(HeaderReader& reader, InputRecording::Header& header)
     header.caption.assign(reinterpret_cast<const char*>(bytes), length);
 }
 
+using Damaged = std::function<std::runtime_error(const std::string& what)>;
+
+std::uint8_t knownFlags(std::uint32_t version)
+{
+    if (version == InputRecording::VERSION_WITHOUT_MOUSE) {
+        return InputRecording::MUSIC_PLAYING_FLAG;
+    }
+    return InputRecording::MUSIC_PLAYING_FLAG | InputRecording::POINTER_FLAG | InputRecording::BUTTONS_FLAG
+        | InputRecording::WHEEL_FLAG | InputRecording::TYPED_FLAG;
+}
+
+// The length of the mouse fields that the flags announce from `at`, with `at` added, or 0
+// when the record is cut short.
+std::size_t checkMouseFields(const std::uint8_t* record, std::size_t available, std::size_t at, const Damaged& damaged)
+{
+    const std::uint8_t flags = record[0];
+    const auto has = [&at, available](std::size_t count) { return available - at >= count; };
+    if ((flags & InputRecording::POINTER_FLAG) != 0) {
+        if (!has(8)) {
+            return 0;
+        }
+        at += 8;
+    }
+    if ((flags & InputRecording::BUTTONS_FLAG) != 0) {
+        if (!has(1)) {
+            return 0;
+        }
+        if (record[at] >= 1u << MouseAndText::BUTTON_COUNT) {
+            throw damaged("buttons " + std::to_string(record[at]));
+        }
+        at += 1;
+    }
+    if ((flags & InputRecording::WHEEL_FLAG) != 0) {
+        if (!has(4)) {
+            return 0;
+        }
+        if (readLittleEndian(record + at, 4) == 0) {
+            throw damaged("a wheel turned by 0 notches");
+        }
+        at += 4;
+    }
+    if ((flags & InputRecording::TYPED_FLAG) != 0) {
+        if (!has(1)) {
+            return 0;
+        }
+        const std::size_t length = record[at];
+        if (length == 0) {
+            throw damaged("typed text of 0 bytes");
+        }
+        if (!has(1 + length)) {
+            return 0;
+        }
+        TypedText typed;
+        typed.append(reinterpret_cast<const char*>(record + at + 1), length);
+        if (typed.size() != length) {
+            throw damaged("typed text that is not UTF-8 without control characters");
+        }
+        at += 1 + length;
+    }
+    return at;
+}
+
 // The length of the frame record at `record` within `available` bytes, or 0 when the
 // record is cut short by the end of the file; throws when it breaks the format.
-std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, std::size_t frame)
+std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, std::size_t frame,
+                             std::uint32_t version)
 {
-    const auto damaged = [frame](const std::string& what) {
+    const Damaged damaged = [frame](const std::string& what) {
         return std::runtime_error("frame " + std::to_string(frame) + " is damaged (" + what + ")");
     };
-    if ((record[0] & ~InputRecording::MUSIC_PLAYING_FLAG) != 0) {
+    if ((record[0] & ~knownFlags(version)) != 0) {
         throw damaged("unknown flags " + std::to_string(record[0]));
     }
     if (available < 2) {
@@ -120,7 +184,7 @@ std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, 
         }
         previous = id;
     }
-    return available < 2 + count ? 0 : 2 + count;
+    return available < 2 + count ? 0 : checkMouseFields(record, available, 2 + count, damaged);
 }
 
 }
@@ -131,20 +195,23 @@ InputRecording InputRecording::parse(const std::uint8_t* data, std::size_t size)
     HeaderReader reader(data, size);
     reader.take(MAGIC_SIZE);
     const std::uint32_t version = reader.number(2);
-    if (version != VERSION) {
+    if (version != VERSION && version != VERSION_WITHOUT_MOUSE) {
         throw std::runtime_error("it is a recording of version " + std::to_string(version)
-                                 + "; this Tamo reads version " + std::to_string(VERSION));
+                                 + "; this Tamo reads versions " + std::to_string(VERSION_WITHOUT_MOUSE) + " and "
+                                 + std::to_string(VERSION));
     }
     InputRecording recording;
     readFlagsAndSize(reader, recording.header_);
     readVolume(reader, recording.header_);
     readAssignments(reader, recording.header_);
     readCaption(reader, recording.header_);
+    recording.mouse_.x = recording.header_.width / 2;
+    recording.mouse_.y = recording.header_.height / 2;
 
     const std::size_t begin = reader.offset();
     std::size_t end = begin;
     while (end < size) {
-        const std::size_t length = checkFrameRecord(data + end, size - end, recording.frameCount_);
+        const std::size_t length = checkFrameRecord(data + end, size - end, recording.frameCount_, version);
         if (length == 0) {
             break;
         }
@@ -241,19 +308,48 @@ InputRecording InputRecording::read(const std::string& fileName)
     }
 }
 
-bool InputRecording::readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying)
+bool InputRecording::readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying,
+                               MouseAndText& mouse)
 {
     if (!hasFrameLeft()) {
         return false;
     }
-    isMusicPlaying = (frames_[offset_] & MUSIC_PLAYING_FLAG) != 0;
-    const std::size_t count = frames_[offset_ + 1];
+    const std::uint8_t* record = frames_.data() + offset_;
+    const std::uint8_t flags = record[0];
+    isMusicPlaying = (flags & MUSIC_PLAYING_FLAG) != 0;
+    const std::size_t count = record[1];
     for (std::size_t i = 0; i < count; ++i) {
-        inputs_[frames_[offset_ + 2 + i]] ^= 1;
+        inputs_[record[2 + i]] ^= 1;
     }
     offset_ += 2 + count;
+    readMouseFields(flags);
     std::memcpy(inputs, inputs_, sizeof inputs_);
+    mouse = mouse_;
     return true;
+}
+
+// In the order that the flags' bits give, as checked by parse.
+void InputRecording::readMouseFields(std::uint8_t flags)
+{
+    const auto take = [this](std::size_t count) {
+        const std::uint32_t value = readLittleEndian(frames_.data() + offset_, count);
+        offset_ += count;
+        return value;
+    };
+    if ((flags & POINTER_FLAG) != 0) {
+        mouse_.x = static_cast<std::int32_t>(take(4));
+        mouse_.y = static_cast<std::int32_t>(take(4));
+    }
+    if ((flags & BUTTONS_FLAG) != 0) {
+        mouse_.buttons = static_cast<std::uint8_t>(take(1));
+    }
+    mouse_.wheel = (flags & WHEEL_FLAG) != 0 ? static_cast<std::int32_t>(take(4)) : 0;
+    mouse_.typed.clear();
+    if ((flags & TYPED_FLAG) != 0) {
+        const std::size_t length = take(1);
+        mouse_.typed.append(reinterpret_cast<const char*>(frames_.data() + offset_), length);
+        offset_ += length;
+    }
 }
 
 }

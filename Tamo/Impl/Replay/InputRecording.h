@@ -2,6 +2,7 @@
 #define TAMO_IMPL_REPLAY_INPUTRECORDING_H
 
 #include "Impl/Input/InputCounts.h"
+#include "Impl/Input/MouseAndText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,24 +12,36 @@
 namespace Tamo {
 
 // A recorded run as a replay reads it: what decided the run, then the input manager's
-// physical inputs and the music answer of every frame.
+// physical inputs, its mouse and typed text, and the music answer of every frame.
 //
 // The file, all numbers little-endian:
-//     "TAMOREC\n", version (u16), full screen (u8 0 or 1), logical width and height (i32 each),
-//     master volume (f32, 0 ... 1), the 160 assignments (u8 each, 0 ... 133), caption length
-//     (u16) and caption bytes,
+//     "TAMOREC\n", version (u16, 1 or 2), full screen (u8 0 or 1), logical width and height
+//     (i32 each), master volume (f32, 0 ... 1), the 160 assignments (u8 each, 0 ... 133),
+//     caption length (u16) and caption bytes,
 // then one record per frame:
-//     flags (u8: bit 0 music playing, the others clear), count (u8), the `count` identifiers
-//     (u8, 1 ... 133, ascending) whose state differs from the frame before.
-// Before the first frame every input is up. A last record cut short, as a killed game leaves
-// it, is dropped; anything else that breaks these rules refuses the whole file.
+//     flags (u8), count (u8), the `count` identifiers (u8, 1 ... 133, ascending) whose state
+//     differs from the frame before, and then, each only when its flag is set, in this order:
+//     bit 1 the pointer moved: x and y (i32 each, screen pixels);
+//     bit 2 the buttons changed: the buttons held (u8, bit b - 1 for button b, 1 ... 5);
+//     bit 3 the wheel turned: its notches (i32, not 0);
+//     bit 4 text was typed: its length (u8, not 0) and its bytes (UTF-8, no control character).
+//     Bit 0 is the music playing; the others are clear. Version 1 has only bit 0 and no mouse.
+// Before the first frame every input and button is up and the pointer is at the screen's
+// centre. A last record cut short, as a killed game leaves it, is dropped; anything else that
+// breaks these rules refuses the whole file.
 class InputRecording {
 public:
     static constexpr char MAGIC[] = "TAMOREC\n";
     static constexpr std::size_t MAGIC_SIZE = sizeof MAGIC - 1;
-    static constexpr std::uint16_t VERSION = 1;
+    static constexpr std::uint16_t VERSION = 2;
+    // Recordings without the mouse, which still replay.
+    static constexpr std::uint16_t VERSION_WITHOUT_MOUSE = 1;
     static constexpr int ASSIGNMENT_COUNT = InputCounts::VIRTUAL * InputCounts::SLOTS;
     static constexpr std::uint8_t MUSIC_PLAYING_FLAG = 1;
+    static constexpr std::uint8_t POINTER_FLAG = 2;
+    static constexpr std::uint8_t BUTTONS_FLAG = 4;
+    static constexpr std::uint8_t WHEEL_FLAG = 8;
+    static constexpr std::uint8_t TYPED_FLAG = 16;
     static constexpr std::size_t CAPTION_SIZE_MAX = 4096;
     // Far beyond any session (two bytes a frame is over four years at 62.5 frames a second),
     // and small enough to read whole.
@@ -54,11 +67,13 @@ public:
     // True when the file ended inside a frame record, as a killed game leaves it: that frame
     // was dropped.
     bool isCutShort() const { return isCutShort_; }
-    // The next frame: one flag per physical input, 1 when down. False once none is left.
-    bool readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying);
+    // The next frame: one flag per physical input, 1 when down, and the mouse and typed text.
+    // False once none is left.
+    bool readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying, MouseAndText& mouse);
 
 private:
     InputRecording() = default;
+    void readMouseFields(std::uint8_t flags);
 
     Header header_;
     // The complete frame records only, already checked.
@@ -67,6 +82,7 @@ private:
     bool isCutShort_ = false;
     std::size_t offset_ = 0;
     unsigned char inputs_[InputCounts::PHYSICAL] = {};
+    MouseAndText mouse_;
 };
 
 }

@@ -63,8 +63,9 @@ Uint8 blankCursorBits[BLANK_CURSOR_SIZE] = {};
 InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
     : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_(), placement_(std::move(placement)),
       mouse_(), previousButtons_(0), pendingX_(0), pendingY_(0), heldButtons_(0), pressedButtons_(0), pendingWheel_(0),
-      heldAtSample_(0), owedPresses_(0), typedMutex_(), pendingTyped_(), isCursorVisible_(false),
-      defaultCursor_(nullptr), blankCursor_(nullptr)
+      heldAtSample_(0), owedPresses_(0), typedMutex_(), pendingTyped_(),
+      textInput_(&InputMgrImpl::receiveTypedText, this), isCursorVisible_(false), defaultCursor_(nullptr),
+      blankCursor_(nullptr)
 {
     openJoysticks();
     loadAssignments();
@@ -516,6 +517,11 @@ void InputMgrImpl::forgetMouseEvents()
     pendingWheel_ = 0;
     const std::lock_guard<std::mutex> lock(typedMutex_);
     pendingTyped_.clear();
+}
+
+void InputMgrImpl::receiveTypedText(void* self, const char* utf8)
+{
+    static_cast<InputMgrImpl*>(self)->receiveTypedText(utf8);
 }
 
 void InputMgrImpl::receiveTypedText(const char* utf8)

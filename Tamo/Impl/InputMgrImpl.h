@@ -3,6 +3,7 @@
 
 #include "Impl/Input/InputCounts.h"
 #include "Impl/Input/MouseAndText.h"
+#include "Impl/Input/TextInput.h"
 
 #include <Tamo/InputMgr.h>
 
@@ -115,6 +116,7 @@ private:
     void handleMouseButton(int sdlButton, bool isDown);
     void sampleMouse();
     void forgetMouseEvents();
+    static void receiveTypedText(void* self, const char* utf8);
 
     unsigned char current_[INPUT_COUNT_];
     unsigned char previous_[INPUT_COUNT_];
@@ -139,6 +141,7 @@ private:
     std::uint8_t owedPresses_;
     std::mutex typedMutex_;
     TypedText pendingTyped_;
+    TextInput textInput_;
     bool isCursorVisible_;
     SDL_Cursor* defaultCursor_;
     SDL_Cursor* blankCursor_;

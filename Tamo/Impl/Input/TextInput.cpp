@@ -1,0 +1,76 @@
+#include "Impl/Input/TextInput.h"
+
+#include <cstdint>
+#include <cstring>
+#include <dlfcn.h>
+
+namespace Tamo {
+
+namespace {
+
+// SDL2's SDL_TextInputEvent, whose header cannot be included beside SDL 1.2's.
+constexpr std::uint32_t SDL2_TEXTINPUT = 0x303;
+constexpr std::size_t SDL2_TEXT_SIZE = 32;
+struct Sdl2TextInputEvent {
+    std::uint32_t type;
+    std::uint32_t timestamp;
+    std::uint32_t windowID;
+    char text[SDL2_TEXT_SIZE];
+};
+
+using EventFilter = int (*)(void* userdata, void* event);
+using EventWatchFunction = void (*)(EventFilter filter, void* userdata);
+using StartTextInputFunction = void (*)();
+
+constexpr char SDL2_LIBRARY[] = "libSDL2-2.0.so.0";
+
+template <typename Function> Function find(void* library, const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(library, name));
+}
+
+}
+
+TextInput::TextInput(Receiver receiver, void* context) : receiver_(receiver), context_(context), sdl2_(nullptr)
+{
+    // RTLD_NOLOAD: only the copy already there is of use, as only it queues the window's events.
+    void* sdl2 = dlopen(SDL2_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (sdl2 == nullptr) {
+        return;
+    }
+    const auto addWatch = find<EventWatchFunction>(sdl2, "SDL_AddEventWatch");
+    const auto startTextInput = find<StartTextInputFunction>(sdl2, "SDL_StartTextInput");
+    if (addWatch == nullptr || startTextInput == nullptr
+        || find<EventWatchFunction>(sdl2, "SDL_DelEventWatch") == nullptr) {
+        dlclose(sdl2);
+        return;
+    }
+    sdl2_ = sdl2;
+    addWatch(&TextInput::watch, this);
+    startTextInput();
+}
+
+TextInput::~TextInput()
+{
+    if (sdl2_ == nullptr) {
+        return;
+    }
+    find<EventWatchFunction>(sdl2_, "SDL_DelEventWatch")(&TextInput::watch, this);
+    dlclose(sdl2_);
+}
+
+// The text is cut at its terminator or at the field's end, whichever comes first.
+int TextInput::watch(void* self, void* event)
+{
+    const auto* textEvent = static_cast<const Sdl2TextInputEvent*>(event);
+    if (textEvent->type == SDL2_TEXTINPUT) {
+        char text[SDL2_TEXT_SIZE + 1] = {};
+        std::memcpy(text, textEvent->text, SDL2_TEXT_SIZE);
+        const auto* input = static_cast<const TextInput*>(self);
+        input->receiver_(input->context_, text);
+    }
+    // An event watch's answer is ignored; 1 as for a filter that keeps the event.
+    return 1;
+}
+
+}

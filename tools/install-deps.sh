@@ -37,8 +37,9 @@ demo=(
 test=(
   googletest libgtest-dev libbenchmark-dev
   xauth
-  # The tests read frames back from the X window (Xlib).
-  libx11-dev
+  # The tests read frames back from the X window (Xlib) and the cursor from the X server
+  # (XFixes).
+  libx11-dev libxfixes-dev
   # The tests' window searches (xwininfo), and the core fonts that the private X server
   # needs for SDL's message box to draw its text.
   x11-utils xfonts-base

@@ -5,14 +5,12 @@
 
 namespace rig {
 
-KeyScript::KeyScript(const std::string& caption, const std::string& steps)
+KeyScript::KeyScript(const std::string& caption, const std::string& steps, bool isPointerLeft)
 {
     // The search for the window is bounded, so that a window that never appears fails the
     // script instead of hanging it.
-    const std::string command = "w=$(timeout 30 xdotool search --sync --name '^" + caption
-        + "$' | head -n 1) && "
-          "xdotool mousemove --window \"$w\" 5 5 && sleep 0.1 && xdotool "
-        + steps;
+    const std::string command = "w=$(timeout 30 xdotool search --sync --name '^" + caption + "$' | head -n 1) && "
+        + (isPointerLeft ? "" : "xdotool mousemove --window \"$w\" 5 5 && sleep 0.1 && ") + "xdotool " + steps;
     thread_ = std::thread([this, command] { status_ = std::system(command.c_str()); });
 }
 

@@ -13,8 +13,10 @@ namespace rig {
 class KeyScript {
 public:
     // `steps` are xdotool commands, e.g. "keydown Escape", "sleep 0.2", "keyup Escape",
-    // run after the window captioned `caption` has appeared.
-    KeyScript(const std::string& caption, const std::string& steps);
+    // run after the window captioned `caption` has appeared, with the window's id in $w (as
+    // in "mousemove --window $w 10 20"). Unless `isPointerLeft`, the pointer is first moved
+    // into the window.
+    KeyScript(const std::string& caption, const std::string& steps, bool isPointerLeft = false);
     ~KeyScript();
     KeyScript(const KeyScript&) = delete;
     KeyScript& operator=(const KeyScript&) = delete;

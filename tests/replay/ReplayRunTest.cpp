@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -43,13 +44,56 @@ TEST_F(ReplayRun, AKeyReassignedOnTheKeyScreenIsReassignedInTheReplayAndSystemIn
     ASSERT_EQ(player.status(), 0);
     ASSERT_EQ(status_, 0) << recorded;
     ASSERT_NE(readFile(path("system.ini")).find("VC1_LEFT_0=11\r\n"), std::string::npos);
-    ASSERT_EQ(recorded.find("left 0\n"), std::string::npos) << recorded;
+    ASSERT_EQ(recorded.find("left 0 "), std::string::npos) << recorded;
 
     rig::writeFile(path("system.ini"), "[Input]\r\nVC1_LEFT_0=0\r\n");
     const std::string replayed = runGame("TAMO_REPLAY=run.rec TAMO_UNPACED=1");
     EXPECT_EQ(status_, 0);
     EXPECT_EQ(replayed, recorded);
     EXPECT_EQ(readFile(path("system.ini")), "[Input]\r\nVC1_LEFT_0=0\r\n");
+}
+
+// Screenshots every 10 frames up to frame 3000, in `directory`: the run ends well before.
+std::string screenshotsEveryTenFrames(const std::string& directory)
+{
+    std::string frames;
+    for (int frame = 10; frame <= 3000; frame += 10) {
+        frames += (frames.empty() ? "" : ",") + std::to_string(frame);
+    }
+    return "TAMO_SCREENSHOTS=" + directory + ":" + frames;
+}
+
+// The player drags with the left button, turns the wheel and drags with the right one; the
+// replay, unpaced on a private X server of its own, shows the same frames and ends in the same
+// state.
+TEST_F(ReplayRun, AMouseDragReplaysWithTheSameScreenshotsAndEndState)
+{
+    rig::KeyScript player("replay game",
+                          "mousemove --window $w 50 50 sleep 0.2 mousedown 1 sleep 0.1 mousemove --window $w 100 80 "
+                          "sleep 0.1 mousemove --window $w 150 120 sleep 0.1 mouseup 1 sleep 0.1 click 4 sleep 0.1 "
+                          "mousedown 3 mousemove --window $w 200 60 sleep 0.1 mouseup 3 sleep 0.2 "
+                              + holdKey("Escape"));
+    ASSERT_EQ(std::system(("mkdir " + path("recorded") + " " + path("replayed")).c_str()), 0);
+    const std::string recorded = runGame("TAMO_RECORD=run.rec " + screenshotsEveryTenFrames("recorded"));
+    player.join();
+    ASSERT_EQ(player.status(), 0);
+    ASSERT_EQ(status_, 0) << recorded;
+    ASSERT_NE(recorded.find(" mouse 200,60 "), std::string::npos) << recorded;
+    ASSERT_EQ(recorded.find(" dragged 0 "), std::string::npos) << recorded;
+    ASSERT_NE(recorded.find(" wheel 1\n"), std::string::npos) << recorded;
+
+    const std::string replayed = runGame("TAMO_REPLAY=run.rec TAMO_UNPACED=1 " + screenshotsEveryTenFrames("replayed"),
+                                         TAMO_TEST_SOURCE_DIR "/../bin/tamo-xvfb");
+    EXPECT_EQ(status_, 0);
+    EXPECT_EQ(replayed, recorded);
+    int compared = 0;
+    for (int frame = 10; frame <= 3000; frame += 10) {
+        const std::string name = "/frame-" + std::to_string(frame) + ".png";
+        const std::string picture = readFile(path("recorded") + name);
+        EXPECT_EQ(readFile(path("replayed") + name), picture) << name;
+        compared += picture.empty() ? 0 : 1;
+    }
+    EXPECT_GT(compared, 0);
 }
 
 // Killed in the middle of the run, the game leaves every frame it finished; a record cut

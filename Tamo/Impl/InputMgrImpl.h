@@ -83,6 +83,8 @@ public:
     void handleEvent(const SDL_Event& event);
     // Text typed since the last update, as UTF-8; may come from any thread.
     void receiveTypedText(const char* utf8);
+    // Forgets the presses that this frame had to leave to the next one, as a release came first.
+    void dropDeferredPresses() { owedPresses_ = 0; }
     const char* getInputName(int id);
     // For an identifier that is no virtual input: an empty label of its own, never null.
     char* getLabel(int vcButtonID);

@@ -204,10 +204,8 @@ void SystemImpl::runFrame()
         graphicMgr_->toggleFullScreen();
     }
     graphicMgr_->beginFrame();
-    if (isVolumeConfigOpen_) {
-        isVolumeConfigOpen_ = volumeConfig();
-    } else if (isKeyConfigOpen_) {
-        isKeyConfigOpen_ = keyConfig();
+    if (isConfigScreenOpen()) {
+        runScreenFrame();
     } else {
         runGameFrame();
     }
@@ -246,6 +244,18 @@ void SystemImpl::requestScreenshot()
     if (nextScreenshot_ < frames.size() && frames[nextScreenshot_] == frame) {
         graphicMgr_->requestScreenshot(runOptions_.screenshotDirectory + "/frame-" + std::to_string(frame) + ".png");
     }
+}
+
+// A click in a screen's frame is the screen's: one it had to leave to the next frame would
+// reach the game.
+void SystemImpl::runScreenFrame()
+{
+    if (isVolumeConfigOpen_) {
+        isVolumeConfigOpen_ = volumeConfig();
+    } else {
+        isKeyConfigOpen_ = keyConfig();
+    }
+    inputMgr_->dropDeferredPresses();
 }
 
 void SystemImpl::runGameFrame()

@@ -52,6 +52,7 @@ private:
     void reportRunEnd() const;
     void sampleInput();
     void requestScreenshot();
+    void runScreenFrame();
     void runGameFrame();
     void countFrame();
     void waitOutBudget(std::uint32_t frameStart);

@@ -18,6 +18,7 @@
 #include <Tamo/Vector2DTemplate.h>
 
 #include <climits>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -317,6 +318,48 @@ TEST_P(MouseMapping, BeforeAnyPointerEventThePointerIsAtTheScreensCentre)
     const Vector2i seen = pointerOfFirstFrame(c, {});
     EXPECT_EQ(seen.x, c.width / 2);
     EXPECT_EQ(seen.y, c.height / 2);
+}
+
+// F2 in frame 3 opens the volume screen for frames 4 and 5 (ENTER leaves it). Clicks of the
+// middle button in both and a press of the left one in frame 4, held on, are the screen's: the
+// game, back in frame 6, sees the left button held but not triggered, and no click.
+TEST_F(SeamTest, WhileAConfigurationScreenIsOpenTheGameSeesNoClick)
+{
+    System* system = System::getInstance();
+    system->initialize(false, 640, 480, "seam");
+    InputMgr* input = system->getInputMgr();
+    const auto flags = [input](int button) {
+        return input->isMouseTriggered(button) ? "T"
+            : input->isMouseReleased(button)   ? "R"
+            : input->isMousePressed(button)    ? "P"
+                                               : ".";
+    };
+    std::string notes;
+    system->getTaskMgr()->insert(0, new Scripted([&] {
+                                     const int frame = system->getFrameCount() + 1;
+                                     notes += " " + std::to_string(frame) + flags(MOUSE_LEFT) + flags(MOUSE_MIDDLE);
+                                     if (frame == 7) {
+                                         system->quit();
+                                     }
+                                 }),
+                                 nullptr);
+    // A frame's wait sleeps many times; its events are queued at the first.
+    fake::sdlCore().onDelay = [system, queuedFor = 0](Uint32) mutable {
+        const int frame = system->getFrameCount() + 1;
+        std::memset(fake::sdlInput().keys, 0, sizeof fake::sdlInput().keys);
+        fake::sdlInput().keys[SDLK_F2] = frame == 3 ? 1 : 0;
+        fake::sdlInput().keys[SDLK_RETURN] = frame == 5 ? 1 : 0;
+        if (frame != queuedFor && (frame == 4 || frame == 5)) {
+            fake::sdlCore().events.push_back(fake::mouseButtonEvent(SDL_BUTTON_MIDDLE, true));
+            fake::sdlCore().events.push_back(fake::mouseButtonEvent(SDL_BUTTON_MIDDLE, false));
+        }
+        if (frame != queuedFor && frame == 4) {
+            fake::sdlCore().events.push_back(fake::mouseButtonEvent(SDL_BUTTON_LEFT, true));
+        }
+        queuedFor = frame;
+    };
+    system->run();
+    EXPECT_EQ(notes, " 2.. 3.. 6P. 7P.");
 }
 
 // Full screen takes the smallest listed mode that holds the screen and centres it there.

@@ -191,7 +191,9 @@ TEST_F(MouseStack, InFullScreenThePointerIsInTheScreensPixelsWithTheMarginsOutsi
     run("mouse full screen",
         {
             {"mousemove --window $w 5 5 " + rig::holdKey("F11"), [](const Seen&) { return viewportWidth() == 640; }},
-            {"mousemove --window $w 160 120", isAt(0, 0)},
+            // The cursor stays hidden across the mode change.
+            {"mousemove --window $w 160 120",
+             [](const Seen& s) { return s.x == 0 && s.y == 0 && !s.isCursorVisible && !rig::isCursorShown(); }},
             {"mousemove --window $w 479 359", isAt(319, 239)},
             {"mousemove --window $w 10 5", isAt(-150, -115)},
             {"mousemove --window $w 639 479", isAt(479, 359)},

@@ -363,16 +363,13 @@ void InputMgrImpl::deriveVirtualInputs()
     }
 }
 
-}
-
-namespace Tamo {
+bool InputMgrImpl::isMouseButton(int button) { return button >= MOUSE_LEFT && button <= MOUSE_X2; }
 
 bool InputMgrImpl::checkMouseButton(int button)
 {
-    const bool isButton = button >= MOUSE_LEFT && button <= MOUSE_X2;
-    TAMO_PRECONDITION(isButton && "マウスのボタン番号が不正です。",
+    TAMO_PRECONDITION(isMouseButton(button) && "マウスのボタン番号が不正です。",
                       formatString("mouse button %d must be 1 to 5", button).c_str());
-    return isButton;
+    return isMouseButton(button);
 }
 
 int InputMgrImpl::getMouseX() { return mouse_.x; }

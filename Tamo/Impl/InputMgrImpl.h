@@ -111,6 +111,7 @@ private:
     void readKeyboard();
     void readPad(int padNo);
     void deriveVirtualInputs();
+    static bool isMouseButton(int button);
     static bool checkMouseButton(int button);
     void createBlankCursor();
     void freeBlankCursor();

@@ -52,8 +52,6 @@ const char* cursorName(const SDL_Cursor* cursor)
 
 }
 
-const SDL_Cursor* defaultCursor() { return &systemCursor; }
-
 SDL_Event mouseMotionEvent(int x, int y)
 {
     SDL_Event event;

@@ -25,16 +25,13 @@ struct SdlInput {
     Sint16 axes[DEVICE_MAX_][AXIS_MAX_] = {};
     // Kept by the fakes: which devices are open now.
     bool isOpen[DEVICE_MAX_] = {};
-    // SDL_CreateCursor returns null before a video mode is set, as SDL does without a window.
-    // Kept by the fakes: the cursor set last, and whether the cursor is shown.
+    // Kept by the fakes: the cursor set last, and whether the cursor is shown. SDL_CreateCursor
+    // returns null before a video mode is set, as SDL does without a window.
     const SDL_Cursor* currentCursor = nullptr;
     bool isCursorShown = true;
     // SDL_CreateCursor's bitmaps, data then mask, one byte per 8 pixels.
     std::vector<Uint8> cursorBits;
 };
-
-// The cursor that SDL_GetCursor returns before any other is set.
-const SDL_Cursor* defaultCursor();
 
 // Events as SDL 1.2 queues them: the pointer at window pixel (x, y), a button (SDL's number)
 // pressed or let go there, and the window losing or gaining parts of its focus

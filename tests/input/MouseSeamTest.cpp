@@ -165,14 +165,9 @@ TEST_F(SeamInput, WithoutAPlacementThePointerIsInWindowPixels)
     EXPECT_EQ(input.getMouseY(), 9);
 }
 
-struct MouseReportCase {
-    int button;
-    std::string report;
-};
-
 std::string mouseButtonReport(int button)
 {
-    return "isButton && \"マウスのボタン番号が不正です。\" (mouse button " + std::to_string(button)
+    return "isMouseButton(button) && \"マウスのボタン番号が不正です。\" (mouse button " + std::to_string(button)
         + " must be 1 to 5)";
 }
 

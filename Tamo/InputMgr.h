@@ -237,7 +237,8 @@ public:
     virtual int getMouseY() = 0;
     /// Button `button` (MOUSE_LEFT to MOUSE_X2) held in this frame. Built from every press: a
     /// click within one frame is pressed and triggered in that frame and released in the next.
-    /// Another number is reported and answers false. No button is held while F1 or F2 is open.
+    /// Another number is reported and answers false. A click on the F1 or F2 screen is the
+    /// screen's: the game does not see it.
     virtual bool isMousePressed(int button) = 0;
     /// Held in this frame but not in the one before.
     virtual bool isMouseTriggered(int button) = 0;
@@ -249,8 +250,9 @@ public:
     virtual void setMouseCursorVisible(bool isVisible) = 0;
     virtual bool isMouseCursorVisible() = 0;
     /// The characters typed during the last frame, UTF-8, with the keyboard layout and dead keys
-    /// applied; "" when none, at most 255 bytes, never a control character (Backspace and Enter
-    /// stay keys only). Valid until the next frame; typing changes nothing the keys report.
+    /// applied; "" when none, at most 255 bytes, never a control character: Enter and Tab stay
+    /// K_ENTER and K_TAB, Backspace types nothing. Valid until the next frame; typing changes
+    /// nothing the keys report.
     virtual const char* getTypedText() = 0;
 };
 

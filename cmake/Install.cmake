@@ -11,6 +11,9 @@ if(EXISTS ${TAMO_FONT_IMAGE})
   install(FILES ${TAMO_FONT_IMAGE} ${PROJECT_SOURCE_DIR}/data/OFL.txt
     DESTINATION ${CMAKE_INSTALL_DATADIR}/tamo COMPONENT Runtime)
 endif()
+# Tamo's own licence travels with every copy of the library, also a plain install's, and
+# tamo-pack puts it into a game's download.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/tamo COMPONENT Runtime)
 install(EXPORT TamoTargets NAMESPACE Tamo:: DESTINATION ${TAMO_CMAKE_DIR} COMPONENT Development)
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TamoConfig.cmake.in

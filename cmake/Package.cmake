@@ -17,17 +17,27 @@ endif()
 set(TAMO_DEBIAN_DIR ${PROJECT_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${TAMO_DEBIAN_DIR})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${PROJECT_SOURCE_DIR}/data/OFL.txt)
+  ${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${PROJECT_SOURCE_DIR}/data/OFL.txt
+  ${PROJECT_SOURCE_DIR}/LICENSE)
 execute_process(COMMAND gzip -9nc
   INPUT_FILE ${PROJECT_SOURCE_DIR}/cmake/debian/changelog
   OUTPUT_FILE ${TAMO_DEBIAN_DIR}/changelog.gz
   COMMAND_ERROR_IS_FATAL ANY)
+function(tamo_copyright_licence_text text variable)
+  string(STRIP "${text}" text)
+  # Twice, as one pass leaves every second of several blank lines in a row.
+  string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
+  string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
+  string(REPLACE "\n" "\n " text " ${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
 file(READ ${PROJECT_SOURCE_DIR}/data/OFL.txt TAMO_OFL_TEXT)
-string(STRIP "${TAMO_OFL_TEXT}" TAMO_OFL_TEXT)
-# Twice, as one pass leaves every second of several blank lines in a row.
-string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" TAMO_OFL_TEXT "${TAMO_OFL_TEXT}")
-string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" TAMO_OFL_TEXT "${TAMO_OFL_TEXT}")
-string(REPLACE "\n" "\n " TAMO_OFL_TEXT " ${TAMO_OFL_TEXT}")
+tamo_copyright_licence_text("${TAMO_OFL_TEXT}" TAMO_OFL_TEXT)
+# LICENSE holds the copyright line, the zlib licence and a note on the font; the copyright
+# file names the holders in its own fields and takes the licence alone.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE TAMO_LICENSE_TEXT)
+string(REGEX MATCH "This software is provided.*source distribution\\." TAMO_ZLIB_TEXT "${TAMO_LICENSE_TEXT}")
+tamo_copyright_licence_text("${TAMO_ZLIB_TEXT}" TAMO_ZLIB_TEXT)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${TAMO_DEBIAN_DIR}/copyright @ONLY)
 
 # Only the packages carry these; a plain install has OFL.txt beside the font image.

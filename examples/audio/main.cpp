@@ -1,5 +1,6 @@
 // Sound and music: effects played at a volume of their own, and one piece of music that
 // loops, paused and resumed. Run it beside beep.wav, noise.wav and music.wav.
+// Copy this example freely, whole or in part, without any condition (CC0 1.0).
 #include <Tamo/AudioMgr.h>
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/InputMgr.h>

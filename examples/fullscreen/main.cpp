@@ -1,6 +1,7 @@
 // Full screen and the logical screen: the game draws in its own 320 x 240 pixels. F11
 // switches to full screen, where Tamo picks the smallest mode that holds the logical screen,
 // centres it and paints the margins black; the game's coordinates stay the same.
+// Copy this example freely, whole or in part, without any condition (CC0 1.0).
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/Polygon.h>
 #include <Tamo/System.h>

@@ -1,4 +1,5 @@
 // Hello: text in the built-in font, tinted and faded by its colour, and the frame counter.
+// Copy this example freely, whole or in part, without any condition (CC0 1.0).
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/System.h>
 #include <Tamo/Task.h>

@@ -1,5 +1,6 @@
 // Input: the game reads a virtual controller, never a key. Each of its inputs has a label and
 // up to four keys or pad inputs, which the player can change on the F1 screen.
+// Copy this example freely, whole or in part, without any condition (CC0 1.0).
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/InputMgr.h>
 #include <Tamo/Polygon.h>

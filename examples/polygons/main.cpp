@@ -1,5 +1,6 @@
 // Polygons: regular polygons of 3 to 8 sides, each turned and scaled about its own centre,
 // and a translucent band blended over them.
+// Copy this example freely, whole or in part, without any condition (CC0 1.0).
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/Polygon.h>
 #include <Tamo/System.h>

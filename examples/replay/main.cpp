@@ -3,6 +3,7 @@
 //     tamo-run --record trail.rec -- ./example-replay
 // and play the very same session again, headless and as fast as the machine draws, with
 //     tamo-run --replay trail.rec --unpaced --screenshots shots --at 120 -- ./example-replay
+// Copy this example freely, whole or in part, without any condition (CC0 1.0).
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/InputMgr.h>
 #include <Tamo/Polygon.h>

@@ -1,5 +1,6 @@
 // Sprites: PNG images drawn as textured rectangles, hundreds of them in one held batch.
 // Run it beside ship.png and gem.png.
+// Copy this example freely, whole or in part, without any condition (CC0 1.0).
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/Polygon.h>
 #include <Tamo/System.h>

@@ -1,5 +1,6 @@
 // Tasks: two planets, each the parent of three moons. P pauses the left planet's update, and
 // with it its moons'; E erases the right planet, and its moons go with it; R brings it back.
+// Copy this example freely, whole or in part, without any condition (CC0 1.0).
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/InputMgr.h>
 #include <Tamo/Polygon.h>

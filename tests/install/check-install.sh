@@ -26,6 +26,8 @@ DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 cmp -s "$source/data/tamolibfont.png" "$prefix/share/tamo/tamolibfont.png" \
   || { echo "the font image was not installed under share/tamo"; exit 1; }
 test -f "$prefix/share/tamo/OFL.txt" || { echo "the font's licence was not installed beside it"; exit 1; }
+grep -q -F 'Copyright (c) 2026 The Tamo developers' "$prefix/share/tamo/LICENSE" \
+  || { echo "Tamo's licence was not installed under share/tamo"; exit 1; }
 test -f "$prefix/$libdir/libtamo.so" || { echo "libtamo.so was not installed under $libdir"; exit 1; }
 
 # Only the game-facing classes leave the library; the managers and the settings stay inside.

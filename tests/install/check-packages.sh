@@ -61,7 +61,7 @@ staged_files | diff - <(cat "$work"/{runtime,development,documentation}.files | 
 expect_file() {
   grep -q -x -F "$2" "$work/$1.files" || fail "$1 lacks $2"
 }
-for file in "usr/$libdir/libtamo.so.1" usr/share/tamo/tamolibfont.png usr/share/tamo/OFL.txt \
+for file in "usr/$libdir/libtamo.so.1" usr/share/tamo/tamolibfont.png usr/share/tamo/OFL.txt usr/share/tamo/LICENSE \
   usr/share/doc/libtamo1/copyright usr/share/doc/libtamo1/changelog.gz; do
   expect_file runtime "$file"
 done
@@ -134,6 +134,7 @@ for deb in "$runtime" "$development" "$documentation"; do
     || fail "the changelog of $name does not start at version $version"
   dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$name/copyright" >"$work/copyright"
   grep -q 'SIL OPEN FONT LICENSE' "$work/copyright" || fail "the copyright file of $name lacks the font's licence"
+  grep -q -x 'License: Zlib' "$work/copyright" || fail "the copyright file of $name does not name zlib for Tamo's code"
 done
 
 echo "== lintian"

@@ -11,9 +11,11 @@
 #include <Tamo/Task.h>
 #include <Tamo/TaskMgr.h>
 #include <Tamo/Vector2DTemplate.h>
+#include <Tamo/Version.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -29,6 +31,16 @@ TEST(PublicHeaders, TheVectorAliasesAddAndScaleInTheirOwnType)
     constexpr Tamo::Vector2f scaled = Tamo::Vector2f(1.5f, -2.0f) * 2.0f;
     EXPECT_EQ(scaled.x, 3.0f);
     EXPECT_EQ(scaled.y, -4.0f);
+}
+
+// A game compares the version it was built with against the library it runs with; both
+// must spell the same three numbers, and this test's library is the one of its headers.
+TEST(PublicHeaders, TheVersionNumbersSpellTheVersionStringThatTheLibraryAnswers)
+{
+    const std::string numbers = std::to_string(TAMO_VERSION_MAJOR) + "." + std::to_string(TAMO_VERSION_MINOR) + "."
+        + std::to_string(TAMO_VERSION_PATCH);
+    EXPECT_EQ(numbers, TAMO_VERSION_STRING);
+    EXPECT_EQ(std::string(Tamo::getVersion()), TAMO_VERSION_STRING);
 }
 
 }

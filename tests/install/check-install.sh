@@ -32,10 +32,10 @@ test -f "$prefix/$libdir/libtamo.so" || { echo "libtamo.so was not installed und
 
 # Only the game-facing classes leave the library; the managers and the settings stay inside.
 leaked=$(nm -D --defined-only -C "$prefix/$libdir/libtamo.so" | sed -n -E 's/^[^:]*(Tamo::[A-Za-z_0-9]+).*/\1/p' \
-  | grep -v -x -E 'Tamo::(System|EnvironmentError|Task|Polygon|showError|GraphicMgr|TaskMgr|InputMgr|AudioMgr|SoundMgr|MusicMgr)' \
+  | grep -v -x -E 'Tamo::(System|EnvironmentError|Task|Polygon|showError|getVersion|GraphicMgr|TaskMgr|InputMgr|AudioMgr|SoundMgr|MusicMgr)' \
   | sort -u || true)
 [ -z "$leaked" ] || { echo "libtamo.so exports internals: $leaked"; exit 1; }
-for header in System Task TaskMgr GraphicMgr InputMgr AudioMgr SoundMgr MusicMgr Polygon Color Vector2DTemplate; do
+for header in System Task TaskMgr GraphicMgr InputMgr AudioMgr SoundMgr MusicMgr Polygon Color Vector2DTemplate Version; do
   test -f "$prefix/include/Tamo/$header.h" || { echo "missing header $header.h"; exit 1; }
 done
 if find "$prefix/include" -path '*Impl*' -o -path '*Settings*' | grep -q .; then

@@ -26,7 +26,9 @@ expect() {  # expect DESCRIPTION EXIT_STATUS TEXT COMMAND...
 }
 
 expect "--help" 0 "Usage: tamo-run [OPTIONS] -- GAME [ARGS...]" "$tamo_run" --help
+expect "--version" 0 "tamo-run (Tamo) " "$tamo_run" --version
 expect "an unknown option" 2 "tamo-run: unknown option '--fast'" "$tamo_run" --fast -- "$game"
+expect "the usage line of a refusal" 2 "Usage: tamo-run [OPTIONS] -- GAME [ARGS...]" "$tamo_run" --fast -- "$game"
 expect "no game" 2 "tamo-run: no game given after --" "$tamo_run" --unpaced --
 expect "an option without its value" 2 "tamo-run: --replay needs a value" "$tamo_run" --replay
 expect "screenshots without frames" 2 "--screenshots and --at go together" "$tamo_run" --screenshots shots -- "$game"

@@ -102,6 +102,9 @@ ${TAMO_PACKAGE_ABOUT}
 This package holds the shared library and its built-in font image.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${TAMO_DEVELOPMENT_PACKAGE})
+# Strips the programs of libtamo-dev (tamo-compare-png) as the library is stripped, their
+# debug information going to libtamo-dev-dbgsym.
+set(CPACK_DEBIAN_DEVELOPMENT_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 # Programs of this package link the library of the build tree, which no installed
 # package owns yet; they depend on it through the exact libtamo1 version above.

@@ -16,7 +16,9 @@ build="$work/build"
 check="$source/tests/library/check-abi.sh"
 
 mkdir -p "$copy/docs"
+mkdir -p "$copy/tools"
 cp -r "$source"/{CMakeLists.txt,LICENSE,Tamo,cmake,data,bin} "$copy/"
+cp -r "$source/tools/images" "$copy/tools/"
 cp "$source/docs/Doxyfile.in" "$copy/docs/"
 cmake -S "$copy" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER="$compiler" \
   -DTAMO_BUILD_TESTS=OFF -DTAMO_BUILD_BENCH=OFF -DTAMO_BUILD_DEMO=OFF -DTAMO_BUILD_EXAMPLES=OFF >/dev/null
@@ -70,6 +72,6 @@ expect_edit fail Tamo/Task.h 's/^    virtual void render();$/&\n    virtual void
   "an operation appended to Task, whose table games extend"
 expect_edit fail Tamo/Task.h 's/^    std::unique_ptr<TaskImpl> pImpl_;$/&\n    int appendedMember_ = 0;/' \
   "a data member added to Task, which games derive from"
-expect_edit fail Tamo/Version.cpp 's/^const char\* getVersion()$/const char* getRenamedVersion()/' \
+expect_edit fail Tamo/Version.cpp 's/^const char\* getVersion() {/const char* getRenamedVersion() {/' \
   "an exported function removed"
 [ "$failures" -eq 0 ] || exit 1

@@ -18,10 +18,7 @@ constexpr int SPRITE_TEXTURE = 0;
 constexpr int SPRITE_SIZE = 32;
 constexpr int SPEED = 4;
 
-int clamp(int value, int low, int high)
-{
-    return value < low ? low : (value > high ? high : value);
-}
+int clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
 
 // The game's one scene. It is moved by the virtual controller, never by a key, so that the
 // player can change the keys on the F1 screen.

@@ -110,15 +110,18 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 # package owns yet; they depend on it through the exact libtamo1 version above.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
-# tamo-run's --headless starts a private Xvfb.
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_RECOMMENDS xvfb)
+# tamo-run's --headless starts a private Xvfb; tamo-pack sets run paths with patchelf.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_RECOMMENDS "xvfb, patchelf")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS ${TAMO_DOCUMENTATION_PACKAGE})
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "small framework for 2D games on SDL 1.2 and OpenGL - development files
 ${TAMO_PACKAGE_ABOUT}
 
 This package holds the headers, the CMake package Tamo, the pkg-config
 file tamo.pc and tamo-run, which records, replays and photographs a game's
-run, headless if need be, on a private X server that tamo-xvfb starts.")
+run, headless if need be, on a private X server that tamo-xvfb starts;
+tamo-new, which writes a new game project with its replay test,
+tamo-compare-png, which compares its pictures, and tamo-pack, which makes
+a download of a game for players.")
 
 set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_NAME ${TAMO_DOCUMENTATION_PACKAGE})
 set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_SECTION doc)

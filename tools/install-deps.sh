@@ -46,8 +46,9 @@ test=(
   # lintian to judge the packages, the API reference of the docs target, clang-tidy over the
   # library's sources and clang-format's check of the whole tree.
   lintian doxygen clang-tidy clang-format
-  # abidw and abidiff, which compare the library's binary interface with its baseline.
-  abigail-tools
+  # abidw and abidiff, which compare the library's binary interface with its baseline, and
+  # patchelf, with which tamo-pack sets the run paths of a game's download.
+  abigail-tools patchelf
   # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
   libsfml-dev fonts-dejavu-core
   # The text tests' fonts are cut from these with fontTools' pyftsubset (tools/subset-fonts.sh).

@@ -2,7 +2,8 @@
 # check-new-game.sh BUILD_DIR VERSION
 # tamo-new as a programmer meets it: taken from the unpacked Debian packages of the build,
 # it refuses bad names and folders, and writes a game that builds against those packages,
-# passes its own replay test, fails it when the game draws otherwise, and plays headless.
+# passes its own replay test, fails it when the game draws otherwise, plays headless, and
+# packs as its README says.
 set -euo pipefail
 build=$1
 version=$2
@@ -22,6 +23,10 @@ for package in libtamo1 libtamo-dev; do
 done
 export PATH="$work/root/usr/bin:$PATH"
 [ "$(command -v tamo-new)" = "$work/root/usr/bin/tamo-new" ] || fail "libtamo-dev has no tamo-new"
+# The commands belong to the version of their package.
+for program in tamo-run tamo-new tamo-pack; do
+  [ "$("$program" --version)" = "$program (Tamo) $version" ] || fail "$program --version says $("$program" --version)"
+done
 
 echo "== the command line"
 # expect STATUS TEXT ARGUMENTS...: the status, and TEXT in what it says
@@ -79,4 +84,13 @@ grep -q 'pixels differ' "$work/ctest.log" || { cat "$work/ctest.log"; fail "the 
 echo "== played headless"
 (cd "$game/build" && timeout 60 tamo-run --headless --frames 30 -- ./Starfall) || fail "the new game did not play headless"
 test -s "$game/build/system.ini" || fail "the new game played but saved no settings beside it"
-echo "tamo-new from the packages writes a game that builds, tests itself and plays"
+
+echo "== packed"
+sed -i 's/^constexpr int SPEED = 5;$/constexpr int SPEED = 4;/' "$game/src/main.cpp"
+cmake --build "$game/build" >/dev/null
+(cd "$game" && tamo-pack build >/dev/null) || fail "the new game did not pack as its README says"
+listing=$(tar -tzf "$game/Starfall-0.1.0-linux-x86_64.tar.gz") || fail "tamo-pack wrote no Starfall-0.1.0-linux-x86_64.tar.gz"
+for file in Starfall Starfall.bin assets/sprite.png lib/libtamo.so.1 licenses/tamo.txt README.txt; do
+  grep -q -x -F "Starfall-0.1.0/$file" <<<"$listing" || fail "the new game's download lacks $file"
+done
+echo "tamo-new from the packages writes a game that builds, tests itself, plays and packs"

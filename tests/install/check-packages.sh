@@ -67,7 +67,8 @@ for file in "usr/$libdir/libtamo.so.1" usr/share/tamo/tamolibfont.png usr/share/
 done
 for file in "usr/$libdir/libtamo.so" usr/include/Tamo/System.h "usr/$libdir/cmake/Tamo/TamoConfig.cmake" \
   "usr/$libdir/pkgconfig/tamo.pc" usr/bin/tamo-run usr/bin/tamo-xvfb usr/share/doc/libtamo-dev/copyright \
-  usr/share/doc/libtamo-dev/changelog.gz; do
+  usr/share/doc/libtamo-dev/changelog.gz usr/bin/tamo-new usr/bin/tamo-pack usr/bin/tamo-compare-png \
+  usr/share/tamo/template/CMakeLists.txt; do
   expect_file development "$file"
 done
 for file in usr/share/doc/libtamo-doc/guide/guide.md usr/share/doc/libtamo-doc/examples/hello/main.cpp \

@@ -31,8 +31,12 @@ done
 # CMake makes a build directory for each part it adds beside the library.
 # shellcheck disable=SC2086
 (cd "$source" && ${configure/build\/lib/$work/lib} >"$work/configure.log" 2>&1) || { cat "$work/configure.log"; fail "the README's configure failed"; }
-for part in tests bench demo examples tools/images fuzz; do
+for part in tests bench demo examples fuzz; do
   test ! -d "$work/lib/$part" || fail "the README's build of the library alone also builds $part"
+done
+# Of the image tools, only the comparison that libtamo-dev installs.
+for tool in tamo-demo-sprites tamo-xwd-to-png; do
+  test ! -d "$work/lib/tools/images/CMakeFiles/$tool.dir" || fail "the README's build of the library alone also builds $tool"
 done
 test -f "$work/lib/CPackConfig.cmake" || fail "the README's build cannot make the packages"
 echo "the README's build installs no test tool and builds the library alone"

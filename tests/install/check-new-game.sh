@@ -93,4 +93,7 @@ listing=$(tar -tzf "$game/Starfall-0.1.0-linux-x86_64.tar.gz") || fail "tamo-pac
 for file in Starfall Starfall.bin assets/sprite.png lib/libtamo.so.1 licenses/tamo.txt README.txt; do
   grep -q -x -F "Starfall-0.1.0/$file" <<<"$listing" || fail "the new game's download lacks $file"
 done
+# The build's own files and the test's pictures stay behind.
+! grep -q -E '^Starfall-0\.1\.0/(CMakeFiles|CMakeCache\.txt|Testing|build\.ninja|Makefile|system\.ini)' <<<"$listing" \
+  || fail "the new game's download holds files of its build: $listing"
 echo "tamo-new from the packages writes a game that builds, tests itself, plays and packs"

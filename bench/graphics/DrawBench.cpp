@@ -1,7 +1,8 @@
 // Textured 32 x 32 sprites and drawString characters per 16 ms frame on this GL: drawPolygon
-// immediate and held, one vertex-array call (the floor of the GL), and SFML's vertex array and
-// sf::Text beside them when SFML was found; the ratios; the heap allocations of a steady held
-// frame. Run under a private X server, see CMakeLists.txt beside this file.
+// immediate and held (one polygon moved from sprite to sprite, and one built for every sprite
+// as a game does), one vertex-array call (the floor of the GL), and SFML's vertex array and
+// sf::Text beside them when SFML was found; the ratios and the targets; the heap allocations
+// of a steady held frame. Run under a private X server, see CMakeLists.txt beside this file.
 #include "BenchScene.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "common/AllocationCount.h"
@@ -31,6 +32,19 @@ void drawThroughLibrary(GraphicMgrImpl& graphics, int sheetId, const std::vector
     graphics.setTexture(sheetId);
     Tamo::Polygon polygon;
     for (const Sprite& s : sprites) {
+        polygon.setRectangle(s.x, s.y, SPRITE_SIZE, SPRITE_SIZE);
+        polygon.setRectangleTexture(s.u, s.v, SPRITE_SIZE, SPRITE_SIZE);
+        graphics.drawPolygon(polygon);
+    }
+}
+
+// As a game with moving sprites draws them: every sprite builds its own polygon each frame, at
+// the places and with the texels of the peer's vertex array.
+void drawBuiltPerSprite(GraphicMgrImpl& graphics, int sheetId, const std::vector<Sprite>& sprites)
+{
+    graphics.setTexture(sheetId);
+    for (const Sprite& s : sprites) {
+        Tamo::Polygon polygon;
         polygon.setRectangle(s.x, s.y, SPRITE_SIZE, SPRITE_SIZE);
         polygon.setRectangleTexture(s.u, s.v, SPRITE_SIZE, SPRITE_SIZE);
         graphics.drawPolygon(polygon);
@@ -163,6 +177,20 @@ void printRatioRow(const char* name, const double numerator[2][2], const double 
 
 const char* verdict(bool isMet) { return isMet ? "met" : "NOT met"; }
 
+// The least ratio to SFML's vertex array, by sprite count, for each sheet.
+constexpr double SPRITE_TARGETS[2][2] = {{1.15, 1.25}, {1.35, 1.5}};
+
+void printSpriteTarget(const char* name, const double tamo[2], const double sfml[2], const double target[2])
+{
+    std::printf("  %-38s", name);
+    for (int count = 0; count < 2; ++count) {
+        const double ratio = tamo[count] / sfml[count];
+        std::printf("  %d: %.2fx >= %.2fx %-7s", SPRITE_COUNTS[count], ratio, target[count],
+                    verdict(ratio >= target[count]));
+    }
+    std::printf("\n");
+}
+
 }
 
 int main(int argc, char** argv)
@@ -204,13 +232,14 @@ int main(int argc, char** argv)
     // the GL draws the next batch about a fifth slower, which would be charged to whichever
     // way came next. The peer's ways are all batched too.
     std::vector<std::function<void()>> immediateWays;
-    std::vector<std::function<void()>> batchedWays;  // held, then the floor, for each case
+    std::vector<std::function<void()>> batchedWays;  // held, built per sprite, the floor: each case
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
             const int id = FIRST_SHEET_ID + sheet;
             const std::vector<Sprite>& drawn = sprites[count];
             immediateWays.push_back([&, id] { drawThroughLibrary(*graphics, id, drawn); });
             batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawThroughLibrary(*graphics, id, drawn); }); });
+            batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawBuiltPerSprite(*graphics, id, drawn); }); });
             batchedWays.push_back([&, sheet, count] { drawOneArray(sheetNames[sheet], arrays[count]); });
         }
     }
@@ -234,6 +263,7 @@ int main(int argc, char** argv)
     // A steady held frame: the second of two alike, once the vertex store has grown to it.
     const auto heldFrame = [&] {
         drawThroughLibrary(*graphics, FIRST_SHEET_ID, sprites[1]);
+        drawBuiltPerSprite(*graphics, FIRST_SHEET_ID + 1, sprites[1]);
         drawLines(*graphics);
     };
     drawHeld(*graphics, heldFrame);
@@ -242,20 +272,22 @@ int main(int argc, char** argv)
     const long heldFrameAllocations = bench::allocationCount() - allocationsBefore;
     graphics->endFrame();
 
-    double immediate[2][2], held[2][2], floor[2][2], sfml[2][2];
+    constexpr std::size_t BATCHED_PER_CASE = 3;
+    double immediate[2][2], held[2][2], built[2][2], floor[2][2], sfml[2][2];
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
             const std::size_t way = static_cast<std::size_t>(sheet * 2 + count);
             const double n = SPRITE_COUNTS[count];
             immediate[sheet][count] = perFrame(n, immediateMs[way]);
-            held[sheet][count] = perFrame(n, batchedMs[2 * way]);
-            floor[sheet][count] = perFrame(n, batchedMs[2 * way + 1]);
+            held[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way]);
+            built[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 1]);
+            floor[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 2]);
             sfml[sheet][count] = peer ? perFrame(n, peer->spriteMs[sheet][count]) : 0.0;
         }
     }
     const double characters = lineCharacters();
     const double textImmediate = perFrame(characters, immediateMs[4]);
-    const double textHeld = perFrame(characters, batchedMs[8]);
+    const double textHeld = perFrame(characters, batchedMs[BATCHED_PER_CASE * 4]);
 
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("Textured %dx%d sprites per 16 ms frame, the drawing alone (first draw call to glFinish), "
@@ -266,10 +298,12 @@ int main(int argc, char** argv)
                 SPRITE_COUNTS[0], SPRITE_COUNTS[1]);
     printSpriteRow("drawPolygon immediate", immediate);
     printSpriteRow("drawPolygon held", held);
+    printSpriteRow("held, built per sprite", built);
     printSpriteRow("one vertex array (floor)", floor);
     if (peer) {
         printSpriteRow("SFML sf::VertexArray", sfml);
         printRatioRow("held / SFML", held, sfml);
+        printRatioRow("built per sprite / SFML", built, sfml);
     }
     printRatioRow("held / immediate", held, immediate);
     printRatioRow("held / floor", held, floor);
@@ -282,16 +316,16 @@ int main(int argc, char** argv)
         const double rebuilt = perFrame(characters, peer->rebuiltTextMs);
         std::printf("  sf::Text built once  %9.0f   held / it %.2fx\n", cached, textHeld / cached);
         std::printf("  sf::Text setString   %9.0f   held / it %.2fx\n", rebuilt, textHeld / rebuilt);
-        std::printf("Targets: held transparent sprites >= 1.0x SFML: %s; held opaque tiles >= 1.2x SFML: %s; "
-                    "held text >= 1.5x cached sf::Text: %s\n",
-                    verdict(held[0][0] >= sfml[0][0] && held[0][1] >= sfml[0][1]),
-                    verdict(held[1][0] >= 1.2 * sfml[1][0] && held[1][1] >= 1.2 * sfml[1][1]),
-                    verdict(textHeld >= 1.5 * cached));
+        std::printf("Targets: held text >= 1.5x cached sf::Text: %s\n", verdict(textHeld >= 1.5 * cached));
+        printSpriteTarget("held transparent sprites", held[0], sfml[0], SPRITE_TARGETS[0]);
+        printSpriteTarget("held opaque tiles", held[1], sfml[1], SPRITE_TARGETS[1]);
+        printSpriteTarget("transparent sprites built per sprite", built[0], sfml[0], SPRITE_TARGETS[0]);
+        printSpriteTarget("opaque tiles built per sprite", built[1], sfml[1], SPRITE_TARGETS[1]);
     } else {
         std::printf("(SFML was not found when this was built: no peer figures)\n");
     }
-    std::printf("Heap allocations in a steady held frame (%d sprites and %d lines): %ld\n", SPRITE_COUNTS[1], LINES,
-                heldFrameAllocations);
+    std::printf("Heap allocations in a steady held frame (%d sprites of each kind and %d lines): %ld\n",
+                SPRITE_COUNTS[1], LINES, heldFrameAllocations);
     graphics.reset();
     SDL_Quit();
     return 0;

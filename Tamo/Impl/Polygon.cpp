@@ -14,10 +14,14 @@ constexpr float FULL_TURN = 6.2831855f;
 
 }
 
+// The members' own constructors have already put every position at the origin and made every
+// colour opaque white; only the texture positions are left to clear. A game may build a polygon
+// for every sprite of every frame, so each of its fields is written once.
 Polygon::Polygon() : vertexCount_(0)
 {
     for (Vertex& vertex : vertices_) {
-        vertex = Vertex{{0.0f, 0.0f}, Color(0xFFFFFFFFu), {0, 0}};
+        vertex.texturePosition[0] = 0;
+        vertex.texturePosition[1] = 0;
     }
 }
 

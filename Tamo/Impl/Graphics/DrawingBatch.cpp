@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 // glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL.
 #define GL_GLEXT_PROTOTYPES
@@ -220,21 +219,26 @@ bool DrawingBatch::isInvisible(const Polygon& polygon, const Colours& colours, b
 // gives the strip's own two triangles, each with its corners in the same turn.
 void DrawingBatch::addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
 {
-    const Vertex corners[] = {
-        vertexOf(polygon.getVertex(1), offset, texture), vertexOf(polygon.getVertex(3), offset, texture),
-        vertexOf(polygon.getVertex(2), offset, texture), vertexOf(polygon.getVertex(0), offset, texture)};
-    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+    const TextureSize size = sizeOf(texture);
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + 4);
+    Vertex* corners = &vertices_[first];
+    corners[0] = vertexOf(polygon.getVertex(1), offset, size);
+    corners[1] = vertexOf(polygon.getVertex(3), offset, size);
+    corners[2] = vertexOf(polygon.getVertex(2), offset, size);
+    corners[3] = vertexOf(polygon.getVertex(0), offset, size);
 }
 
 void DrawingBatch::addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
 {
+    const TextureSize size = sizeOf(texture);
     if (run.shape == Shape::JOINED_STRIP && run.vertexCount > 0) {
-        joinTo(run, vertexOf(polygon.getVertex(0), offset, texture));
+        joinTo(run, vertexOf(polygon.getVertex(0), offset, size));
     }
     stripFirsts_.push_back(static_cast<int>(vertices_.size()));
     stripCounts_.push_back(polygon.getVertexCount());
     for (int i = 0; i < polygon.getVertexCount(); ++i) {
-        vertices_.push_back(vertexOf(polygon.getVertex(i), offset, texture));
+        vertices_.push_back(vertexOf(polygon.getVertex(i), offset, size));
     }
     run.vertexCount += polygon.getVertexCount();
     ++run.stripCount;
@@ -253,8 +257,15 @@ void DrawingBatch::joinTo(Run& run, const Vertex& next)
     run.vertexCount += 1 + repeats;
 }
 
+DrawingBatch::TextureSize DrawingBatch::sizeOf(const Texture* texture)
+{
+    return texture != nullptr
+        ? TextureSize{true, static_cast<float>(texture->getWidth()), static_cast<float>(texture->getHeight())}
+        : TextureSize{false, 0.0f, 0.0f};
+}
+
 DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset,
-                                            const Texture* texture)
+                                            const TextureSize& size)
 {
     // The same float operations as the immediate path: the offset added to the position, the
     // texture position divided by the texture's size.
@@ -264,9 +275,9 @@ DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vecto
                   0.0f,
                   0.0f,
                   {vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha()}};
-    if (texture != nullptr) {
-        result.u = static_cast<float>(vertex.texturePosition[0]) / static_cast<float>(texture->getWidth());
-        result.v = static_cast<float>(vertex.texturePosition[1]) / static_cast<float>(texture->getHeight());
+    if (size.isTextured) {
+        result.u = static_cast<float>(vertex.texturePosition[0]) / size.width;
+        result.v = static_cast<float>(vertex.texturePosition[1]) / size.height;
     }
     return result;
 }

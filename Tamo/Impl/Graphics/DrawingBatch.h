@@ -94,7 +94,15 @@ private:
     void rememberWhatImmediateDrawingLeaves(const Polygon& polygon, const Texture* texture);
     static Colours coloursOf(const Polygon& polygon);
     bool isInvisible(const Polygon& polygon, const Colours& colours, bool isQuad, const Texture* texture) const;
-    static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset, const Texture* texture);
+    // A texture's size in the float that texture positions are divided by, taken once a polygon.
+    struct TextureSize {
+        bool isTextured;
+        float width;
+        float height;
+    };
+
+    static TextureSize sizeOf(const Texture* texture);
+    static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset, const TextureSize& size);
     Run& runFor(const Texture* texture, bool isBlended, Shape shape);
     void addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     void addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);

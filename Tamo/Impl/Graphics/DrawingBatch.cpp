@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 // glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL.
 #define GL_GLEXT_PROTOTYPES
@@ -220,13 +221,10 @@ bool DrawingBatch::isInvisible(const Polygon& polygon, const Colours& colours, b
 void DrawingBatch::addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
 {
     const TextureSize size = sizeOf(texture);
-    const std::size_t first = vertices_.size();
-    vertices_.resize(first + 4);
-    Vertex* corners = &vertices_[first];
-    corners[0] = vertexOf(polygon.getVertex(1), offset, size);
-    corners[1] = vertexOf(polygon.getVertex(3), offset, size);
-    corners[2] = vertexOf(polygon.getVertex(2), offset, size);
-    corners[3] = vertexOf(polygon.getVertex(0), offset, size);
+    const Vertex corners[] = {
+        vertexOf(polygon.getVertex(1), offset, size), vertexOf(polygon.getVertex(3), offset, size),
+        vertexOf(polygon.getVertex(2), offset, size), vertexOf(polygon.getVertex(0), offset, size)};
+    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
 }
 
 void DrawingBatch::addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)

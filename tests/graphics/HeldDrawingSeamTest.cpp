@@ -202,6 +202,7 @@ struct ShapeCase {
     const char* name;
     void (*shape)(Tamo::Polygon&);
     GLenum mode;
+    bool isTextured = true;
 };
 
 void flipped(Tamo::Polygon& p) { p.setRectangleTexture(3, 7, -3, -4); }
@@ -217,6 +218,11 @@ const ShapeCase SHAPE_CASES[] = {
      GL_TRIANGLE_STRIP},
     {"FiveCorners", [](Tamo::Polygon& p) { p.setRegularPolygon(5, Tamo::Vector2f(10.0f, 10.0f), 8.0f); },
      GL_TRIANGLE_STRIP},
+    {"UntexturedOnWholePixels", [](Tamo::Polygon&) {}, GL_QUADS, false},
+    // Its first corner stays on a whole pixel; without a texture, no texel step ties the far
+    // corner to it.
+    {"UntexturedEndingOnAFractionalPixel", [](Tamo::Polygon& p) { p.scale(Tamo::Vector2f(1.0f, 2.0f), 1.5f, 1.0f); },
+     GL_TRIANGLE_STRIP, false},
 };
 
 class ShapeTable : public HeldSeam, public testing::WithParamInterface<ShapeCase> {};
@@ -225,7 +231,7 @@ TEST_P(ShapeTable, OnlyRectanglesThatNoRasterisingRuleCanChangeAreQuads)
 {
     const ShapeCase& c = GetParam();
     Tamo::GraphicMgrImpl& graphics = openWithTextures();
-    graphics.setTexture(OPAQUE_TEXTURE);
+    c.isTextured ? graphics.setTexture(OPAQUE_TEXTURE) : graphics.unsetTexture();
     graphics.holdDrawing(true);
     Tamo::Polygon polygon = graphics::rectangle(1, 2, 3, 4);
     polygon.setRectangleTexture(0, 0, 3, 4);

@@ -99,11 +99,11 @@ bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bo
         const Vector2DTemplate<float> position = vertex.position + offset;  // as drawn
         corners[i] = {position.x, position.y, static_cast<double>(vertex.texturePosition[0]),
                       static_cast<double>(vertex.texturePosition[1])};
-        if (!isWholePixel(corners[i].x) || !isWholePixel(corners[i].y)) {
-            return false;
-        }
     }
-    return isUprightRectangle(corners) && (!isTextured || isTexelForTexel(corners));
+    // The middle corners of an upright rectangle take their places from the first and the
+    // last, so those two alone decide whether all four lie on whole pixels.
+    return isUprightRectangle(corners) && isWholePixel(corners[0].x) && isWholePixel(corners[0].y)
+        && isWholePixel(corners[3].x) && isWholePixel(corners[3].y) && (!isTextured || isTexelForTexel(corners));
 }
 
 }

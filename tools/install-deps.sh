@@ -56,6 +56,9 @@ test=(
   # The test command's clang build, and the fuzz targets: clang with libFuzzer and the
   # sanitizers' runtime.
   clang libclang-rt-14-dev
+  # The web build and its tests: Debian's Emscripten, which also compiles zlib and libpng
+  # from their Debian sources, and Chromium, which plays the pages headless.
+  emscripten chromium
 )
 
 use="test"

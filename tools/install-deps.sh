@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# install-deps.sh [--runtime | --build | --demo | --test] [--print]
-# Installs the Debian packages that Tamo needs, for one of four uses, each including the one
-# before: --runtime to run a game built with Tamo, --build to build the library, its examples
-# and its Debian packages, --demo to play the demo, also where there is no display, --test
-# (the default) to run every test, the benchmarks and the fuzz targets. Does nothing when
-# they are all there; --print lists them instead.
+# install-deps.sh [--runtime | --build | --demo | --web | --test] [--print]
+# Installs the Debian packages that Tamo needs, for one of five uses: --runtime to run a game
+# built with Tamo, --build to build the library, its examples and its Debian packages, --demo
+# to play the demo, also where there is no display, --web to build them for the web as well,
+# each of these two with --build, and --test (the default) to run every test, the benchmarks
+# and the fuzz targets, with all the others. Does nothing when they are all there; --print
+# lists them instead.
 # Runs apt-get as root, through sudo otherwise.
 set -euo pipefail
 
 usage() {
-  echo "Usage: tools/install-deps.sh [--runtime | --build | --demo | --test] [--print]" >&2
+  echo "Usage: tools/install-deps.sh [--runtime | --build | --demo | --web | --test] [--print]" >&2
   exit 2
 }
 
@@ -34,6 +35,11 @@ demo=(
   # and saves window dumps (xwd) as its screenshots.
   xvfb xdotool x11-apps
 )
+web=(
+  # Debian's Emscripten, which also compiles zlib and libpng from their Debian sources
+  # (fetched with apt-get source of dpkg-dev, above).
+  emscripten
+)
 test=(
   googletest libgtest-dev libbenchmark-dev
   xauth
@@ -56,9 +62,8 @@ test=(
   # The test command's clang build, and the fuzz targets: clang with libFuzzer and the
   # sanitizers' runtime.
   clang libclang-rt-14-dev
-  # The web build and its tests: Debian's Emscripten, which also compiles zlib and libpng
-  # from their Debian sources, and Chromium, which plays the pages headless.
-  emscripten chromium
+  # The web build's tests: Chromium plays the pages headless.
+  chromium
 )
 
 use="test"
@@ -68,6 +73,7 @@ for argument in "$@"; do
     --runtime) use=runtime ;;
     --build) use=build ;;
     --demo) use=demo ;;
+    --web) use=web ;;
     --test) use="test" ;;
     --print) print=1 ;;
     *) echo "install-deps.sh: unknown option '$argument'" >&2; usage ;;
@@ -77,7 +83,8 @@ case $use in
   runtime) packages=("${runtime[@]}") ;;
   build) packages=("${runtime[@]}" "${build[@]}") ;;
   demo) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}") ;;
-  test) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}" "${test[@]}") ;;
+  web) packages=("${runtime[@]}" "${build[@]}" "${web[@]}") ;;
+  test) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}" "${web[@]}" "${test[@]}") ;;
 esac
 if [ -n "$print" ]; then
   printf '%s\n' "${packages[@]}"

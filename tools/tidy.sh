@@ -17,9 +17,12 @@ tidy_dir="$build/clang-tidy"
 mkdir -p "$tidy_dir"
 sed 's/ -fno-gnu-unique\b//g' "$database" >"$tidy_dir/compile_commands.json"
 
-# The sources generated in the build directory are not the library's own code. The counts of
-# warnings in system headers, which no check reports, are left out of the output.
-find "$root/Tamo" -name '*.cpp' -print0 | sort -z |
+# The library's sources that this build compiles: not those generated in the build directory,
+# which are not the library's own code, nor the twins of the other platform's build (the web
+# build's files under Tamo/ are checked by no desktop build). The counts of warnings in
+# system headers, which no check reports, are left out of the output.
+python3 -c 'import json, sys; print("\0".join(sorted({e["file"] for e in json.load(open(sys.argv[1]))
+    if e["file"].startswith(sys.argv[2])})), end="")' "$database" "$root/Tamo/" |
   xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$tidy_dir" --quiet --warnings-as-errors='*' \
     --header-filter="^$root/Tamo/" 2>&1 |
   sed '/^[0-9]* warnings\? generated\.$/d'

@@ -58,7 +58,7 @@ AudioMgrImpl::AudioMgrImpl() : masterVolume_(0.8f)
 
 AudioMgrImpl::~AudioMgrImpl()
 {
-    settings.setValue(SettingsSections::AUDIO, "volume", percentText(masterVolume_));
+    storeVolume();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -74,5 +74,7 @@ void AudioMgrImpl::setMasterVolume(float volume)
     masterVolume_ = volume;
     musicMgr_->applyVolume();
 }
+
+void AudioMgrImpl::storeVolume() { settings.setValue(SettingsSections::AUDIO, "volume", percentText(masterVolume_)); }
 
 }

@@ -26,6 +26,9 @@ public:
     // Stored as given; the playing music follows at once, effects from their next play.
     void setMasterVolume(float volume);
 
+    // Writes the master volume into the settings document.
+    void storeVolume();
+
 private:
     float masterVolume_;
     // Declared after the volume and in this order: they are destroyed music first, and only

@@ -9,7 +9,10 @@
 #include "Impl/Base/RunReport.h"
 #include "Impl/Base/SettingsSections.h"
 #include "Impl/Graphics/BuiltInFont.h"
+#include "Impl/Graphics/FramePacer.h"
+#include "Impl/Graphics/GlPath.h"
 #include "Impl/Graphics/Screenshot.h"
+#include "Settings/KeepSettings.h"
 #include "Settings/Settings.h"
 
 #include <GL/gl.h>
@@ -99,7 +102,7 @@ void GraphicMgrImpl::openWindow(bool isSwapControlled, int depthBits)
     try {
         refuseUnseenVideoDriver();
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, isSwapControlled ? 1 : 0);
+        FramePacer::askForSwapControl(isSwapControlled);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
         setVideoMode();
     } catch (const EnvironmentError&) {
@@ -112,7 +115,7 @@ void GraphicMgrImpl::openWindow(bool isSwapControlled, int depthBits)
 // deleted rather than left to a context that is already gone.
 GraphicMgrImpl::~GraphicMgrImpl()
 {
-    settings.setValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen_ ? "1" : "0");
+    storeFullScreen();
     currentTexture_ = nullptr;
     textures_.clear();
     glyphAtlas_.deleteGLTextures();
@@ -125,6 +128,13 @@ void GraphicMgrImpl::toggleFullScreen()
     isFullScreen_ = !isFullScreen_;
     setVideoMode();
     reloadTextures();
+    storeFullScreen();
+    keepSettings();
+}
+
+void GraphicMgrImpl::storeFullScreen()
+{
+    settings.setValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen_ ? "1" : "0");
 }
 
 void GraphicMgrImpl::setVideoMode()
@@ -320,7 +330,7 @@ void GraphicMgrImpl::begin2D()
     const SDL_Surface* surface = SDL_GetVideoSurface();
     const int width = surface != nullptr ? surface->w : modeWidth_;
     const int height = surface != nullptr ? surface->h : modeHeight_;
-    glPushAttrib(GL_ENABLE_BIT);
+    GlPath::pushEnables();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_TEXTURE_2D);
@@ -334,7 +344,7 @@ void GraphicMgrImpl::begin2D()
     glLoadIdentity();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    GlPath::setTextureEnvironment(GL_MODULATE);
 }
 
 void GraphicMgrImpl::end2D()
@@ -343,7 +353,7 @@ void GraphicMgrImpl::end2D()
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
-    glPopAttrib();
+    GlPath::popEnables();
 }
 
 void GraphicMgrImpl::drawPolygon(Polygon polygon)

@@ -74,6 +74,8 @@ public:
     void requestScreenshot(std::string fileName);
 
 private:
+    // Writes the full-screen switch into the settings document.
+    void storeFullScreen();
     using Textures = Registry<Texture>;
     using Fonts = Registry<Font>;
 

@@ -315,16 +315,7 @@ void InputMgrImpl::storeAssignments()
     }
 }
 
-void InputMgrImpl::readKeyboard()
-{
-    const Uint8* keys = SDL_GetKeyState(nullptr);
-    const KeyTable& table = keyTable();
-    for (std::size_t keyCode = 0; keyCode < KEY_CODE_COUNT; ++keyCode) {
-        if (keys[keyCode] == 1) {
-            current_[table[keyCode]] = 1;
-        }
-    }
-}
+void InputMgrImpl::readKeyboard() { markHeldKeys(current_); }
 
 void InputMgrImpl::readPad(int padNo)
 {

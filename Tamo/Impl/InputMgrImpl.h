@@ -94,6 +94,9 @@ public:
     // an `id` that is no physical input or INPUT_NONE.
     void setAssign(int vcButtonID, int slot, int id);
 
+    // Writes every assignment into the settings document.
+    void storeAssignments();
+
 private:
     static bool isInput(int id);
     static bool isVirtualInput(int id);
@@ -106,7 +109,6 @@ private:
     void openJoysticks();
     void closeJoysticks();
     void loadAssignments();
-    void storeAssignments();
     void startFrame();
     void readKeyboard();
     void readPad(int padNo);

@@ -5,7 +5,9 @@
 #include "Impl/Base/Precondition.h"
 #include "Impl/Base/PrintableText.h"
 #include "Impl/Base/RunReport.h"
+#include "Impl/Graphics/FramePacer.h"
 #include "Impl/MusicMgrImpl.h"
+#include "Settings/KeepSettings.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>
@@ -163,8 +165,7 @@ void SystemImpl::run()
         }
         const Uint32 frameStart = SDL_GetTicks();
         runFrame();
-        SDL_Delay(1);
-        waitOutBudget(frameStart);
+        FramePacer::finishFrame(frameStart, FRAME_BUDGET);
     }
     reportRunEnd();
 }
@@ -252,8 +253,16 @@ void SystemImpl::runScreenFrame()
 {
     if (isVolumeConfigOpen_) {
         isVolumeConfigOpen_ = volumeConfig();
+        if (!isVolumeConfigOpen_) {
+            audioMgr_->storeVolume();
+            keepSettings();
+        }
     } else {
         isKeyConfigOpen_ = keyConfig();
+        if (!isKeyConfigOpen_) {
+            inputMgr_->storeAssignments();
+            keepSettings();
+        }
     }
     inputMgr_->dropDeferredPresses();
 }
@@ -280,14 +289,6 @@ void SystemImpl::runGameFrame()
 // overflowing a signed integer.
 void SystemImpl::countFrame() { frameCount_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(frameCount_) + 1u); }
 
-// A frame that overran gets a zero or negative wait, which returns at once: time lost is
-// never made up.
-void SystemImpl::waitOutBudget(Uint32 frameStart)
-{
-    const Uint32 elapsed = SDL_GetTicks() - frameStart;
-    wait(static_cast<std::int32_t>(FRAME_BUDGET - elapsed));
-}
-
 void SystemImpl::quit()
 {
     checkInitialized();
@@ -299,18 +300,13 @@ void SystemImpl::quit()
 
 int SystemImpl::getFrameCount() { return frameCount_; }
 
-// The elapsed time is compared, not the end time, so that a wait across the wrap of the
-// 32-bit tick counter ends on time instead of after 49 days.
 void SystemImpl::wait(int milliseconds)
 {
     checkInitialized();
     if (milliseconds <= 0 || runOptions_.isUnpaced) {
         return;
     }
-    const Uint32 start = SDL_GetTicks();
-    do {
-        SDL_Delay(1);
-    } while (SDL_GetTicks() - start < static_cast<Uint32>(milliseconds));
+    FramePacer::sleepFor(static_cast<std::uint32_t>(milliseconds));
 }
 
 // Events behind a quit event stay queued. The keys and the pads are read from their state at

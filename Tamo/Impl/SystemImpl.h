@@ -55,7 +55,6 @@ private:
     void runScreenFrame();
     void runGameFrame();
     void countFrame();
-    void waitOutBudget(std::uint32_t frameStart);
 
     // Declared in start-up order: destruction in reverse is the shut-down order.
     std::unique_ptr<GraphicMgrImpl> graphicMgr_;

@@ -15,21 +15,6 @@ constexpr int PASS_COUNT = 2;
 
 bool isErased(const std::shared_ptr<Task>& task) { return TaskImpl::of(*task).state_ == TaskImpl::State::ERASED; }
 
-void dispatch(int pass, Task& task)
-{
-    switch (pass) {
-    case TaskImpl::UPDATE_PASS:
-        task.update();
-        break;
-    case TaskImpl::RENDER_PASS:
-        task.render();
-        break;
-    default:
-        TAMO_PRECONDITION(0 && "そんな実行関数はない！", "no such task pass");
-        break;
-    }
-}
-
 }
 
 TaskMgrImpl::TaskMgrImpl() = default;
@@ -155,6 +140,23 @@ void TaskMgrImpl::execute()
 {
     for (int pass = 0; pass < PASS_COUNT; ++pass) {
         executePass(pass);
+    }
+}
+
+// A member, not a helper of this file, so that the web build's list of the functions that
+// call the game back names it with the class (cmake/Web.cmake).
+void TaskMgrImpl::dispatch(int pass, Task& task)
+{
+    switch (pass) {
+    case TaskImpl::UPDATE_PASS:
+        task.update();
+        break;
+    case TaskImpl::RENDER_PASS:
+        task.render();
+        break;
+    default:
+        TAMO_PRECONDITION(0 && "そんな実行関数はない！", "no such task pass");
+        break;
     }
 }
 

@@ -31,6 +31,7 @@ public:
     void refresh();
 
 private:
+    static void dispatch(int pass, Task& task);
     using TaskPtr = std::shared_ptr<Task>;
     using Order = std::multimap<int, TaskPtr>;
 

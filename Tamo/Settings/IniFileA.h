@@ -111,6 +111,9 @@ public:
     bool renameKey(const std::string& section, const std::string& key, const std::string& newName);
     // A replay changes the document like a run, but must leave the player's file as it was.
     void setSavedAtDestruction(bool isSaved) { isSavedAtDestruction_ = isSaved; }
+    // Saves the document now, as the destructor will at the end; false when it is not saved
+    // (told not to, or the file cannot be written).
+    bool saveNow() const { return isSavedAtDestruction_ && save(fileName_); }
 
 private:
     // Byte-wise comparison with only 'A'..'Z' folded, as strcasecmp does in the "C" locale.

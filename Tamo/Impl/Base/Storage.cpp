@@ -1,5 +1,6 @@
 #include "Impl/Base/Storage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <link.h>
 #include <pthread.h>

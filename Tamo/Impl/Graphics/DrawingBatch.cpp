@@ -1,15 +1,13 @@
 #include "Impl/Graphics/DrawingBatch.h"
 
+#include "Impl/Graphics/GlPath.h"
 #include "Impl/Graphics/Texture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-// glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL.
-#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
-#include <GL/glext.h>
 
 namespace Tamo {
 
@@ -28,7 +26,7 @@ void switchBlending(bool wanted, bool& isOn)
 void switchReplacing(bool wanted, bool& isOn)
 {
     if (wanted != isOn) {
-        glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(wanted ? GL_REPLACE : GL_MODULATE));
+        GlPath::setTextureEnvironment(wanted ? GL_REPLACE : GL_MODULATE);
         isOn = wanted;
     }
 }
@@ -291,9 +289,20 @@ DrawingBatch::Run& DrawingBatch::runFor(const Texture* texture, bool isBlended, 
             return last;
         }
     }
+    if (shape == Shape::QUADS) {
+        alignQuadRun();
+    }
     runs_.push_back(
         {isTextured, glName, isBlended, shape, true, stripFirsts_.size(), 0, static_cast<int>(vertices_.size()), 0});
     return runs_.back();
+}
+
+// The vertices that fill up to the alignment belong to no run and are never drawn.
+void DrawingBatch::alignQuadRun()
+{
+    while (vertices_.size() % GlPath::quadRunAlignment() != 0) {
+        vertices_.push_back(vertices_.back());
+    }
 }
 
 bool DrawingBatch::samples(unsigned glName) const
@@ -366,8 +375,7 @@ void DrawingBatch::drawRun(const Run& run)
         glDrawArrays(GL_TRIANGLE_STRIP, run.firstVertex, run.vertexCount);
         break;
     case Shape::SEPARATE_STRIPS:
-        glMultiDrawArrays(GL_TRIANGLE_STRIP, &stripFirsts_[run.firstStrip], &stripCounts_[run.firstStrip],
-                          run.stripCount);
+        GlPath::drawStrips(&stripFirsts_[run.firstStrip], &stripCounts_[run.firstStrip], run.stripCount);
         break;
     }
 }

@@ -104,6 +104,7 @@ private:
     static TextureSize sizeOf(const Texture* texture);
     static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset, const TextureSize& size);
     Run& runFor(const Texture* texture, bool isBlended, Shape shape);
+    void alignQuadRun();
     void addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     void addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     void joinTo(Run& run, const Vertex& next);

@@ -1,8 +1,8 @@
 #include "Impl/Graphics/Screenshot.h"
 
+#include "Impl/Graphics/GlPath.h"
 #include "Impl/Graphics/PngWriter.h"
 
-#include <GL/gl.h>
 #include <cstring>
 #include <vector>
 
@@ -15,8 +15,7 @@ bool saveScreenshot(const std::string& fileName, int x, int y, int width, int he
     }
     const std::size_t rowSize = std::size_t(width) * 3;
     std::vector<std::uint8_t> bottomUp(rowSize * std::size_t(height));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    GlPath::readRgbPixels(x, y, width, height, bottomUp.data());
     std::vector<std::uint8_t> topDown(bottomUp.size());
     for (int row = 0; row < height; ++row) {
         std::memcpy(&topDown[std::size_t(row) * rowSize], &bottomUp[std::size_t(height - 1 - row) * rowSize], rowSize);

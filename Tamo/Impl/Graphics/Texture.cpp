@@ -1,5 +1,6 @@
 #include "Impl/Graphics/Texture.h"
 
+#include "Impl/Graphics/GlPath.h"
 #include "Impl/Graphics/PngImage.h"
 
 #include <GL/gl.h>
@@ -24,8 +25,8 @@ GLuint createNearestTextureObject()
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GlPath::clampedWrap());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GlPath::clampedWrap());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     return name;
@@ -34,8 +35,8 @@ GLuint createNearestTextureObject()
 GLuint createTextureObject(const PngImage& image)
 {
     const GLuint name = createNearestTextureObject();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.getPixels());
+    glTexImage2D(GL_TEXTURE_2D, 0, GlPath::rgbaTextureFormat(), image.getWidth(), image.getHeight(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.getPixels());
     return name;
 }
 

@@ -3,10 +3,19 @@
 #include <Tamo/InputMgr.h>
 
 #include <SDL.h>
+#include <array>
+#include <cstddef>
 
 namespace Tamo {
 
 namespace {
+
+// SDL 1.2 key codes 0 ... 309 are read; the codes from 310 on are never looked at.
+constexpr std::size_t KEY_CODE_COUNT = 310;
+
+// The input identifier that each SDL key code drives, indexed by key code; INPUT_NONE for
+// the keys the library ignores.
+using KeyTable = std::array<unsigned char, KEY_CODE_COUNT>;
 
 constexpr void drive(KeyTable& table, int keyCode, int id)
 {
@@ -57,6 +66,14 @@ constexpr KeyTable KEY_TABLE = makeKeyTable();
 
 }
 
-const KeyTable& keyTable() { return KEY_TABLE; }
+void markHeldKeys(unsigned char* inputs)
+{
+    const Uint8* keys = SDL_GetKeyState(nullptr);
+    for (std::size_t keyCode = 0; keyCode < KEY_CODE_COUNT; ++keyCode) {
+        if (keys[keyCode] == 1) {
+            inputs[KEY_TABLE[keyCode]] = 1;
+        }
+    }
+}
 
 }

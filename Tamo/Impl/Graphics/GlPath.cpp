@@ -1,0 +1,33 @@
+// glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL; its prototype is declared
+// only when asked for before the first GL header.
+#define GL_GLEXT_PROTOTYPES
+#include "Impl/Graphics/GlPath.h"
+
+#include <GL/glext.h>
+
+namespace Tamo::GlPath {
+
+GLint clampedWrap() { return GL_CLAMP; }
+
+GLint rgbaTextureFormat() { return GL_RGBA8; }
+
+void setTextureEnvironment(GLenum mode) { glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(mode)); }
+
+void pushEnables() { glPushAttrib(GL_ENABLE_BIT); }
+
+void popEnables() { glPopAttrib(); }
+
+void drawStrips(const GLint* firsts, const GLsizei* counts, GLsizei count)
+{
+    glMultiDrawArrays(GL_TRIANGLE_STRIP, firsts, counts, count);
+}
+
+std::size_t quadRunAlignment() { return 1; }
+
+void readRgbPixels(GLint x, GLint y, GLsizei width, GLsizei height, unsigned char* pixels)
+{
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels);
+}
+
+}

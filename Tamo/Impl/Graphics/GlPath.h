@@ -1,0 +1,36 @@
+#ifndef TAMO_IMPL_GRAPHICS_GLPATH_H
+#define TAMO_IMPL_GRAPHICS_GLPATH_H
+
+#include <GL/gl.h>
+#include <cstddef>
+
+// The GL calls whose desktop form the browser's emulation of OpenGL 1 over WebGL gets wrong
+// without a word: the desktop build makes the calls as OpenGL 1.1 and 1.4 name them, the web
+// build the ones that the emulation draws correctly.
+namespace Tamo::GlPath {
+
+// The wrap mode that keeps a texture's edge texels at its edges (GL_CLAMP, which the
+// emulation ignores).
+GLint clampedWrap();
+// The internal format of an RGBA texture with 8 bits a channel (GL_RGBA8, which WebGL 1
+// refuses).
+GLint rgbaTextureFormat();
+// glTexEnv's GL_TEXTURE_ENV_MODE, GL_MODULATE or GL_REPLACE (the emulation ignores glTexEnvf).
+void setTextureEnvironment(GLenum mode);
+// Saves and restores what glEnable switches (glPushAttrib(GL_ENABLE_BIT), which the
+// emulation lacks); every push is followed by one pop.
+void pushEnables();
+void popEnables();
+// Draws `count` strips of the bound client arrays, strip i from vertex firsts[i] on
+// (glMultiDrawArrays, which the emulation leaves undrawn).
+void drawStrips(const GLint* firsts, const GLsizei* counts, GLsizei count);
+// The vertex index that a run of GL_QUADS must start at a multiple of (the emulation draws a
+// run from elsewhere with another run's vertices).
+std::size_t quadRunAlignment();
+// The framebuffer's pixels as RGB bytes, bottom row first, rows packed without padding
+// (the emulation reads RGBA alone).
+void readRgbPixels(GLint x, GLint y, GLsizei width, GLsizei height, unsigned char* pixels);
+
+}
+
+#endif

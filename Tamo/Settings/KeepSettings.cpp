@@ -1,0 +1,7 @@
+#include "Settings/KeepSettings.h"
+
+namespace Tamo {
+
+void keepSettings() {}
+
+}

@@ -1,0 +1,121 @@
+# The web build, configured by Emscripten's toolchain (emcmake, or tools/web.sh): Tamo as a
+# static library, linked into each game's WebAssembly module, and each game as a page of its
+# own. Emscripten brings SDL 1.2, SDL_mixer and OpenGL 1 (emulated over WebGL) as JavaScript;
+# zlib and libpng are compiled here from Debian's source packages, unpacked into the build
+# tree once and kept there.
+
+set(TAMO_WEB_DIR ${PROJECT_SOURCE_DIR}/web)
+set(TAMO_WEB_DEPS_DIR ${PROJECT_BINARY_DIR}/deps CACHE PATH "Where the web build keeps Debian's sources of zlib and libpng")
+execute_process(
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/web-sources.sh ${TAMO_WEB_DEPS_DIR} zlib libpng1.6
+  OUTPUT_VARIABLE unpacked OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" unpacked "${unpacked}")
+list(GET unpacked 0 TAMO_ZLIB_SOURCE_DIR)
+list(GET unpacked 1 TAMO_LIBPNG_SOURCE_DIR)
+
+# Debian's emcc finds the JavaScript parser that its optimiser needs (node-acorn) only on
+# Debian's path of Node modules.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# Optimised for size and speed alike: the page is downloaded before it plays, so without
+# the debug information of the desktop's default build type.
+set(TAMO_WEB_OPTIMISATION -O2)
+foreach(language C CXX)
+  set(CMAKE_${language}_FLAGS_RELWITHDEBINFO "")
+endforeach()
+
+set(zlib_sources adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil)
+list(TRANSFORM zlib_sources PREPEND ${TAMO_ZLIB_SOURCE_DIR}/)
+list(TRANSFORM zlib_sources APPEND .c)
+add_library(tamo_web_zlib STATIC ${zlib_sources})
+target_include_directories(tamo_web_zlib SYSTEM PUBLIC ${TAMO_ZLIB_SOURCE_DIR})
+target_compile_options(tamo_web_zlib PRIVATE ${TAMO_WEB_OPTIMISATION} -w)
+target_compile_definitions(tamo_web_zlib PRIVATE HAVE_UNISTD_H HAVE_STDARG_H)
+
+# libpng's prebuilt configuration is its full one, as Debian builds it.
+set(TAMO_LIBPNG_CONFIG_DIR ${PROJECT_BINARY_DIR}/generated/libpng)
+configure_file(${TAMO_LIBPNG_SOURCE_DIR}/scripts/pnglibconf.h.prebuilt ${TAMO_LIBPNG_CONFIG_DIR}/pnglibconf.h COPYONLY)
+set(libpng_sources png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset pngtrans pngwio
+  pngwrite pngwtran pngwutil)
+list(TRANSFORM libpng_sources PREPEND ${TAMO_LIBPNG_SOURCE_DIR}/)
+list(TRANSFORM libpng_sources APPEND .c)
+add_library(tamo_web_png STATIC ${libpng_sources})
+target_include_directories(tamo_web_png SYSTEM PUBLIC ${TAMO_LIBPNG_SOURCE_DIR} ${TAMO_LIBPNG_CONFIG_DIR})
+target_compile_options(tamo_web_png PRIVATE ${TAMO_WEB_OPTIMISATION} -w)
+target_link_libraries(tamo_web_png PUBLIC tamo_web_zlib)
+
+add_library(tamo STATIC ${TAMO_SOURCES} ${TAMO_BUILT_IN_FONT_SOURCE})
+add_library(Tamo::Tamo ALIAS tamo)
+target_include_directories(tamo PUBLIC ${PROJECT_SOURCE_DIR} PRIVATE ${PROJECT_SOURCE_DIR}/Tamo)
+target_compile_options(tamo PRIVATE ${TAMO_WEB_OPTIMISATION} -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
+  -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/Tamo/=)
+if(TAMO_WERROR)
+  target_compile_options(tamo PRIVATE -Werror)
+endif()
+target_compile_definitions(tamo PRIVATE TAMO_BUILDING_LIBRARY)
+target_compile_features(tamo PUBLIC cxx_std_17)
+# Tamo reports a failed start with an exception that the game's main catches; Emscripten
+# leaves exceptions uncatchable unless the library and the game are built for them.
+target_compile_options(tamo PUBLIC -fexceptions)
+target_link_libraries(tamo PRIVATE tamo_web_png)
+
+# What every game's module is linked with:
+# - the legacy GL emulation, for Tamo's OpenGL 1 drawing;
+# - Asyncify, so that run() and wait() sleep as on the desktop, run() returns when the game
+#   quits, and the game's main stays as it is. Asyncify instruments every function that may
+#   be on the stack when a sleep begins: the game's own code, and of the library only the
+#   frame loop and the task passes that call the game back. The rest of the library and the
+#   libraries under it never call a game, and are left out: the whole of them instrumented
+#   makes hello's module half as large again (963 KB against 668 KB);
+# - the runtime's exit at the end of main, so that the library unloads as on the desktop;
+# - IndexedDB under the settings' directory (web/tamo-pre.js mounts it).
+set(TAMO_WEB_NEVER_SLEEPING "Tamo::*" "std::*" "png_*" "inflate*" "deflate*" "__*")
+set(TAMO_WEB_SLEEPING "Tamo::SystemImpl::*" "Tamo::TaskMgrImpl::*" "Tamo::FramePacer::*")
+list(JOIN TAMO_WEB_NEVER_SLEEPING "\",\"" never_sleeping)
+list(JOIN TAMO_WEB_SLEEPING "\",\"" sleeping)
+set(TAMO_WEB_LINK_OPTIONS ${TAMO_WEB_OPTIMISATION} -fexceptions -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1
+  "-sASYNCIFY_REMOVE=[\"${never_sleeping}\"]" "-sASYNCIFY_ADD=[\"${sleeping}\"]" -sASYNCIFY_STACK_SIZE=65536
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -lidbfs.js
+  "SHELL:--pre-js ${TAMO_WEB_DIR}/tamo-pre.js" "SHELL:--js-library ${TAMO_WEB_DIR}/tamo-library.js")
+target_link_options(tamo INTERFACE ${TAMO_WEB_LINK_OPTIONS})
+set_property(TARGET tamo APPEND PROPERTY INTERFACE_LINK_DEPENDS ${TAMO_WEB_DIR}/tamo-pre.js
+  ${TAMO_WEB_DIR}/tamo-library.js)
+
+# tamo_add_web_game(TARGET [ASSETS FILE_OR_DIRECTORY...] [TITLE TEXT])
+# Makes the game TARGET a page: TARGET.html (Tamo's page: the canvas, a click that starts the
+# game and its sound, a line for errors), TARGET.js, TARGET.wasm and, when there are assets,
+# TARGET.data, which holds each file named and each directory's files, where the game finds
+# them in its current directory.
+function(tamo_add_web_game target)
+  cmake_parse_arguments(PARSE_ARGV 1 GAME "" "TITLE" "ASSETS")
+  if(NOT GAME_TITLE)
+    set(GAME_TITLE ${target})
+  endif()
+  set_target_properties(${target} PROPERTIES SUFFIX .js)
+  foreach(asset ${GAME_ASSETS})
+    get_filename_component(path ${asset} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(IS_DIRECTORY ${path})
+      target_link_options(${target} PRIVATE "SHELL:--preload-file ${path}@/")
+    else()
+      get_filename_component(name ${path} NAME)
+      target_link_options(${target} PRIVATE "SHELL:--preload-file ${path}@/${name}")
+    endif()
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${path})
+  endforeach()
+  set(TAMO_PAGE_TITLE ${GAME_TITLE})
+  set(TAMO_PAGE_SCRIPT ${target}.js)
+  configure_file(${TAMO_WEB_DIR}/shell.html ${CMAKE_CURRENT_BINARY_DIR}/${target}.html @ONLY)
+endfunction()
+
+if(TAMO_BUILD_TESTS)
+  enable_testing()
+  include(tests/web/WebTests.cmake)
+  add_subdirectory(tests/web)
+endif()
+if(TAMO_BUILD_DEMO AND EXISTS ${PROJECT_SOURCE_DIR}/demo/CMakeLists.txt)
+  add_subdirectory(demo)
+endif()
+if(TAMO_BUILD_EXAMPLES)
+  add_subdirectory(examples)
+endif()

@@ -105,8 +105,27 @@ function(tamo_add_web_game target)
   endforeach()
   set(TAMO_PAGE_TITLE ${GAME_TITLE})
   set(TAMO_PAGE_SCRIPT ${target}.js)
-  configure_file(${TAMO_WEB_DIR}/shell.html ${CMAKE_CURRENT_BINARY_DIR}/${target}.html @ONLY)
+  get_target_property(directory ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT directory)
+    set(directory ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  configure_file(${TAMO_WEB_DIR}/shell.html ${directory}/${target}.html @ONLY)
 endfunction()
+
+# The image tools (the demo's sprites, the tests' picture comparison) run at build and test
+# time, under Node with the host's files: Node is Emscripten's own, and cross-compiled tools
+# run through it (CMAKE_CROSSCOMPILING_EMULATOR, which emcmake sets).
+# emcmake's emulator passes Node an option that Debian's Node no longer takes.
+find_program(TAMO_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TAMO_NODE})
+add_library(PNG::PNG ALIAS tamo_web_png)
+add_subdirectory(tools/images)
+foreach(tool tamo-demo-sprites tamo-xwd-to-png tamo-compare-png)
+  # Compiled as the tool starts: Emscripten would fetch the module otherwise, and Node's
+  # fetch takes no file names.
+  target_link_options(${tool} PRIVATE ${TAMO_WEB_OPTIMISATION} -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+endforeach()
 
 if(TAMO_BUILD_TESTS)
   enable_testing()
@@ -118,4 +137,7 @@ if(TAMO_BUILD_DEMO AND EXISTS ${PROJECT_SOURCE_DIR}/demo/CMakeLists.txt)
 endif()
 if(TAMO_BUILD_EXAMPLES)
   add_subdirectory(examples)
+endif()
+if(TAMO_BUILD_BENCH)
+  add_subdirectory(bench/web)
 endif()

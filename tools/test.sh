@@ -3,7 +3,8 @@
 # builds Tamo three times (a normal build, one with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and one with clang), all with the library's warnings as errors,
 # and runs every test in each (clang-tidy over the library's sources once, in the normal
-# build), then runs each fuzz target for TAMO_FUZZ_SECONDS (60 unless set).
+# build), builds the web target and plays its pages in headless Chromium (tools/web.sh
+# --test), then runs each fuzz target for TAMO_FUZZ_SECONDS (60 unless set).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,5 +33,7 @@ for variant in normal sanitize clang; do
   echo "== $variant tests"
   ctest --test-dir "$build" -j "$jobs" --output-on-failure "${selection[@]}" || status=1
 done
+echo "== web build and tests"
+"$root/tools/web.sh" --test || status=1
 "$root/tools/fuzz.sh" "${TAMO_FUZZ_SECONDS:-60}" || status=1
 exit $status

@@ -4,8 +4,7 @@
 # and every example as a page (build/web/demo/tamo-demo.html, build/web/examples/<name>/
 # example-<name>.html, each beside its .js, .wasm and .data). Installs what is missing first.
 # With --test, also plays every page in headless Chromium and compares its pictures with
-# their web references; the pictures are compared by the desktop build's tamo-compare-png,
-# built in build/normal when it is not there.
+# their web references.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,10 +25,5 @@ build="$root/build/web"
 emcmake cmake -S "$root" -B "$build" -G Ninja -DTAMO_WERROR=ON -DTAMO_BUILD_TESTS=$([ -n "$test" ] && echo ON || echo OFF) >/dev/null
 cmake --build "$build" -j "$jobs"
 if [ -n "$test" ]; then
-  compare="$root/build/normal/tools/images/tamo-compare-png"
-  if [ ! -x "$compare" ]; then
-    cmake -S "$root" -B "$root/build/normal" -G Ninja -DTAMO_WERROR=ON >/dev/null
-    cmake --build "$root/build/normal" -j "$jobs" --target tamo-compare-png
-  fi
   ctest --test-dir "$build" -j "$jobs" --output-on-failure
 fi

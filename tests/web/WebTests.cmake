@@ -1,8 +1,5 @@
-# The web build's tests: pages played in headless Chromium (tests/web/run-page.py). The
-# pictures are compared by tamo-compare-png of a desktop build, which the web build cannot
-# make itself; TAMO_COMPARE_PNG names it (tools/web.sh --test builds it in build/normal).
-set(TAMO_COMPARE_PNG ${PROJECT_SOURCE_DIR}/build/normal/tools/images/tamo-compare-png CACHE FILEPATH
-  "tamo-compare-png of a desktop build, for the web build's picture tests")
+# The web build's tests: pages played in headless Chromium (tests/web/run-page.py), their
+# pictures compared by the web build's own tamo-compare-png, which runs under Node.
 set(TAMO_WEB_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests/web)
 
 # tamo_add_web_picture_test(NAME PAGE SOURCE_DIR FRAME [RECORDING])
@@ -10,7 +7,8 @@ set(TAMO_WEB_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests/web)
 # SOURCE_DIR/expected-web.png.
 function(tamo_add_web_picture_test name page source frame)
   set(recording ${ARGN})
-  add_test(NAME ${name} COMMAND ${TAMO_WEB_TESTS_DIR}/check-page.sh ${TAMO_COMPARE_PNG} ${page} ${source}
+  add_test(NAME ${name} COMMAND ${TAMO_WEB_TESTS_DIR}/check-page.sh "${CMAKE_CROSSCOMPILING_EMULATOR}"
+    $<TARGET_FILE:tamo-compare-png> ${page} ${source}
     ${CMAKE_CURRENT_BINARY_DIR}/${name} ${frame} ${recording})
   set_tests_properties(${name} PROPERTIES TIMEOUT 180)
 endfunction()

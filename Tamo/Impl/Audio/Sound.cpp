@@ -1,5 +1,6 @@
 #include "Impl/Audio/Sound.h"
 
+#include "Impl/Audio/ChunkPlayback.h"
 #include "Impl/Audio/WaveCheck.h"
 #include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
@@ -109,11 +110,6 @@ bool Sound::loadRepaired(const WaveCheck& check, std::FILE* file, const char* fi
     return chunk_ != nullptr;
 }
 
-void Sound::play(float level)
-{
-    // The level goes on the chunk, so the free channel that takes it needs no volume of its own.
-    Mix_VolumeChunk(chunk_, integerPart(level * 128.0));
-    Mix_PlayChannelTimed(-1, chunk_, 0, -1);
-}
+void Sound::play(float level) { playChunk(chunk_, integerPart(level * 128.0)); }
 
 }

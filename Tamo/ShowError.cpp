@@ -1,9 +1,9 @@
 #include <Tamo/System.h>
 
+#include "Impl/Graphics/MessageBox.h"
 #include "Impl/Replay/RunOptions.h"
 
 #include <cstdio>
-#include <dlfcn.h>
 #include <iconv.h>
 #include <string>
 
@@ -11,14 +11,21 @@ namespace Tamo {
 
 namespace {
 
-constexpr unsigned int MESSAGEBOX_WARNING = 0x20;
 constexpr char CAPTION[] = "TAMOLIB";
+
+// glibc knows CP932; musl, the web build's C library, only Shift_JIS, which holds every
+// character of the library's messages.
+iconv_t openConverter()
+{
+    iconv_t converter = iconv_open("UTF-8", "CP932");
+    return converter != reinterpret_cast<iconv_t>(-1) ? converter : iconv_open("UTF-8", "SHIFT_JIS");
+}
 
 // The library's messages are CP932, the code page of the shipped library; the message
 // box and standard error here take UTF-8. A byte that is not CP932 becomes '?'.
 std::string utf8FromCp932(const char* text)
 {
-    iconv_t converter = iconv_open("UTF-8", "CP932");
+    iconv_t converter = openConverter();
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return text;
     }
@@ -40,23 +47,6 @@ std::string utf8FromCp932(const char* text)
     }
     iconv_close(converter);
     return out;
-}
-
-// SDL 1.2 has no message box, but the SDL2 it runs on has. Its symbols share their names
-// with SDL 1.2's, so the function is looked up at run time instead of being linked. Without
-// a display SDL2 refuses the box at once.
-void showMessageBox(const std::string& text)
-{
-    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (sdl2 == nullptr) {
-        return;
-    }
-    using ShowSimpleMessageBox = int (*)(unsigned int flags, const char* title, const char* message, void* window);
-    const auto show = reinterpret_cast<ShowSimpleMessageBox>(dlsym(sdl2, "SDL_ShowSimpleMessageBox"));
-    if (show != nullptr) {
-        show(MESSAGEBOX_WARNING, CAPTION, text.c_str(), nullptr);
-    }
-    dlclose(sdl2);
 }
 
 // The Japanese line, and for an environment failure a second line in English that ends with
@@ -84,7 +74,7 @@ void showError(const std::exception& error)
     std::fprintf(stderr, "%s: %s\n", CAPTION, text.c_str());
     std::fflush(stderr);
     if (!isRunUnattended()) {
-        showMessageBox(text);
+        showMessageBox(CAPTION, text);
     }
 }
 

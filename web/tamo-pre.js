@@ -30,9 +30,6 @@ Module.print = function (text) {
 Module.printErr = function (text) {
   tamoErrors.push(text);
   console.error(text);
-  if (Module.tamoShowError) {
-    Module.tamoShowError(text);
-  }
 };
 
 // Copies of the file system to IndexedDB still under way, and what waits for their end.

@@ -47,7 +47,7 @@ target_link_libraries(tamo_web_png PUBLIC tamo_web_zlib)
 
 add_library(tamo STATIC ${TAMO_SOURCES} ${TAMO_BUILT_IN_FONT_SOURCE})
 add_library(Tamo::Tamo ALIAS tamo)
-target_include_directories(tamo PUBLIC ${PROJECT_SOURCE_DIR} PRIVATE ${PROJECT_SOURCE_DIR}/Tamo)
+target_include_directories(tamo PUBLIC ${PROJECT_SOURCE_DIR} ${TAMO_GENERATED_INCLUDE_DIR} PRIVATE ${PROJECT_SOURCE_DIR}/Tamo)
 target_compile_options(tamo PRIVATE ${TAMO_WEB_OPTIMISATION} -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
   -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/Tamo/=)
 if(TAMO_WERROR)

@@ -4,6 +4,7 @@
 #include "Impl/Base/ParseInt.h"
 #include "Impl/Base/Precondition.h"
 #include "Impl/Base/SettingsSections.h"
+#include "Impl/Input/Cursor.h"
 #include "Impl/Input/InputNames.h"
 #include "Impl/Input/KeyTable.h"
 #include "Settings/Settings.h"
@@ -53,10 +54,6 @@ int mouseButtonOfSdl(int sdlButton)
         return 0;
     }
 }
-
-// A cursor of one transparent 8x8 cell: SDL's bitmaps are 8 pixels wide at the least.
-constexpr int BLANK_CURSOR_SIZE = 8;
-Uint8 blankCursorBits[BLANK_CURSOR_SIZE] = {};
 
 }
 
@@ -390,7 +387,7 @@ void InputMgrImpl::setMouseCursorVisible(bool isVisible)
 {
     isCursorVisible_ = isVisible;
     if (blankCursor_ != nullptr) {
-        SDL_SetCursor(isVisible ? defaultCursor_ : blankCursor_);
+        Cursor::show(isVisible ? defaultCursor_ : blankCursor_);
     }
 }
 
@@ -402,12 +399,12 @@ const char* InputMgrImpl::getTypedText() { return mouse_.typed.text(); }
 // so that the pointer never flashes. Without a window there is no cursor to make.
 void InputMgrImpl::createBlankCursor()
 {
-    blankCursor_ = SDL_CreateCursor(blankCursorBits, blankCursorBits, BLANK_CURSOR_SIZE, BLANK_CURSOR_SIZE, 0, 0);
+    blankCursor_ = Cursor::createBlank();
     if (blankCursor_ == nullptr) {
         return;
     }
-    defaultCursor_ = SDL_GetCursor();
-    SDL_SetCursor(blankCursor_);
+    defaultCursor_ = Cursor::current();
+    Cursor::show(blankCursor_);
     SDL_ShowCursor(SDL_ENABLE);
 }
 
@@ -419,8 +416,8 @@ void InputMgrImpl::freeBlankCursor()
         return;
     }
     SDL_ShowCursor(SDL_DISABLE);
-    SDL_SetCursor(defaultCursor_);
-    SDL_FreeCursor(blankCursor_);
+    Cursor::show(defaultCursor_);
+    Cursor::release(blankCursor_);
     blankCursor_ = nullptr;
 }
 

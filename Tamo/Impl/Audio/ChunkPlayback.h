@@ -10,6 +10,15 @@ namespace Tamo {
 // volumes and takes the channel's.
 void playChunk(Mix_Chunk* chunk, int volume);
 
+// How SDL converts samples of `format`, `channels` and `rate` for the device the mixer opened:
+// into a buffer of their size times `lengthMultiple`, of which it keeps their size times
+// `lengthRatio`. False when the mixer is not open or converts otherwise.
+struct DeviceConversion {
+    int lengthMultiple;
+    double lengthRatio;
+};
+bool findDeviceConversion(Uint16 format, Uint8 channels, int rate, DeviceConversion& conversion);
+
 }
 
 #endif

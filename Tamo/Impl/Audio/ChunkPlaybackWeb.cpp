@@ -11,4 +11,8 @@ void playChunk(Mix_Chunk* chunk, int volume)
     }
 }
 
+// Emscripten's SDL has no SDL_BuildAudioCVT: its mixer hands the samples to the browser, which
+// resamples them as it plays, so they are held at their decoded size.
+bool findDeviceConversion(Uint16, Uint8, int, DeviceConversion&) { return false; }
+
 }

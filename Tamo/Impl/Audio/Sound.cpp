@@ -31,19 +31,13 @@ struct Conversion {
 // times len_ratio. A mixer that is not open converts nothing (and loads nothing either).
 Conversion conversionFor(const WaveCheck::Decoded& decoded)
 {
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    SDL_AudioCVT cvt{};
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0
-        || SDL_BuildAudioCVT(&cvt, decoded.sampleBytes == 1 ? AUDIO_U8 : AUDIO_S16LSB,
-                             static_cast<Uint8>(decoded.channels), static_cast<int>(decoded.rate), format,
-                             static_cast<Uint8>(channels), rate)
-            <= 0) {
+    DeviceConversion device{};
+    if (!findDeviceConversion(decoded.sampleBytes == 1 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(decoded.channels),
+                              static_cast<int>(decoded.rate), device)) {
         return {decoded.size, decoded.size};
     }
-    return {decoded.size * static_cast<unsigned>(cvt.len_mult),
-            static_cast<std::uint64_t>(static_cast<double>(decoded.size) * cvt.len_ratio)};
+    return {decoded.size * static_cast<unsigned>(device.lengthMultiple),
+            static_cast<std::uint64_t>(static_cast<double>(decoded.size) * device.lengthRatio)};
 }
 
 // Why the mixer must not be given the samples, or empty when it may: both sizes are known

@@ -12,9 +12,11 @@ bool isShelfFor(int shelfHeight, int height) { return shelfHeight >= height && s
 
 }
 
+// The multiplier keeps its low half where std::size_t has 32 bits, as in WebAssembly.
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const
 {
-    return std::hash<const void*>()(key.face) ^ (std::hash<unsigned>()(key.glyphIndex) * 0x9E3779B97F4A7C15ull);
+    constexpr auto MULTIPLIER = static_cast<std::size_t>(0x9E3779B97F4A7C15ull);
+    return std::hash<const void*>()(key.face) ^ (std::hash<unsigned>()(key.glyphIndex) * MULTIPLIER);
 }
 
 GlyphAtlas::GlyphAtlas(std::function<void(const Texture&)> beforeEmptying) : beforeEmptying_(std::move(beforeEmptying))

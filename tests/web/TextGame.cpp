@@ -18,12 +18,8 @@ struct MeasureCase {
 
 // The cells are 8 x 16 pixels; a character that they lack takes the cell of '?'.
 constexpr MeasureCase MEASURE_CASES[] = {
-    {"Hello world", 0, 88, 16},
-    {"Hello world", 48, 40, 32},
-    {"Hello\nworld!", 0, 48, 32},
-    {"caf\xC3\xA9", 0, 32, 16},
-    {"abcdefgh", 24, 24, 48},
-    {"", 0, 0, 0},
+    {"Hello world", 0, 88, 16}, {"Hello world", 48, 40, 32}, {"Hello\nworld!", 0, 48, 32},
+    {"caf\xC3\xA9", 0, 32, 16}, {"abcdefgh", 24, 24, 48},    {"", 0, 0, 0},
 };
 
 int countFailures(Tamo::GraphicMgr& graphics)

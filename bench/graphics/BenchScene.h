@@ -31,6 +31,16 @@ struct Sprite {
 };
 
 std::vector<Sprite> makeSprites(int count);
+
+// The floor the held ways are measured against: every sprite's quad in one prebuilt set of
+// client arrays, drawn with one glDrawArrays.
+struct VertexArrays {
+    std::vector<float> positions;
+    std::vector<float> texCoords;
+    std::vector<unsigned char> colors;
+};
+VertexArrays makeArrays(const std::vector<Sprite>& sprites);
+void drawOneArray(unsigned texture, const VertexArrays& arrays);
 // Writes both sheets into the current directory.
 bool writeSheets();
 // Milliseconds of one batch, on a cleared frame, the GL's work included.

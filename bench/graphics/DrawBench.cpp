@@ -58,46 +58,6 @@ void drawHeld(GraphicMgrImpl& graphics, const std::function<void()>& draw)
     graphics.holdDrawing(false);
 }
 
-struct VertexArrays {
-    std::vector<float> positions;
-    std::vector<float> texCoords;
-    std::vector<unsigned char> colors;
-};
-
-VertexArrays makeArrays(const std::vector<Sprite>& sprites)
-{
-    VertexArrays arrays;
-    const float sheetSize = SHEET_SIZE;
-    for (const Sprite& s : sprites) {
-        const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // one quad each
-        for (const auto& c : corners) {
-            arrays.positions.insert(arrays.positions.end(), {s.x + c[0] * SPRITE_SIZE, s.y + c[1] * SPRITE_SIZE});
-            arrays.texCoords.insert(arrays.texCoords.end(),
-                                    {(s.u + c[0] * SPRITE_SIZE) / sheetSize, (s.v + c[1] * SPRITE_SIZE) / sheetSize});
-            arrays.colors.insert(arrays.colors.end(), {255, 255, 255, 255});
-        }
-    }
-    return arrays;
-}
-
-void drawOneArray(GLuint texture, const VertexArrays& arrays)
-{
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, arrays.positions.data());
-    glTexCoordPointer(2, GL_FLOAT, 0, arrays.texCoords.data());
-    glColorPointer(4, GL_UNSIGNED_BYTE, 0, arrays.colors.data());
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(arrays.positions.size() / 2));
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
-}
-
 void drawLines(GraphicMgrImpl& graphics)
 {
     for (int i = 0; i < LINES; ++i) {

@@ -18,8 +18,6 @@ using fake::call;
 using fake::log;
 using fake::sdlCore;
 
-extern "C" {
-
 namespace {
 
 std::string variable(const char* name)
@@ -40,6 +38,8 @@ int startSubsystems(Uint32 flags)
 }
 
 }
+
+extern "C" {
 
 int SDL_Init(Uint32 flags)
 {

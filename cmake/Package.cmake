@@ -110,8 +110,10 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 # package owns yet; they depend on it through the exact libtamo1 version above.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
-# tamo-run's --headless starts a private Xvfb; tamo-pack sets run paths with patchelf.
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_RECOMMENDS "xvfb, patchelf")
+# tamo-run's --headless starts a private Xvfb; tamo-pack sets run paths with patchelf, and
+# writes a page's zip (--web) with Python's zipfile, which whoever builds pages has, as
+# Debian's Emscripten depends on python3.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_RECOMMENDS "xvfb, patchelf, python3")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS ${TAMO_DOCUMENTATION_PACKAGE})
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "small framework for 2D games on SDL 1.2 and OpenGL - development files
 ${TAMO_PACKAGE_ABOUT}
@@ -121,7 +123,8 @@ file tamo.pc and tamo-run, which records, replays and photographs a game's
 run, headless if need be, on a private X server that tamo-xvfb starts;
 tamo-new, which writes a new game project with its replay test,
 tamo-compare-png, which compares its pictures, and tamo-pack, which makes
-a download of a game for players.")
+a download of a game for players, or a zip of its web page for a game
+portal.")
 
 set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_NAME ${TAMO_DOCUMENTATION_PACKAGE})
 set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_SECTION doc)

@@ -37,8 +37,9 @@ demo=(
 )
 web=(
   # Debian's Emscripten, which also compiles zlib and libpng from their Debian sources
-  # (fetched with apt-get source of dpkg-dev, above).
-  emscripten
+  # (fetched with apt-get source of dpkg-dev, above), and Python, with whose zipfile
+  # tamo-pack --web zips a page (Emscripten needs it too).
+  emscripten python3
 )
 test=(
   googletest libgtest-dev libbenchmark-dev

@@ -90,8 +90,10 @@ done
 grep -q -w libtamo-doc <<<"$(dpkg-deb -f "$development" Suggests)" || fail "libtamo-dev does not suggest libtamo-doc"
 grep -q -F "libtamo1 (= $version)" <<<"$(dpkg-deb -f "$development" Depends)" \
   || fail "libtamo-dev does not depend on libtamo1 (= $version): $(dpkg-deb -f "$development" Depends)"
-grep -q -w xvfb <<<"$(dpkg-deb -f "$development" Recommends)" \
-  || fail "libtamo-dev does not recommend xvfb, which tamo-run --headless needs"
+for entry in "xvfb|tamo-run --headless" "patchelf|tamo-pack" "python3|tamo-pack --web"; do
+  grep -q -w "${entry%%|*}" <<<"$(dpkg-deb -f "$development" Recommends)" \
+    || fail "libtamo-dev does not recommend ${entry%%|*}, which ${entry#*|} needs"
+done
 recommends=$(dpkg-deb -f "$runtime" Recommends)
 for font in fonts-noto-cjk fonts-dejavu-core; do
   grep -q -w "$font" <<<"$recommends" || fail "libtamo1 does not recommend $font for font patterns: $recommends"

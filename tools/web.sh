@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # web.sh [--test]
 # Builds Tamo for the web in build/web with Debian's Emscripten: the library, and the demo
-# and every example as a page (build/web/demo/tamo-demo.html, build/web/examples/<name>/
+# and every example as a page (build/web/demo/run/tamo-demo.html, build/web/examples/<name>/
 # example-<name>.html, each beside its .js, .wasm and .data). Installs what is missing first.
 # With --test, also plays every page in headless Chromium and compares its pictures with
 # their web references.

@@ -91,7 +91,7 @@ cases="0|tamo-pack --web [--output FILE] PAGE|--help
 1|$name.wasm, which $name.js loads, is missing|--web $work/no-wasm/$name.html --output $kept
 1|$name.data, which $name.js loads, is missing|--web $work/no-data/$name.html --output $kept
 1|cannot zip $work/unreadable/$name.wasm: Input/output error|--web $work/unreadable/$name.html --output $kept
-1|the directory $work/missing does not exist|--web $page --output $work/missing/$name.zip
+1|the directory $kept cannot be made|--web $page --output $kept/$name.zip
 1|cannot write $work/kept: it is a directory|--web $page --output $work/kept"
 while IFS='|' read -r status text arguments; do
   actual=0
@@ -105,4 +105,6 @@ while IFS='|' read -r status text arguments; do
 done <<<"$cases"
 "$tamo_pack" --web "$page" --output "$kept" >/dev/null
 cmp "$out/$name.zip" "$kept" || fail "a good page did not replace the existing zip with its own"
+"$tamo_pack" --web "$page" --output "$work/made/$name.zip" >/dev/null
+cmp "$out/$name.zip" "$work/made/$name.zip" || fail "the zip was not written into a directory made for it"
 echo "$name's zip: $(du -k "$out/$name.zip" | cut -f1) KiB, the same bytes when made again, and it plays"

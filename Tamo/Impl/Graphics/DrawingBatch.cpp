@@ -163,15 +163,9 @@ void DrawingBatch::rememberWhatImmediateDrawingLeaves(const Polygon& polygon, co
 DrawingBatch::GlSetting DrawingBatch::readGlSetting()
 {
     GlSetting setting{glIsEnabled(GL_BLEND) == GL_TRUE, true, false};
-    const GLenum names[] = {GL_BLEND_SRC_RGB,   GL_BLEND_SRC_ALPHA,    GL_BLEND_DST_RGB,
-                            GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
-    const GLint sourceAlpha[] = {GL_SRC_ALPHA,           GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                 GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD,  GL_FUNC_ADD};
-    for (std::size_t i = 0; i < sizeof names / sizeof names[0]; ++i) {
-        GLint value = 0;
-        glGetIntegerv(names[i], &value);
-        setting.isSourceAlphaBlending = setting.isSourceAlphaBlending && value == sourceAlpha[i];
-    }
+    const GlPath::Blending sourceAlpha = {GL_SRC_ALPHA,           GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                          GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD,  GL_FUNC_ADD};
+    setting.isSourceAlphaBlending = GlPath::readBlending() == sourceAlpha;
     GLint environment = 0;
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
     setting.isModulating = environment == GL_MODULATE;

@@ -22,6 +22,17 @@ void drawStrips(const GLint* firsts, const GLsizei* counts, GLsizei count)
     glMultiDrawArrays(GL_TRIANGLE_STRIP, firsts, counts, count);
 }
 
+Blending readBlending()
+{
+    const GLenum names[] = {GL_BLEND_SRC_RGB,   GL_BLEND_SRC_ALPHA,    GL_BLEND_DST_RGB,
+                            GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
+    Blending values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        glGetIntegerv(names[i], &values[i]);
+    }
+    return values;
+}
+
 std::size_t quadRunAlignment() { return 1; }
 
 void readRgbPixels(GLint x, GLint y, GLsizei width, GLsizei height, unsigned char* pixels)

@@ -2,11 +2,12 @@
 #define TAMO_IMPL_GRAPHICS_GLPATH_H
 
 #include <GL/gl.h>
+#include <array>
 #include <cstddef>
 
 // The GL calls whose desktop form the browser's emulation of OpenGL 1 over WebGL gets wrong
-// without a word: the desktop build makes the calls as OpenGL 1.1 and 1.4 name them, the web
-// build the ones that the emulation draws correctly.
+// without a word, or makes wait: the desktop build makes the calls as OpenGL 1.1 and 1.4 name
+// them, the web build the ones that the emulation draws correctly and at once.
 namespace Tamo::GlPath {
 
 // The wrap mode that keeps a texture's edge texels at its edges (GL_CLAMP, which the
@@ -27,6 +28,12 @@ void drawStrips(const GLint* firsts, const GLsizei* counts, GLsizei count);
 // The vertex index that a run of GL_QUADS must start at a multiple of (the emulation draws a
 // run from elsewhere with another run's vertices).
 std::size_t quadRunAlignment();
+// The blend factors and equations: GL_BLEND_SRC_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_RGB,
+// GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB and GL_BLEND_EQUATION_ALPHA, in this order
+// (glGetIntegerv, which the browser answers only once its GL has done every call before it,
+// about 0.2 ms each on SwiftShader).
+using Blending = std::array<GLint, 6>;
+Blending readBlending();
 // The framebuffer's pixels as RGB bytes, bottom row first, rows packed without padding
 // (the emulation reads RGBA alone).
 void readRgbPixels(GLint x, GLint y, GLsizei width, GLsizei height, unsigned char* pixels);

@@ -3,6 +3,11 @@
 #include <array>
 #include <vector>
 
+extern "C" {
+// web/tamo-library.js: the blend state as glGetIntegerv gives it, kept beside the context.
+void tamo_read_blending(GLint* values);
+}
+
 namespace Tamo::GlPath {
 
 namespace {
@@ -54,6 +59,13 @@ void drawStrips(const GLint* firsts, const GLsizei* counts, GLsizei count)
     for (GLsizei i = 0; i < count; ++i) {
         glDrawArrays(GL_TRIANGLE_STRIP, firsts[i], counts[i]);
     }
+}
+
+Blending readBlending()
+{
+    Blending values{};
+    tamo_read_blending(values.data());
+    return values;
 }
 
 std::size_t quadRunAlignment() { return 4; }

@@ -58,6 +58,10 @@ target_compile_features(tamo PUBLIC cxx_std_17)
 # Tamo reports a failed start with an exception that the game's main catches; Emscripten
 # leaves exceptions uncatchable unless the library and the game are built for them.
 target_compile_options(tamo PUBLIC -fexceptions)
+# WebAssembly's bulk memory (every browser since 2021): without it, Emscripten copies a block
+# of 512 bytes or more, a Polygon passed to drawPolygon among them, in a call out to
+# JavaScript, a third of the time of a held sprite.
+target_compile_options(tamo PUBLIC -mbulk-memory)
 target_link_libraries(tamo PRIVATE tamo_web_png)
 
 # What every game's module is linked with:
@@ -74,7 +78,7 @@ set(TAMO_WEB_NEVER_SLEEPING "Tamo::*" "std::*" "png_*" "inflate*" "deflate*" "__
 set(TAMO_WEB_SLEEPING "Tamo::SystemImpl::*" "Tamo::TaskMgrImpl::*" "Tamo::FramePacer::*")
 list(JOIN TAMO_WEB_NEVER_SLEEPING "\",\"" never_sleeping)
 list(JOIN TAMO_WEB_SLEEPING "\",\"" sleeping)
-set(TAMO_WEB_LINK_OPTIONS ${TAMO_WEB_OPTIMISATION} -fexceptions -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1
+set(TAMO_WEB_LINK_OPTIONS ${TAMO_WEB_OPTIMISATION} -fexceptions -mbulk-memory -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1
   "-sASYNCIFY_REMOVE=[\"${never_sleeping}\"]" "-sASYNCIFY_ADD=[\"${sleeping}\"]" -sASYNCIFY_STACK_SIZE=65536
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -lidbfs.js
   "SHELL:--pre-js ${TAMO_WEB_DIR}/tamo-pre.js" "SHELL:--js-library ${TAMO_WEB_DIR}/tamo-library.js")

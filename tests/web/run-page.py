@@ -2,7 +2,7 @@
 """Plays a game's page in headless Chromium until its run ends, and keeps what it reports.
 
     run-page.py --page DIR/NAME.html --out DIR [--profile DIR] [--serve NAME=FILE]...
-                [--seconds N] [--variable TAMO_NAME=VALUE]...
+                [--seconds N] [--variable TAMO_NAME=VALUE]... [--isolated]
 
 The page's directory is served on a port of the loopback interface, with each --serve file
 beside it; the page is opened with the run variables as query parameters, started at once,
@@ -10,7 +10,9 @@ and asked to report its end to this server (web/tamo-pre.js). The screenshots it
 written to --out, its lines of output and error are printed, and the exit status is the
 game's: 0 for a run that ended with status 0, 1 otherwise, also when no report came within
 --seconds. --profile keeps the browser's profile (its IndexedDB) for a later run, and with
-it the port, since a page's IndexedDB belongs to its origin, port included."""
+it the port, since a page's IndexedDB belongs to its origin, port included. --isolated serves
+the page cross-origin isolated, as a host may, where the browser's clock counts in steps of
+5 microseconds instead of 100, which the benchmarks need."""
 
 import argparse
 import base64
@@ -34,15 +36,17 @@ def parse_arguments():
     parser.add_argument("--serve", action="append", default=[])
     parser.add_argument("--variable", action="append", default=[])
     parser.add_argument("--seconds", type=float, default=120)
+    parser.add_argument("--isolated", action="store_true")
     parser.add_argument("--browser", default=os.environ.get("TAMO_CHROMIUM", "chromium"))
     return parser.parse_args()
 
 
 class PageServer(http.server.ThreadingHTTPServer):
-    def __init__(self, directory, extra_files, port):
+    def __init__(self, directory, extra_files, port, isolated=False):
         super().__init__(("127.0.0.1", port), PageHandler)
         self.directory = directory
         self.extra_files = extra_files
+        self.isolated = isolated
         self.report = None
         self.reported = threading.Event()
 
@@ -57,6 +61,12 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     def translate_path(self, path):
         name = urllib.parse.urlparse(path).path.lstrip("/")
         return self.server.extra_files.get(name) or super().translate_path(path)
+
+    def end_headers(self):
+        if self.server.isolated:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
 
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
@@ -97,7 +107,7 @@ def run(arguments):
         extra[name] = os.path.abspath(path)
     port_file = os.path.join(arguments.profile, "tamo-port") if arguments.profile else None
     port = int(open(port_file).read()) if port_file and os.path.exists(port_file) else 0
-    server = PageServer(os.path.dirname(page), extra, port)
+    server = PageServer(os.path.dirname(page), extra, port, arguments.isolated)
     if port_file:
         os.makedirs(arguments.profile, exist_ok=True)
         with open(port_file, "w") as file:

@@ -1,7 +1,8 @@
 // The web build's figures, in the browser that plays the page (bench/web/run-web-bench.sh):
 // the frame pacing of run() (paced), an idle frame's CPU time (unpaced: frames back to back,
 // no sleep), and textured 32 x 32 sprites per 16 ms frame, held drawing against one prebuilt
-// glDrawArrays of the same quads, the floor of the browser's GL.
+// glDrawArrays of the same quads, the floor of the browser's GL, and against the game's side
+// of held drawing alone, which no way of drawing through drawPolygon goes below.
 #include "BenchScene.h"
 
 #include <Tamo/GraphicMgr.h>
@@ -26,6 +27,13 @@ using namespace bench;
 constexpr int SHEET_ID = 1;
 constexpr int PACED_FRAMES = 300;
 constexpr int IDLE_FRAMES = 2000;
+// The least held sprites per frame, as a share of the floor's.
+constexpr double TARGET_OF_FLOOR = 0.8;
+
+void keepNothing(Tamo::Polygon) {}
+// Called through a pointer the optimiser cannot see through, so that every polygon is
+// copied as drawPolygon's argument is.
+void (*volatile passOn)(Tamo::Polygon) = keepNothing;
 
 void drawHeld(Tamo::GraphicMgr& graphics, const std::vector<Sprite>& sprites)
 {
@@ -41,6 +49,19 @@ void drawHeld(Tamo::GraphicMgr& graphics, const std::vector<Sprite>& sprites)
     graphics.unsetTexture();
 }
 
+// The game's side of drawHeld: the same polygons, filled and passed by value, never drawn.
+void passPolygons(const std::vector<Sprite>& sprites)
+{
+    Tamo::Polygon polygon;
+    for (const Sprite& s : sprites) {
+        polygon.setRectangle(s.x, s.y, SPRITE_SIZE, SPRITE_SIZE);
+        polygon.setRectangleTexture(s.u, s.v, SPRITE_SIZE, SPRITE_SIZE);
+        passOn(polygon);
+    }
+}
+
+constexpr std::size_t WAYS_PER_COUNT = 3;
+
 void measureSprites(Tamo::GraphicMgr& graphics, GLuint sheet)
 {
     std::vector<std::vector<Sprite>> sprites;
@@ -53,17 +74,29 @@ void measureSprites(Tamo::GraphicMgr& graphics, GLuint sheet)
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         ways.push_back([&, i] { drawHeld(graphics, sprites[i]); });
         ways.push_back([&, i] { drawOneArray(sheet, arrays[i]); });
+        ways.push_back([&, i] { passPolygons(sprites[i]); });
     }
     const std::vector<double> ms = medianBatchMs(ways);
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf("Textured %dx%d sprites, a batch of each way, the median of rounds taking turns; the polygons "
+                "alone: filled and passed by value as drawPolygon takes them, not drawn\n",
+                SPRITE_SIZE, SPRITE_SIZE);
+    std::vector<double> ratios;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const double n = SPRITE_COUNTS[i];
-        const double held = perFrame(n, ms[2 * i]);
-        const double floor = perFrame(n, ms[2 * i + 1]);
-        std::printf("%6d sprites: held %.2f ms, floor %.2f ms a batch; per 16 ms frame held %.0f, floor %.0f, "
-                    "held / floor %.2f\n",
-                    SPRITE_COUNTS[i], ms[2 * i], ms[2 * i + 1], held, floor, held / floor);
+        const double* way = &ms[WAYS_PER_COUNT * i];
+        const double held = perFrame(n, way[0]);
+        const double floor = perFrame(n, way[1]);
+        ratios.push_back(held / floor);
+        std::printf("%6d sprites: held %.2f ms, floor %.2f ms, polygons alone %.2f ms a batch; per 16 ms frame "
+                    "held %.0f, floor %.0f; held / floor %.2fx, at most %.2fx (the polygons alone)\n",
+                    SPRITE_COUNTS[i], way[0], way[1], way[2], held, floor, held / floor, way[1] / way[2]);
     }
+    std::printf("Target: held >= %.2fx the floor:", TARGET_OF_FLOOR);
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        std::printf("  %d: %.2fx %s", SPRITE_COUNTS[i], ratios[i], ratios[i] >= TARGET_OF_FLOOR ? "met" : "NOT met");
+    }
+    std::printf("\n");
 }
 
 // Paced: the intervals between the starts of frames. Unpaced: frames back to back, then the

@@ -42,7 +42,8 @@ void sourceAlpha()
 const BlendCase BLEND_CASES[] = {
     {"source alpha", sourceAlpha},
     {"glBlendFunc(GL_ONE, GL_ONE)", [] { glBlendFunc(GL_ONE, GL_ONE); }},
-    {"source alpha set twice", [] {
+    {"source alpha set twice",
+     [] {
          sourceAlpha();
          sourceAlpha();
      }},

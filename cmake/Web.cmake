@@ -45,24 +45,50 @@ target_include_directories(tamo_web_png SYSTEM PUBLIC ${TAMO_LIBPNG_SOURCE_DIR} 
 target_compile_options(tamo_web_png PRIVATE ${TAMO_WEB_OPTIMISATION} -w)
 target_link_libraries(tamo_web_png PUBLIC tamo_web_zlib)
 
+include(cmake/WebFontEngine.cmake)
+
+# The library's own sources, compiled as the library.
+function(tamo_web_library_part target)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${TAMO_GENERATED_INCLUDE_DIR}
+    PRIVATE ${PROJECT_SOURCE_DIR}/Tamo)
+  target_compile_options(${target} PRIVATE ${TAMO_WEB_OPTIMISATION} -Wall -Wextra -Wshadow -Wconversion
+    -Wsign-conversion -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/Tamo/=)
+  if(TAMO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  target_compile_definitions(${target} PRIVATE TAMO_BUILDING_LIBRARY)
+  target_compile_features(${target} PUBLIC cxx_std_17)
+  # Tamo reports a failed start with an exception that the game's main catches; Emscripten
+  # leaves exceptions uncatchable unless the library and the game are built for them.
+  target_compile_options(${target} PUBLIC -fexceptions)
+  # WebAssembly's bulk memory (every browser since 2021): without it, Emscripten copies a
+  # block of 512 bytes or more, a Polygon passed to drawPolygon among them, in a call out to
+  # JavaScript, a third of the time of a held sprite.
+  target_compile_options(${target} PUBLIC -mbulk-memory)
+endfunction()
+
+# The fonts a page that draws text ships, for patterns and fallback (no fontconfig there):
+# Debian's DejaVu Sans for Latin, Greek and Cyrillic, and IPAex Gothic for Japanese, each at
+# its path on Debian, in the order fallback walks them.
+set(TAMO_WEB_DEFAULT_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf)
+
+add_library(tamo_web_font_engine STATIC ${TAMO_WEB_FONT_ENGINE_SOURCES})
+tamo_web_library_part(tamo_web_font_engine)
+list(JOIN TAMO_WEB_DEFAULT_FONTS "\",\"" default_fonts)
+target_compile_definitions(tamo_web_font_engine PRIVATE "TAMO_WEB_DEFAULT_FONTS=\"${default_fonts}\"")
+target_link_libraries(tamo_web_font_engine PRIVATE tamo_web_harfbuzz tamo_web_freetype tamo_web_unibreak)
+add_library(tamo_web_built_in_text STATIC ${TAMO_WEB_BUILT_IN_TEXT_SOURCES})
+tamo_web_library_part(tamo_web_built_in_text)
+
 add_library(tamo STATIC ${TAMO_SOURCES} ${TAMO_BUILT_IN_FONT_SOURCE})
 add_library(Tamo::Tamo ALIAS tamo)
-target_include_directories(tamo PUBLIC ${PROJECT_SOURCE_DIR} ${TAMO_GENERATED_INCLUDE_DIR} PRIVATE ${PROJECT_SOURCE_DIR}/Tamo)
-target_compile_options(tamo PRIVATE ${TAMO_WEB_OPTIMISATION} -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
-  -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/Tamo/=)
-if(TAMO_WERROR)
-  target_compile_options(tamo PRIVATE -Werror)
-endif()
-target_compile_definitions(tamo PRIVATE TAMO_BUILDING_LIBRARY)
-target_compile_features(tamo PUBLIC cxx_std_17)
-# Tamo reports a failed start with an exception that the game's main catches; Emscripten
-# leaves exceptions uncatchable unless the library and the game are built for them.
-target_compile_options(tamo PUBLIC -fexceptions)
-# WebAssembly's bulk memory (every browser since 2021): without it, Emscripten copies a block
-# of 512 bytes or more, a Polygon passed to drawPolygon among them, in a call out to
-# JavaScript, a third of the time of a held sprite.
-target_compile_options(tamo PUBLIC -mbulk-memory)
+tamo_web_library_part(tamo)
 target_link_libraries(tamo PRIVATE tamo_web_png)
+# The game's TAMO_WEB_TEXT property (tamo_add_web_game's TEXT) chooses its text: the font
+# engine, or the built-in font alone, which keeps the engine's size out of the other pages.
+target_link_libraries(tamo INTERFACE
+  $<IF:$<BOOL:$<TARGET_PROPERTY:TAMO_WEB_TEXT>>,tamo_web_font_engine,tamo_web_built_in_text>)
 
 # What every game's module is linked with:
 # - the legacy GL emulation, for Tamo's OpenGL 1 drawing;
@@ -74,7 +100,10 @@ target_link_libraries(tamo PRIVATE tamo_web_png)
 #   makes hello's module half as large again (963 KB against 668 KB);
 # - the runtime's exit at the end of main, so that the library unloads as on the desktop;
 # - IndexedDB under the settings' directory (web/tamo-pre.js mounts it).
-set(TAMO_WEB_NEVER_SLEEPING "Tamo::*" "std::*" "png_*" "inflate*" "deflate*" "__*")
+set(TAMO_WEB_NEVER_SLEEPING "Tamo::*" "std::*" "png_*" "inflate*" "deflate*" "__*"
+  # The font engine, whose modules call each other through tables of functions.
+  "FT_*" "ft_*" "tt_*" "TT_*" "af_*" "cff_*" "cf2_*" "ps_*" "psh_*" "t1_*" "sfnt_*" "gray_*" "hb_*" "OT::*" "AAT::*"
+  "CFF::*" "lb_*" "set_linebreaks*")
 set(TAMO_WEB_SLEEPING "Tamo::SystemImpl::*" "Tamo::TaskMgrImpl::*" "Tamo::FramePacer::*")
 list(JOIN TAMO_WEB_NEVER_SLEEPING "\",\"" never_sleeping)
 list(JOIN TAMO_WEB_SLEEPING "\",\"" sleeping)
@@ -86,17 +115,25 @@ target_link_options(tamo INTERFACE ${TAMO_WEB_LINK_OPTIONS})
 set_property(TARGET tamo APPEND PROPERTY INTERFACE_LINK_DEPENDS ${TAMO_WEB_DIR}/tamo-pre.js
   ${TAMO_WEB_DIR}/tamo-library.js)
 
-# tamo_add_web_game(TARGET [ASSETS FILE_OR_DIRECTORY...] [TITLE TEXT])
+# tamo_add_web_game(TARGET [TEXT] [ASSETS FILE_OR_DIRECTORY...] [TITLE TEXT])
 # Makes the game TARGET a page: TARGET.html (Tamo's page: the canvas, a click that starts the
 # game and its sound, a line for errors), TARGET.js, TARGET.wasm and, when there are assets,
 # TARGET.data, which holds each file named and each directory's files, where the game finds
-# them in its current directory.
+# them in its current directory. TEXT links the font engine, for loadFont and the text it
+# draws, and packs the default fonts into TARGET.data; without it only the built-in font draws.
 function(tamo_add_web_game target)
-  cmake_parse_arguments(PARSE_ARGV 1 GAME "" "TITLE" "ASSETS")
+  cmake_parse_arguments(PARSE_ARGV 1 GAME "TEXT" "TITLE" "ASSETS")
   if(NOT GAME_TITLE)
     set(GAME_TITLE ${target})
   endif()
   set_target_properties(${target} PROPERTIES SUFFIX .js)
+  if(GAME_TEXT)
+    set_target_properties(${target} PROPERTIES TAMO_WEB_TEXT ON)
+    foreach(font ${TAMO_WEB_DEFAULT_FONTS})
+      target_link_options(${target} PRIVATE "SHELL:--preload-file ${font}@${font}")
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${font})
+    endforeach()
+  endif()
   foreach(asset ${GAME_ASSETS})
     get_filename_component(path ${asset} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     if(IS_DIRECTORY ${path})

@@ -36,10 +36,12 @@ demo=(
   xvfb xdotool x11-apps
 )
 web=(
-  # Debian's Emscripten, which also compiles zlib and libpng from their Debian sources
-  # (fetched with apt-get source of dpkg-dev, above), and Python, with whose zipfile
-  # tamo-pack --web zips a page (Emscripten needs it too).
+  # Debian's Emscripten, which also compiles zlib, libpng, FreeType, HarfBuzz and libunibreak
+  # from their Debian sources (fetched with apt-get source of dpkg-dev, above), and Python,
+  # with whose zipfile tamo-pack --web zips a page (Emscripten needs it too).
   emscripten python3
+  # The fonts that a page which draws text ships for patterns and fallback (cmake/Web.cmake).
+  fonts-dejavu-core fonts-ipaexfont-gothic
 )
 test=(
   googletest libgtest-dev libbenchmark-dev

@@ -11,6 +11,16 @@ GLint clampedWrap() { return GL_CLAMP; }
 
 GLint rgbaTextureFormat() { return GL_RGBA8; }
 
+void createAlphaTexture(GLsizei width, GLsizei height)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void writeAlphaTexels(GLint x, GLint y, GLsizei width, GLsizei height, const std::uint8_t* alpha)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_ALPHA, GL_UNSIGNED_BYTE, alpha);
+}
+
 void setTextureEnvironment(GLenum mode) { glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLfloat>(mode)); }
 
 void pushEnables() { glPushAttrib(GL_ENABLE_BIT); }

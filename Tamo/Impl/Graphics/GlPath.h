@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 // The GL calls whose desktop form the browser's emulation of OpenGL 1 over WebGL gets wrong
 // without a word, or makes wait: the desktop build makes the calls as OpenGL 1.1 and 1.4 name
@@ -16,6 +17,12 @@ GLint clampedWrap();
 // The internal format of an RGBA texture with 8 bits a channel (GL_RGBA8, which WebGL 1
 // refuses).
 GLint rgbaTextureFormat();
+// The bound texture made a `width` x `height` page of 8-bit coverage, left undefined, and a
+// block of it written with `alpha`, row by row and tightly packed; drawn with GL_MODULATE, its
+// colour is the vertices' and its alpha theirs times the coverage. (The emulation's GL_ALPHA
+// textures take their colour from the texture as black, and WebGL 1 has no GL_ALPHA8.)
+void createAlphaTexture(GLsizei width, GLsizei height);
+void writeAlphaTexels(GLint x, GLint y, GLsizei width, GLsizei height, const std::uint8_t* alpha);
 // glTexEnv's GL_TEXTURE_ENV_MODE, GL_MODULATE or GL_REPLACE (the emulation ignores glTexEnvf).
 void setTextureEnvironment(GLenum mode);
 // Saves and restores what glEnable switches (glPushAttrib(GL_ENABLE_BIT), which the

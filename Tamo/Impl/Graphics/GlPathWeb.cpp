@@ -30,6 +30,22 @@ GLint clampedWrap() { return GL_CLAMP_TO_EDGE; }
 
 GLint rgbaTextureFormat() { return GL_RGBA; }
 
+// White luminance beside each coverage byte: modulated, the vertices' colour comes through.
+void createAlphaTexture(GLsizei width, GLsizei height)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void writeAlphaTexels(GLint x, GLint y, GLsizei width, GLsizei height, const std::uint8_t* alpha)
+{
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<std::uint8_t> texels(2 * count, 0xFF);
+    for (std::size_t i = 0; i < count; ++i) {
+        texels[2 * i + 1] = alpha[i];
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texels.data());
+}
+
 void setTextureEnvironment(GLenum mode) { glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(mode)); }
 
 void pushEnables()

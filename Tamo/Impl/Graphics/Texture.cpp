@@ -108,14 +108,14 @@ void Texture::createAlphaPage(int width, int height)
     width_ = width;
     height_ = height;
     // Left undefined: only the texels of the glyphs written since are ever drawn.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+    GlPath::createAlphaTexture(width, height);
 }
 
 void Texture::writeAlpha(int x, int y, int width, int height, const std::uint8_t* alpha) const
 {
     const TightUnpacking unpacking;
     glBindTexture(GL_TEXTURE_2D, glName_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_ALPHA, GL_UNSIGNED_BYTE, alpha);
+    GlPath::writeAlphaTexels(x, y, width, height, alpha);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

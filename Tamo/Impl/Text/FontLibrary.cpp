@@ -1,40 +1,17 @@
 #include "Impl/Text/FontLibrary.h"
 
 #include "Impl/Base/LoadReport.h"
+#include "Impl/Text/FontBytes.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <fstream>
 #include <stdexcept>
 
 namespace Tamo {
 
 namespace {
-
-// The bytes of the file, or false with `error` saying why: a file beyond the size bound is
-// refused before anything is read.
-bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error)
-{
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        error = openFailureOr(path.c_str(), "cannot be read");
-        return false;
-    }
-    const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<unsigned long long>(size) > FontFace::FILE_SIZE_MAX) {
-        error = "larger than the 64 MiB a font may have";
-        return false;
-    }
-    bytes.resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        error = "cannot be read";
-        return false;
-    }
-    return true;
-}
 
 std::string stringOf(FcPattern* pattern, const char* object)
 {
@@ -98,17 +75,17 @@ bool hasCharacter(FcPattern* match, char32_t codePoint)
 }
 
 // Null when fontconfig has no configuration at all.
-struct FontLibrary::Fontconfig {
+struct FontLibrary::Catalogue {
     FcConfig* config = FcInitLoadConfigAndFonts();
-    Fontconfig() = default;
-    ~Fontconfig()
+    Catalogue() = default;
+    ~Catalogue()
     {
         if (config != nullptr) {
             FcConfigDestroy(config);
         }
     }
-    Fontconfig(const Fontconfig&) = delete;
-    Fontconfig& operator=(const Fontconfig&) = delete;
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
 };
 
 FontLibrary::FontLibrary()
@@ -120,12 +97,12 @@ FontLibrary::FontLibrary()
 
 // Read at the first pattern or fallback: fontconfig's configuration and font list take a
 // moment, which a game that draws no text in fonts never spends.
-FontLibrary::Fontconfig& FontLibrary::fontconfig()
+FontLibrary::Catalogue& FontLibrary::catalogue()
 {
-    if (fontconfig_ == nullptr) {
-        fontconfig_ = std::make_unique<Fontconfig>();
+    if (catalogue_ == nullptr) {
+        catalogue_ = std::make_unique<Catalogue>();
     }
-    return *fontconfig_;
+    return *catalogue_;
 }
 
 // The faces go before the library that made them.
@@ -133,7 +110,7 @@ FontLibrary::~FontLibrary()
 {
     fallbackFor_.clear();
     fallbackFaces_.clear();
-    fontconfig_.reset();
+    catalogue_.reset();
     FT_Done_FreeType(freeType_);
 }
 
@@ -153,7 +130,7 @@ std::unique_ptr<FontFace> FontLibrary::load(const char* fileOrPattern, int pixel
 std::unique_ptr<FontFace> FontLibrary::loadFile(const FontFile& file, int pixelHeight, std::string& error)
 {
     std::vector<std::uint8_t> bytes;
-    if (!readFile(file.path, bytes, error)) {
+    if (!readFontFile(file.path, bytes, error)) {
         return nullptr;
     }
     return FontFace::load(freeType_, std::move(bytes), file.index, pixelHeight, error);
@@ -161,7 +138,7 @@ std::unique_ptr<FontFace> FontLibrary::loadFile(const FontFile& file, int pixelH
 
 std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, int pixelHeight)
 {
-    FcConfig* config = fontconfig().config;
+    FcConfig* config = catalogue().config;
     FcPattern* asked = config != nullptr ? FcNameParse(reinterpret_cast<const FcChar8*>(pattern)) : nullptr;
     if (asked == nullptr) {
         reportLoadFailure("font", pattern, "no such file, and not a font pattern that fontconfig reads");
@@ -198,7 +175,7 @@ const FontFace* FontLibrary::findFallback(char32_t codePoint, int pixelHeight)
         return known->second;
     }
     const FontFace* face = nullptr;
-    FcConfig* config = fontconfig().config;
+    FcConfig* config = catalogue().config;
     if (config != nullptr) {
         FcPattern* asked = FcPatternCreate();
         FcCharSet* characters = FcCharSetCreate();

@@ -13,9 +13,10 @@ struct FT_LibraryRec_;
 
 namespace Tamo {
 
-// FreeType and fontconfig, once for every font: faces loaded from files or found by
+// FreeType and a catalogue of fonts, once for every font: faces loaded from files or found by
 // pattern, and the fallback face for each character that a font lacks, as a browser finds
-// one: one fontconfig lookup per character and size, remembered.
+// one: one catalogue lookup per character and size, remembered. The catalogue is fontconfig's
+// on the desktop, and the page's default set of fonts on the web.
 class FontLibrary {
 public:
     FontLibrary();
@@ -40,14 +41,14 @@ private:
 
     std::unique_ptr<FontFace> loadFile(const FontFile& file, int pixelHeight, std::string& error);
     std::unique_ptr<FontFace> loadPattern(const char* pattern, int pixelHeight);
-    // fontconfig's configuration, its type kept out of this header.
-    struct Fontconfig;
+    // Where patterns and fallbacks are looked up, its type kept out of this header.
+    struct Catalogue;
 
     const FontFace* loadFallback(const FontFile& file, int pixelHeight);
-    Fontconfig& fontconfig();
+    Catalogue& catalogue();
 
     FT_LibraryRec_* freeType_ = nullptr;
-    std::unique_ptr<Fontconfig> fontconfig_;
+    std::unique_ptr<Catalogue> catalogue_;
     // By file, face index and size.
     std::map<std::pair<std::string, int>, std::map<int, std::unique_ptr<FontFace>>> fallbackFaces_;
     // By code point and size: the fallback face found, or null when there is none.

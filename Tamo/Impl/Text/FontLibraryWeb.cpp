@@ -1,24 +1,191 @@
 #include "Impl/Text/FontLibrary.h"
 
 #include "Impl/Base/LoadReport.h"
+#include "Impl/Text/FontBytes.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <stdexcept>
 
 namespace Tamo {
 
-// Without FreeType and fontconfig in the web build there is nothing to load a font with and
-// nothing to fall back on: every load fails with its one line, and text in font 0 draws what
-// the built-in font covers.
-struct FontLibrary::Fontconfig {};
+namespace {
 
-FontLibrary::FontLibrary() = default;
+// The page's default fonts, by their paths in its files: the web build's list (cmake/Web.cmake).
+constexpr const char* WEB_DEFAULT_FONTS[] = {TAMO_WEB_DEFAULT_FONTS};
 
-FontLibrary::~FontLibrary() = default;
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::unique_ptr<FontFace> FontLibrary::load(const char* fileOrPattern, int)
+bool isSameName(const std::string& a, const std::string& b)
 {
-    reportLoadFailure("font", fileOrPattern, "no font engine in the web build");
-    return nullptr;
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
-const FontFace* FontLibrary::findFallback(char32_t, int) { return nullptr; }
+// A fontconfig pattern's first family: up to its first ',' or ':', without a size after '-'
+// ("DejaVu Sans-12:bold" asks for "DejaVu Sans"). Its escapes ('\-') are taken literally.
+std::string familyOf(const std::string& pattern)
+{
+    std::string family;
+    for (std::size_t i = 0; i < pattern.size() && pattern[i] != ',' && pattern[i] != ':'; ++i) {
+        if (pattern[i] == '\\' && i + 1 < pattern.size()) {
+            family += pattern[++i];
+        } else if (pattern[i] == '-' && i + 1 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9') {
+            break;
+        } else {
+            family += pattern[i];
+        }
+    }
+    return family;
+}
+
+}
+
+// The page's default set, in the order that fallback walks it: each file's first face, opened
+// for its family name and its characters, its outlines read only when a face of it loads.
+struct FontLibrary::Catalogue {
+    struct Entry {
+        std::string path;
+        FT_Face face;
+    };
+
+    explicit Catalogue(FT_Library freeType)
+    {
+        for (const char* path : WEB_DEFAULT_FONTS) {
+            FT_Face face = nullptr;
+            if (FT_New_Face(freeType, path, 0, &face) == 0) {
+                entries.push_back({path, face});
+            }
+        }
+    }
+    ~Catalogue()
+    {
+        for (const Entry& entry : entries) {
+            FT_Done_Face(entry.face);
+        }
+    }
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
+
+    // The entry of `family`, or the set's first for any other family; null for an empty set.
+    const Entry* find(const std::string& family) const
+    {
+        for (const Entry& entry : entries) {
+            if (entry.face->family_name != nullptr && isSameName(family, entry.face->family_name)) {
+                return &entry;
+            }
+        }
+        return entries.empty() ? nullptr : &entries.front();
+    }
+
+    std::vector<Entry> entries;
+};
+
+FontLibrary::FontLibrary()
+{
+    if (FT_Init_FreeType(&freeType_) != 0) {
+        throw std::runtime_error("FreeType cannot start");
+    }
+}
+
+// Opened at the first pattern or fallback, which a game that only loads its own files never
+// asks for.
+FontLibrary::Catalogue& FontLibrary::catalogue()
+{
+    if (catalogue_ == nullptr) {
+        catalogue_ = std::make_unique<Catalogue>(freeType_);
+    }
+    return *catalogue_;
+}
+
+// The faces go before the library that made them.
+FontLibrary::~FontLibrary()
+{
+    fallbackFor_.clear();
+    fallbackFaces_.clear();
+    catalogue_.reset();
+    FT_Done_FreeType(freeType_);
+}
+
+std::unique_ptr<FontFace> FontLibrary::load(const char* fileOrPattern, int pixelHeight)
+{
+    if (isFileAbsent(fileOrPattern)) {
+        return loadPattern(fileOrPattern, pixelHeight);
+    }
+    std::string error;
+    std::unique_ptr<FontFace> face = loadFile({fileOrPattern, 0}, pixelHeight, error);
+    if (face == nullptr) {
+        reportLoadFailure("font", fileOrPattern, error);
+    }
+    return face;
+}
+
+std::unique_ptr<FontFace> FontLibrary::loadFile(const FontFile& file, int pixelHeight, std::string& error)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!readFontFile(file.path, bytes, error)) {
+        return nullptr;
+    }
+    return FontFace::load(freeType_, std::move(bytes), file.index, pixelHeight, error);
+}
+
+// The web has no fontconfig: a pattern names one of the page's default fonts by its family,
+// and any other family takes the first of them, with the notice the desktop gives.
+std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, int pixelHeight)
+{
+    const std::string family = familyOf(pattern);
+    const Catalogue::Entry* match = catalogue().find(family);
+    if (match == nullptr) {
+        reportLoadFailure("font", pattern, "no such file, and the page has no default fonts");
+        return nullptr;
+    }
+    const std::string matchedFamily = match->face->family_name != nullptr ? match->face->family_name : "";
+    std::string error;
+    std::unique_ptr<FontFace> face = loadFile({match->path, 0}, pixelHeight, error);
+    if (face == nullptr) {
+        reportLoadFailure("font", pattern, "the default font " + match->path + " does not load: " + error);
+    } else if (!family.empty() && !isSameName(family, matchedFamily)) {
+        reportLoadNotice(std::string("font \"") + pattern + "\" is not in the page; using " + matchedFamily + " from "
+                         + match->path);
+    }
+    return face;
+}
+
+const FontFace* FontLibrary::findFallback(char32_t codePoint, int pixelHeight)
+{
+    const unsigned long long key =
+        (static_cast<unsigned long long>(codePoint) << 32) | static_cast<unsigned>(pixelHeight);
+    const auto known = fallbackFor_.find(key);
+    if (known != fallbackFor_.end()) {
+        return known->second;
+    }
+    const FontFace* face = nullptr;
+    for (const Catalogue::Entry& entry : catalogue().entries) {
+        if (FT_Get_Char_Index(entry.face, codePoint) != 0) {
+            face = loadFallback({entry.path, 0}, pixelHeight);
+            break;
+        }
+    }
+    fallbackFor_.emplace(key, face);
+    return face;
+}
+
+const FontFace* FontLibrary::loadFallback(const FontFile& file, int pixelHeight)
+{
+    std::unique_ptr<FontFace>& face = fallbackFaces_[{file.path, file.index}][pixelHeight];
+    if (face == nullptr) {
+        std::string error;
+        face = loadFile(file, pixelHeight, error);
+    }
+    return face.get();
+}
 
 }

@@ -24,11 +24,13 @@ public:
     void find(const char32_t* codePoints, std::size_t count, std::vector<std::uint8_t>& breaksBefore);
 
 private:
-    // The web build's twin has no ICU, and no iterator.
+    // The web build's twins have no ICU, and no iterator.
     [[maybe_unused]] UBreakIterator* iterator_ = nullptr;
     std::vector<char16_t> utf16_;
     // The code point that each UTF-16 unit belongs to.
     std::vector<std::size_t> codePointOf_;
+    // libunibreak's answer for each code point, in the web build.
+    std::vector<char> breaksAfter_;
 };
 
 }

@@ -1,9 +1,19 @@
 #include "Impl/Text/LineBreaks.h"
 
+#include <linebreak.h>
+
 namespace Tamo {
 
-// The web build has no ICU; its text is the built-in font's ASCII alone, whose lines break
-// after their spaces.
+namespace {
+
+// libunibreak's rules for no particular language, with Unicode's strict line breaking: a
+// conditional Japanese starter (small kana, ー) is a nonstarter, as in ICU's rules that the
+// desktop follows.
+constexpr const char* LANGUAGE = "und-strict";
+
+}
+
+// The web build breaks lines with libunibreak: ICU's data alone would be larger than a page.
 LineBreaks::LineBreaks() = default;
 
 LineBreaks::~LineBreaks() = default;
@@ -11,8 +21,15 @@ LineBreaks::~LineBreaks() = default;
 void LineBreaks::find(const char32_t* codePoints, std::size_t count, std::vector<std::uint8_t>& breaksBefore)
 {
     breaksBefore.assign(count, 0);
+    if (count == 0) {
+        return;
+    }
+    // libunibreak says for each character whether the line may break after it.
+    breaksAfter_.resize(count);
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codePoints), count, LANGUAGE, breaksAfter_.data());
     for (std::size_t i = 1; i < count; ++i) {
-        breaksBefore[i] = codePoints[i - 1] == ' ' && codePoints[i] != ' ' ? 1 : 0;
+        const char after = breaksAfter_[i - 1];
+        breaksBefore[i] = after == LINEBREAK_ALLOWBREAK || after == LINEBREAK_MUSTBREAK ? 1 : 0;
     }
 }
 

@@ -16,8 +16,8 @@ bool isDrawn(char32_t codePoint) { return codePoint == NEW_LINE || (codePoint >=
 
 }
 
-// The web build has no HarfBuzz and loads no face, so every font is the built-in one there:
-// each character takes one cell, the characters that the cells lack show its '?', and a
+// A page built without the font engine has no HarfBuzz and loads no face, so every font is
+// the built-in one there: each character takes one cell, the characters that the cells lack show its '?', and a
 // wrapped line breaks after its spaces, as on the desktop for ASCII text.
 Shaper::Shaper(FontLibrary& library) : library_(library), buffer_(nullptr) {}
 

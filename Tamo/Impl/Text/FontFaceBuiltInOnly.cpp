@@ -2,11 +2,11 @@
 
 namespace Tamo {
 
-// The web build has no FreeType or HarfBuzz (Debian has none for Emscripten), so no face
-// ever loads there; the library's loading reports it before any file is read.
+// A page built without the font engine has no FreeType or HarfBuzz, so no face ever loads
+// there; the library's loading reports it before any file is read.
 std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_*, std::vector<std::uint8_t>, int, int, std::string& error)
 {
-    error = "no font engine in the web build";
+    error = "the page is built without its font engine";
     return nullptr;
 }
 

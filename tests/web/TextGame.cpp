@@ -1,39 +1,132 @@
-// Text in the web build, which has no font engine: a font never loads, and font 0 lays text
-// out in the built-in font's cells, wrapped after spaces. The page ends with status 0 only
-// when every case holds; each one that does not is printed.
+// Text in a page built with the font engine: the text example's fonts load, a pattern takes a
+// font of the page's default set, a Latin font falls back on the set's Japanese face, the
+// sizes measured are the desktop's (the same fonts, FreeType and HarfBuzz), and the lines
+// break where the desktop's tests say. The page ends with status 0 only when every case
+// holds; each one that does not is printed.
+#include "../text/WrappedLines.h"
+
+#include "Impl/Text/FontLibrary.h"
+
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/System.h>
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace {
 
+constexpr const char* DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* IPAEX_GOTHIC = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+
+struct FontCase {
+    int id;
+    const char* fileOrPattern;
+    int pixelHeight;
+};
+
+// The text example's fonts, the default set's files by name, and patterns.
+constexpr FontCase FONTS[] = {
+    {1, "TitleSans.ttf", 64},     {2, "TitleSans.ttf", 20},  {3, "DialogueGothic.ttf", 24},  {4, DEJAVU_SANS, 16},
+    {5, IPAEX_GOTHIC, 16},        {6, "DejaVu Sans", 16},    {7, "IPAexGothic:lang=ja", 16}, {8, "sans-serif", 16},
+    {9, "No Such Family-12", 16}, {10, "TitleSans.ttf", 16},
+};
+
+struct SameSizeCase {
+    const char* rule;
+    int font;
+    int like;
+    const char* text;
+};
+
+// A pattern loads the default font of its family, or the set's first; a character that the
+// font lacks is drawn from the set. Each text is as wide as in the font it should take.
+constexpr SameSizeCase SAME_SIZES[] = {
+    {"\"DejaVu Sans\" is the file", 6, 4, "Hello, world"},
+    {"\"IPAexGothic\" is the file", 7, 5, "日本語のテキスト"},
+    {"a generic family is the set's first", 8, 4, "Hello, world"},
+    {"an unknown family is the set's first", 9, 4, "Hello, world"},
+    {"kana in a Latin font come from IPAex Gothic", 10, 5, "あいう"},
+};
+
 struct MeasureCase {
+    int font;
     const char* text;
     int wrapWidth;
     int width;
     int height;
 };
 
-// The cells are 8 x 16 pixels; a character that they lack takes the cell of '?'.
-constexpr MeasureCase MEASURE_CASES[] = {
-    {"Hello world", 0, 88, 16}, {"Hello world", 48, 40, 32}, {"Hello\nworld!", 0, 48, 32},
-    {"caf\xC3\xA9", 0, 32, 16}, {"abcdefgh", 24, 24, 48},    {"", 0, 0, 0},
+// Measured on the desktop from the same files (fallback through the text tests' fontconfig
+// set-up, whose Gothic is cut from IPAex Gothic).
+constexpr MeasureCase MEASURES[] = {
+    {1, "Tamo Quest", 0, 378, 75},
+    {2, "Score 600", 0, 101, 23},
+    {3, "勇者よ、王様の城へ旅をはじめるのだ！剣をもって、村のみんなをまもってくれ。", 560, 528, 48},
+    {4, "AVAWAY Te", 0, 86, 19},
+    {5, "日本語のテキスト", 0, 128, 16},
+    {10, "Tamo あいう", 0, 95, 19},
 };
 
-int countFailures(Tamo::GraphicMgr& graphics)
+int countLoadFailures(Tamo::GraphicMgr& graphics)
 {
     int failures = 0;
-    if (graphics.loadFont(1, "DejaVuSans.ttf", 16)) {
-        std::printf("a font loaded without a font engine\n");
-        ++failures;
+    for (const FontCase& font : FONTS) {
+        if (!graphics.loadFont(font.id, font.fileOrPattern, font.pixelHeight)) {
+            std::printf("font \"%s\" at %d pixels did not load\n", font.fileOrPattern, font.pixelHeight);
+            ++failures;
+        }
     }
-    for (const MeasureCase& test : MEASURE_CASES) {
-        const Tamo::Vector2i size = graphics.measureText(0, test.text, test.wrapWidth);
+    return failures;
+}
+
+int countSizeFailures(Tamo::GraphicMgr& graphics)
+{
+    int failures = 0;
+    for (const SameSizeCase& test : SAME_SIZES) {
+        const Tamo::Vector2i size = graphics.measureText(test.font, test.text, 0);
+        const Tamo::Vector2i like = graphics.measureText(test.like, test.text, 0);
+        if (size.x == 0 || size.x != like.x) {
+            std::printf("%s: \"%s\" is %d pixels wide, not %d\n", test.rule, test.text, size.x, like.x);
+            ++failures;
+        }
+    }
+    for (const MeasureCase& test : MEASURES) {
+        const Tamo::Vector2i size = graphics.measureText(test.font, test.text, test.wrapWidth);
         if (size.x != test.width || size.y != test.height) {
-            std::printf("\"%s\" wrapped at %d: %d x %d, not %d x %d\n", test.text, test.wrapWidth, size.x, size.y,
-                        test.width, test.height);
+            std::printf("font %d: \"%s\" wrapped at %d: %d x %d, not the desktop's %d x %d\n", test.font, test.text,
+                        test.wrapWidth, size.x, size.y, test.width, test.height);
+            ++failures;
+        }
+    }
+    return failures;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += "[" + line + "]";
+    }
+    return text;
+}
+
+// The desktop's wrapping cases, in the tests' Gothic font that the page ships.
+int countWrappingFailures()
+{
+    Tamo::FontLibrary library;
+    Tamo::Shaper shaper(library);
+    std::unique_ptr<Tamo::FontFace> face = library.load("TestGothic.ttf", text::WRAPPING_EM);
+    if (face == nullptr) {
+        std::printf("TestGothic.ttf did not load\n");
+        return 1;
+    }
+    const Tamo::Font font(std::move(face));
+    int failures = 0;
+    for (const text::WrappingCase& test : text::wrappingCases()) {
+        const std::vector<std::string> lines = text::linesOf(shaper, font, test.text, test.wrapWidth);
+        if (lines != test.lines) {
+            std::printf("%s: %s, not %s\n", test.rule, joined(lines).c_str(), joined(test.lines).c_str());
             ++failures;
         }
     }
@@ -48,7 +141,9 @@ int main()
     try {
         Tamo::System* system = Tamo::System::getInstance();
         system->initialize(false, 320, 240, "Tamo test: text");
-        status = countFailures(*system->getGraphicMgr()) == 0 ? 0 : 1;
+        Tamo::GraphicMgr& graphics = *system->getGraphicMgr();
+        const int failures = countLoadFailures(graphics) + countSizeFailures(graphics) + countWrappingFailures();
+        status = failures == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         Tamo::showError(error);
     }

@@ -2,6 +2,7 @@
 
 #include "Impl/Base/LoadReport.h"
 #include "Impl/Text/FontBytes.h"
+#include "Impl/Text/FontFamilies.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -40,12 +41,9 @@ bool isSameName(const std::string& a, const FcChar8* b)
     return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(a.c_str()), b) == 0;
 }
 
-// The aliases that fontconfig's configuration maps to whatever the system has.
 bool isGenericFamily(const std::string& family)
 {
-    constexpr const char* GENERIC[] = {"sans-serif", "sans",    "serif",     "monospace", "mono",
-                                       "cursive",    "fantasy", "system-ui", "emoji"};
-    for (const char* generic : GENERIC) {
+    for (const char* generic : GENERIC_FONT_FAMILIES) {
         if (isSameName(family, reinterpret_cast<const FcChar8*>(generic))) {
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "Impl/Base/LoadReport.h"
 #include "Impl/Text/FontBytes.h"
+#include "Impl/Text/FontFamilies.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -28,6 +29,16 @@ bool isSameName(const std::string& a, const std::string& b)
         }
     }
     return true;
+}
+
+bool isGenericFamily(const std::string& family)
+{
+    for (const char* generic : GENERIC_FONT_FAMILIES) {
+        if (isSameName(family, generic)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A fontconfig pattern's first family: up to its first ',' or ':', without a size after '-'
@@ -138,7 +149,8 @@ std::unique_ptr<FontFace> FontLibrary::loadFile(const FontFile& file, int pixelH
 }
 
 // The web has no fontconfig: a pattern names one of the page's default fonts by its family,
-// and any other family takes the first of them, with the notice the desktop gives.
+// and any other family takes the first of them, with the notice the desktop gives for a
+// family that is not installed.
 std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, int pixelHeight)
 {
     const std::string family = familyOf(pattern);
@@ -152,7 +164,7 @@ std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, int pixe
     std::unique_ptr<FontFace> face = loadFile({match->path, 0}, pixelHeight, error);
     if (face == nullptr) {
         reportLoadFailure("font", pattern, "the default font " + match->path + " does not load: " + error);
-    } else if (!family.empty() && !isSameName(family, matchedFamily)) {
+    } else if (!family.empty() && !isGenericFamily(family) && !isSameName(family, matchedFamily)) {
         reportLoadNotice(std::string("font \"") + pattern + "\" is not in the page; using " + matchedFamily + " from "
                          + match->path);
     }

@@ -100,15 +100,24 @@ target_link_libraries(tamo INTERFACE
 #   makes hello's module half as large again (963 KB against 668 KB);
 # - the runtime's exit at the end of main, so that the library unloads as on the desktop;
 # - IndexedDB under the settings' directory (web/tamo-pre.js mounts it).
-set(TAMO_WEB_NEVER_SLEEPING "Tamo::*" "std::*" "png_*" "inflate*" "deflate*" "__*"
-  # The font engine, whose modules call each other through tables of functions.
-  "FT_*" "ft_*" "tt_*" "TT_*" "af_*" "cff_*" "cf2_*" "ps_*" "psh_*" "t1_*" "sfnt_*" "gray_*" "hb_*" "OT::*" "AAT::*"
-  "CFF::*" "lb_*" "set_linebreaks*")
+#   The font engine's modules call each other through tables of functions, which Asyncify
+#   would take for calls that may sleep: left out too, its page's module is 267 KB smaller.
+set(TAMO_WEB_NEVER_SLEEPING "Tamo::*" "std::*" "png_*" "inflate*" "deflate*" "__*")
+set(TAMO_WEB_FONT_ENGINE_NEVER_SLEEPING "FT_*" "ft_*" "tt_*" "TT_*" "af_*" "cff_*" "cf2_*" "ps_*" "psh_*" "t1_*"
+  "sfnt_*" "gray_*" "hb_*" "OT::*" "AAT::*" "CFF::*")
 set(TAMO_WEB_SLEEPING "Tamo::SystemImpl::*" "Tamo::TaskMgrImpl::*" "Tamo::FramePacer::*")
 list(JOIN TAMO_WEB_NEVER_SLEEPING "\",\"" never_sleeping)
+list(JOIN TAMO_WEB_FONT_ENGINE_NEVER_SLEEPING "\",\"" engine_never_sleeping)
 list(JOIN TAMO_WEB_SLEEPING "\",\"" sleeping)
+# The engine's names only where it is linked: Asyncify warns of every name it does not find.
+set(never_sleeping_with_text "-sASYNCIFY_REMOVE=[\"${never_sleeping}\",\"${engine_never_sleeping}\"]")
+set(never_sleeping_without_text "-sASYNCIFY_REMOVE=[\"${never_sleeping}\"]")
+string(REPLACE "," "$<COMMA>" never_sleeping_with_text "${never_sleeping_with_text}")
+string(REPLACE "," "$<COMMA>" never_sleeping_without_text "${never_sleeping_without_text}")
+set(has_text "$<BOOL:$<TARGET_PROPERTY:TAMO_WEB_TEXT>>")
 set(TAMO_WEB_LINK_OPTIONS ${TAMO_WEB_OPTIMISATION} -fexceptions -mbulk-memory -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1
-  "-sASYNCIFY_REMOVE=[\"${never_sleeping}\"]" "-sASYNCIFY_ADD=[\"${sleeping}\"]" -sASYNCIFY_STACK_SIZE=65536
+  "$<${has_text}:${never_sleeping_with_text}>" "$<$<NOT:${has_text}>:${never_sleeping_without_text}>"
+  "-sASYNCIFY_ADD=[\"${sleeping}\"]" -sASYNCIFY_STACK_SIZE=65536
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -lidbfs.js
   "SHELL:--pre-js ${TAMO_WEB_DIR}/tamo-pre.js" "SHELL:--js-library ${TAMO_WEB_DIR}/tamo-library.js")
 target_link_options(tamo INTERFACE ${TAMO_WEB_LINK_OPTIONS})

@@ -97,11 +97,11 @@ target_link_libraries(tamo INTERFACE
 #   be on the stack when a sleep begins: the game's own code, and of the library only the
 #   frame loop and the task passes that call the game back. The rest of the library and the
 #   libraries under it never call a game, and are left out: the whole of them instrumented
-#   makes hello's module half as large again (963 KB against 668 KB);
+#   makes hello's module half as large again (963 KB against 668 KB). The font engine's
+#   modules call each other through tables of functions, which Asyncify takes for calls that
+#   may sleep: left out as well, the text example's module is 267 KB smaller;
 # - the runtime's exit at the end of main, so that the library unloads as on the desktop;
 # - IndexedDB under the settings' directory (web/tamo-pre.js mounts it).
-#   The font engine's modules call each other through tables of functions, which Asyncify
-#   would take for calls that may sleep: left out too, its page's module is 267 KB smaller.
 set(TAMO_WEB_NEVER_SLEEPING "Tamo::*" "std::*" "png_*" "inflate*" "deflate*" "__*")
 set(TAMO_WEB_FONT_ENGINE_NEVER_SLEEPING "FT_*" "ft_*" "tt_*" "TT_*" "af_*" "cff_*" "cf2_*" "ps_*" "psh_*" "t1_*"
   "sfnt_*" "gray_*" "hb_*" "OT::*" "AAT::*" "CFF::*")

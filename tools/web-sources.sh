@@ -28,7 +28,8 @@ unpacked() { find "$directory" -mindepth 1 -maxdepth 1 -type d -name "$1-[0-9]*"
 # The upstream tarball of PACKAGE/SUITE, unpacked under the name that unpacked() finds:
 # upstream's own top directory is named as its authors please.
 unpack_tarball() {
-  local package=${1%/*} work="$directory/$package.tarball"
+  local package=${1%/*}
+  local work="$directory/$package.tarball"
   rm -rf "$work" && mkdir -p "$work"
   (cd "$work" && timeout 300 apt-get "${options[@]}" -q source --tar-only "$1" >&2)
   local tarball version
@@ -57,7 +58,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   timeout 300 apt-get "${options[@]}" -q update >&2
   release=()
   for package in "${missing[@]}"; do
-    if [ "$package" = "${package%/*}" ]; then release+=("$package"); else unpack_tarball "$package"; fi
+    # Named with the release's suite, which apt would otherwise leave for a newer one listed.
+    if [ "$package" = "${package%/*}" ]; then release+=("$package/$suite"); else unpack_tarball "$package"; fi
   done
   if [ ${#release[@]} -gt 0 ]; then
     (cd "$directory" && timeout 300 apt-get "${options[@]}" -q source "${release[@]}" >&2)

@@ -19,10 +19,12 @@ list(GET unpacked 1 TAMO_LIBPNG_SOURCE_DIR)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # Optimised for size and speed alike: the page is downloaded before it plays, so without
-# the debug information of the desktop's default build type.
+# the debug information of the desktop's default build type. The library's parts take it
+# whatever the build type; the games of this tree (the demo, the examples, the tests and the
+# benchmark) take it from the default build type, as the desktop's do.
 set(TAMO_WEB_OPTIMISATION -O2)
 foreach(language C CXX)
-  set(CMAKE_${language}_FLAGS_RELWITHDEBINFO "")
+  set(CMAKE_${language}_FLAGS_RELWITHDEBINFO "${TAMO_WEB_OPTIMISATION}")
 endforeach()
 
 set(zlib_sources adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil)

@@ -163,6 +163,27 @@ function tamoReport(outcome) {
   });
 }
 
+// A main that slept in run() returns through Asyncify's resumption, and this Emscripten
+// drops what it returns there: the runtime would exit with status 0 whatever main returned.
+// Asyncify hands the value to the handlers of a waiting promise as main returns, before the
+// runtime's exit reads EXITSTATUS, so the handler sets it; an exception is thrown on as
+// Asyncify throws it without handlers.
+function tamoKeepMainStatus() {
+  if (typeof Asyncify === 'undefined' || !Asyncify.currData) {
+    return;
+  }
+  Asyncify.asyncPromiseHandlers = {
+    resolve: function (status) {
+      EXITSTATUS = status;
+    },
+    reject: function (error) {
+      throw error;
+    },
+  };
+}
+
+Module.postRun = (Module.postRun || []).concat([tamoKeepMainStatus]);
+
 Module.onExit = function (status) {
   tamoReport({status: status});
 };

@@ -148,7 +148,10 @@ def write_report(report, out):
     if "abort" in report:
         print("run-page: the game aborted: " + report["abort"], file=sys.stderr)
         return 1
-    return 0 if report.get("status") == 0 else 1
+    if report.get("status") != 0:
+        print("run-page: the game ended with status %s" % report.get("status"), file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":

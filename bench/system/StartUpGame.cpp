@@ -1,5 +1,6 @@
 // The start-up of a game: a 640 x 480 window, one PNG loaded, one frame drawn, and the end of
 // the process, with the moments of StartUpMark.h written to the runner.
+#include "NextSwap.h"
 #include "StartUpMark.h"
 
 #include <Tamo/GraphicMgr.h>
@@ -7,8 +8,6 @@
 #include <Tamo/System.h>
 #include <Tamo/Task.h>
 #include <Tamo/TaskMgr.h>
-
-#include <dlfcn.h>
 
 #include <exception>
 #include <memory>
@@ -44,8 +43,7 @@ public:
 // that shows the image ends when its swap returns, as the peer's ends when its display returns.
 extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapBuffers()
 {
-    static const auto swap = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "SDL_GL_SwapBuffers"));
-    swap();
+    bench::swapThroughSdl();
     if (frame == Frame::IMAGE_DRAWN) {
         marks->mark();
         frame = Frame::SHOWN;

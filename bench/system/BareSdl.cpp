@@ -1,7 +1,7 @@
 // The floor of the frame loop: SDL 1.2 alone running the same loop (events, a clear and a
 // swap, the fixed 1 ms delay and the wait for the rest of 16 ms) in a window of the same size.
 // With "lean" it makes the window as Tamo does: no depth buffer, no sdl12-compat scaling.
-// A frame is noted when its swap returns, as the empty game notes its frames.
+// A frame is noted where its polling begins, as the empty game notes its frames.
 #include "FrameRecorder.h"
 
 #include <GL/gl.h>
@@ -29,11 +29,11 @@ int main(int argc, char** argv)
     bench::FrameRecorder recorder(600);
     SDL_Event event;
     while (!recorder.isDone()) {
+        recorder.mark();
         while (SDL_PollEvent(&event) != 0) {}
         const Uint32 start = SDL_GetTicks();
         glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapBuffers();
-        recorder.mark();
         SDL_Delay(1);
         const Sint32 rest = static_cast<Sint32>(16u - (SDL_GetTicks() - start));
         const Uint32 waitStart = SDL_GetTicks();

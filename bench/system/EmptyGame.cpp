@@ -1,9 +1,12 @@
 // An empty game: the System's loop with one task that ends the run once enough frames are noted.
-// A frame is noted when its swap returns, the same point of the loop where the bare loop notes
-// its own: a mark inside the task would sit after the frame's input and glClear, and carry their
-// variation into the periods that the bare loop's do not.
+// A frame is noted where its first look at the events begins, the point where the pacer's wait
+// for the frame before it ends, as the bare loop notes its own: a mark inside the task would sit
+// after the frame's input and glClear, and carry their variation into the periods that the bare
+// loop's do not.
 #include "FrameRecorder.h"
-#include "NextSwap.h"
+#include "NextSdl.h"
+
+#include <SDL.h>
 
 #include <Tamo/System.h>
 #include <Tamo/Task.h>
@@ -30,12 +33,17 @@ public:
 
 }
 
-extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapBuffers()
+// A frame's polling ends with the call that finds no event, so the call after it begins the next.
+extern "C" __attribute__((visibility("default"))) int SDL_PollEvent(SDL_Event* event)
 {
-    bench::swapThroughSdl();
-    if (!recorder.isDone()) {
+    static const auto poll = bench::nextSdl<int(SDL_Event*)>("SDL_PollEvent");
+    static bool isFrameStart = true;
+    if (isFrameStart && !recorder.isDone()) {
         recorder.mark();
     }
+    const int found = poll(event);
+    isFrameStart = found == 0;
+    return found;
 }
 
 int main(int argc, char** argv)

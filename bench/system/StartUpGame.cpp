@@ -1,6 +1,6 @@
 // The start-up of a game: a 640 x 480 window, one PNG loaded, one frame drawn, and the end of
 // the process, with the moments of StartUpMark.h written to the runner.
-#include "NextSwap.h"
+#include "NextSdl.h"
 #include "StartUpMark.h"
 
 #include <Tamo/GraphicMgr.h>
@@ -43,7 +43,8 @@ public:
 // that shows the image ends when its swap returns, as the peer's ends when its display returns.
 extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapBuffers()
 {
-    bench::swapThroughSdl();
+    static const auto swap = bench::nextSdl<void()>("SDL_GL_SwapBuffers");
+    swap();
     if (frame == Frame::IMAGE_DRAWN) {
         marks->mark();
         frame = Frame::SHOWN;

@@ -15,3 +15,6 @@ if [ -x "$build/bench/system/startup_peer" ]; then
   peer=("$build/bench/system/startup_peer")
 fi
 "$source/tools/with-xvfb.sh" "$build/bench/system/startup_bench" "$build/bench/system/startup_game" "${peer[@]}"
+# The peer opens no audio: the close of Tamo's, with the drivers a test machine has.
+"$build/bench/system/mixer_close"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$build/bench/system/mixer_close" 2>/dev/null

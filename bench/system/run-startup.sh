@@ -3,8 +3,8 @@
 # Runs the start-up benchmark on a private X server in a directory of its own, which holds the
 # font image as a game's directory does.
 set -euo pipefail
-build=$1
-source=$2
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$source/data/tamolibfont.png" "$work/"

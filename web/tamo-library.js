@@ -61,4 +61,215 @@ mergeInto(LibraryManager.library, {
       HEAP32[(values >> 2) + i] = value;
     });
   },
+
+  // The page's side of the player's input, watched from the moment the game's window opens:
+  // F11 and the browser's full screen, the pointer, the typed characters and the pads. The
+  // listeners sit on the window in the capture phase, so they run before those of
+  // Emscripten's SDL on the canvas and the document.
+  $TamoPage__deps: ['$SDL', 'SDL_PushEvent', 'malloc', 'free'],
+  $TamoPage: {
+    isWatching: false,
+    // A request for full screen or its end that the browser has not answered yet.
+    isChanging: false,
+    typedReceiver: 0,
+    typedContext: 0,
+    // Pads seen coming or going since the last question (the browser's events).
+    havePadsChanged: false,
+    // Wheel movement not yet a whole notch, for the wheels and pads that scroll finely.
+    wheelRest: 0,
+    // One SDL event's room, for the pointer's events handed to SDL's queue.
+    event: 0,
+
+    watch: function () {
+      if (TamoPage.isWatching) {
+        return;
+      }
+      TamoPage.isWatching = true;
+      TamoPage.event = _malloc(64);
+      var capture = {capture: true, passive: false};
+      window.addEventListener('keydown', TamoPage.onKeyDown, capture);
+      ['mousedown', 'mousemove', 'wheel', 'mousewheel', 'DOMMouseScroll', 'mouseout'].forEach(function (type) {
+        window.addEventListener(type, TamoPage.onPointer, capture);
+      });
+      // A button let go anywhere, also outside the canvas, is let go for the game.
+      window.addEventListener('mouseup', TamoPage.onPointer, capture);
+      ['gamepadconnected', 'gamepaddisconnected'].forEach(function (type) {
+        window.addEventListener(type, function () {
+          TamoPage.havePadsChanged = true;
+        });
+      });
+    },
+
+    isFullScreen: function () {
+      return document.fullscreenElement === Module.canvas;
+    },
+
+    // F11 is the game's switch, never the browser's own full screen of its window. Escape in
+    // full screen only leaves it, as the browser does, and never reaches the game, which
+    // would quit at it.
+    onKeyDown: function (event) {
+      if (event.keyCode === 122) {
+        event.preventDefault();
+        if (!event.repeat) {
+          TamoPage.show(!TamoPage.isFullScreen());
+        }
+      } else if (event.keyCode === 27 && TamoPage.isFullScreen()) {
+        event.preventDefault();
+        event.stopImmediatePropagation();
+        TamoPage.show(false);
+        return;
+      }
+      TamoPage.type(event);
+    },
+
+    show: function (isWanted) {
+      if (isWanted === TamoPage.isFullScreen() || TamoPage.isChanging) {
+        return;
+      }
+      var change = isWanted ? Module.canvas.requestFullscreen() : document.exitFullscreen();
+      TamoPage.isChanging = true;
+      change.catch(function () {}).then(function () {
+        TamoPage.isChanging = false;
+      });
+    },
+
+    // What the desktop's SDL2 types: the one character of a key, without Ctrl or the
+    // system key; what an input method is composing comes as "Process" and is left out.
+    type: function (event) {
+      var characters = Array.from(event.key || '');
+      if (!TamoPage.typedReceiver || characters.length !== 1 || event.ctrlKey || event.metaKey || event.isComposing) {
+        return;
+      }
+      var size = lengthBytesUTF8(event.key) + 1;
+      var text = _malloc(size);
+      stringToUTF8(event.key, text, size);
+      {{{ makeDynCall('vii', 'TamoPage.typedReceiver') }}}(TamoPage.typedContext, text);
+      _free(text);
+    },
+
+    // The canvas pixel under the pointer. The browser's full screen styles its element with
+    // object-fit: contain, which scales the picture evenly and centres it in the element.
+    canvasPixel: function (event) {
+      var canvas = Module.canvas;
+      var box = canvas.getBoundingClientRect();
+      var scaleX = box.width / canvas.width;
+      var scaleY = box.height / canvas.height;
+      var left = box.left;
+      var top = box.top;
+      if (getComputedStyle(canvas).objectFit === 'contain') {
+        scaleX = scaleY = Math.min(scaleX, scaleY);
+        left += (box.width - canvas.width * scaleX) / 2;
+        top += (box.height - canvas.height * scaleY) / 2;
+      }
+      return [Math.floor((event.clientX - left) / scaleX), Math.floor((event.clientY - top) / scaleY)];
+    },
+
+    // The pointer's events reach the game as SDL 1.2's, in canvas pixels, which the input
+    // manager places on the game's screen as on the desktop. Emscripten's SDL does not see
+    // them: it would take the letterboxed full screen's picture as stretched.
+    onPointer: function (event) {
+      var onCanvas = event.target === Module.canvas;
+      if (!onCanvas && event.type !== 'mouseup') {
+        return;
+      }
+      event.stopPropagation();
+      if (onCanvas) {
+        event.preventDefault();
+      }
+      if (event.type === 'mousedown') {
+        Module.canvas.focus();
+      }
+      var pixel = TamoPage.canvasPixel(event);
+      if (event.type === 'mousemove') {
+        TamoPage.pushMotion(pixel);
+      } else if (event.type === 'mousedown' || event.type === 'mouseup') {
+        TamoPage.pushButton(event.type, TamoPage.sdlButton(event.button), pixel);
+      } else if (event.type === 'wheel') {
+        TamoPage.pushWheel(event, pixel);
+      }
+    },
+
+    // The browser's buttons 0, 1 and 2 are SDL's 1, 2 and 3; Emscripten's SDL numbers the side
+    // buttons as the wheel, so those are left out.
+    sdlButton: function (button) {
+      return button <= 2 ? button + 1 : 0;
+    },
+
+    pushMotion: function (pixel) {
+      var event = TamoPage.event;
+      {{{ makeSetValue('event', C_STRUCTS.SDL_MouseMotionEvent.type, 'SDL.DOMEventToSDLEvent["mousemove"]', 'i32') }}};
+      {{{ makeSetValue('event', C_STRUCTS.SDL_MouseMotionEvent.x, 'pixel[0]', 'i32') }}};
+      {{{ makeSetValue('event', C_STRUCTS.SDL_MouseMotionEvent.y, 'pixel[1]', 'i32') }}};
+      _SDL_PushEvent(event);
+    },
+
+    pushButton: function (type, button, pixel) {
+      if (button === 0) {
+        return;
+      }
+      var event = TamoPage.event;
+      {{{ makeSetValue('event', C_STRUCTS.SDL_MouseButtonEvent.type, 'SDL.DOMEventToSDLEvent[type]', 'i32') }}};
+      {{{ makeSetValue('event', C_STRUCTS.SDL_MouseButtonEvent.button, 'button', 'i8') }}};
+      {{{ makeSetValue('event', C_STRUCTS.SDL_MouseButtonEvent.state, 'type === "mousedown" ? 1 : 0', 'i8') }}};
+      {{{ makeSetValue('event', C_STRUCTS.SDL_MouseButtonEvent.x, 'pixel[0]', 'i32') }}};
+      {{{ makeSetValue('event', C_STRUCTS.SDL_MouseButtonEvent.y, 'pixel[1]', 'i32') }}};
+      _SDL_PushEvent(event);
+    },
+
+    // A notch is SDL 1.2's press of button 4 (away from the player) or 5. The browser measures
+    // the wheel in pixels (100 a notch), lines (3) or pages (1), downwards positive.
+    pushWheel: function (event, pixel) {
+      TamoPage.wheelRest -= event.deltaY / ([100, 3, 1][event.deltaMode] || 100);
+      var notches = Math.trunc(TamoPage.wheelRest);
+      TamoPage.wheelRest -= notches;
+      for (var i = 0; i < Math.abs(notches); ++i) {
+        var button = notches > 0 ? 4 : 5;
+        TamoPage.pushButton('mousedown', button, pixel);
+        TamoPage.pushButton('mouseup', button, pixel);
+      }
+    },
+
+    isAnyPadThere: function () {
+      return Array.prototype.some.call(SDL.getGamepads(), function (pad) {
+        return pad;
+      });
+    },
+  },
+
+  tamo_show_full_screen__deps: ['$TamoPage'],
+  tamo_show_full_screen: function (isFullScreen) {
+    TamoPage.watch();
+    TamoPage.show(isFullScreen !== 0);
+  },
+
+  tamo_page_full_screen__deps: ['$TamoPage'],
+  tamo_page_full_screen: function () {
+    if (TamoPage.isChanging) {
+      return -1;
+    }
+    return TamoPage.isFullScreen() ? 1 : 0;
+  },
+
+  tamo_set_canvas_cursor__deps: ['$TamoPage'],
+  tamo_set_canvas_cursor: function (cursor) {
+    Module.canvas.style.cursor = UTF8ToString(cursor);
+  },
+
+  tamo_watch_typed_text__deps: ['$TamoPage'],
+  tamo_watch_typed_text: function (receiver, context) {
+    TamoPage.watch();
+    TamoPage.typedReceiver = receiver;
+    TamoPage.typedContext = context;
+  },
+
+  // Until a pad is open the page is asked at every frame; the pads it shows are then opened.
+  tamo_pads_changed__deps: ['$TamoPage'],
+  tamo_pads_changed: function (isAnyOpen) {
+    TamoPage.watch();
+    if (TamoPage.havePadsChanged) {
+      TamoPage.havePadsChanged = false;
+      return 1;
+    }
+    return !isAnyOpen && TamoPage.isAnyPadThere() ? 1 : 0;
+  },
 });

@@ -12,6 +12,7 @@
 #include "Impl/Graphics/FramePacer.h"
 #include "Impl/Graphics/GlPath.h"
 #include "Impl/Graphics/Screenshot.h"
+#include "Impl/Graphics/VideoMode.h"
 #include "Settings/KeepSettings.h"
 #include "Settings/Settings.h"
 
@@ -132,6 +133,11 @@ void GraphicMgrImpl::toggleFullScreen()
     keepSettings();
 }
 
+bool GraphicMgrImpl::isFullScreenSwitchDue(bool isF11Triggered) const
+{
+    return VideoMode::isSwitchDue(isF11Triggered, isFullScreen_);
+}
+
 void GraphicMgrImpl::storeFullScreen()
 {
     settings.setValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen_ ? "1" : "0");
@@ -147,7 +153,7 @@ void GraphicMgrImpl::setVideoMode()
         offsetX_ = 0;
         offsetY_ = 0;
     }
-    if (SDL_SetVideoMode(modeWidth_, modeHeight_, BITS_PER_PIXEL, videoFlags(isFullScreen_)) == nullptr) {
+    if (!VideoMode::set(modeWidth_, modeHeight_, BITS_PER_PIXEL, videoFlags(isFullScreen_))) {
         throw EnvironmentError(Messages::SCREEN_INIT_FAILED, Messages::SCREEN_INIT_FAILED_EXPLANATION, SDL_GetError());
     }
 }

@@ -65,6 +65,9 @@ public:
     // Switches between window and full screen; the textures keep their objects, and only those
     // that the mode change lost are read again from their files.
     void toggleFullScreen();
+    // Whether the frame's toggle is due: at F11 on the desktop, on the web when the page's full
+    // screen changed.
+    bool isFullScreenSwitchDue(bool isF11Triggered) const;
     // Draws what is held at once, before anything that must come after it reaches GL.
     void flushHeldDrawing();
     bool isFullScreen() const { return isFullScreen_; }

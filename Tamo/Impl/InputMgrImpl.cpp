@@ -7,6 +7,7 @@
 #include "Impl/Input/Cursor.h"
 #include "Impl/Input/InputNames.h"
 #include "Impl/Input/KeyTable.h"
+#include "Impl/Input/Pads.h"
 #include "Settings/Settings.h"
 
 #include <SDL.h>
@@ -195,6 +196,10 @@ void InputMgrImpl::update()
     startFrame();
     readKeyboard();
     current_[INPUT_NONE] = 0;
+    if (Pads::areToBeReopened(isAnyPadOpen())) {
+        closeJoysticks();
+        openJoysticks();
+    }
     SDL_JoystickUpdate();
     for (int padNo = 1; padNo <= J_COUNT_; ++padNo) {
         readPad(padNo);
@@ -276,6 +281,16 @@ void InputMgrImpl::openJoysticks()
             joysticks_[index] = SDL_JoystickOpen(index);
         }
     }
+}
+
+bool InputMgrImpl::isAnyPadOpen() const
+{
+    for (SDL_Joystick* joystick : joysticks_) {
+        if (joystick != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Only handles this manager holds are closed: a device that failed to open has none.

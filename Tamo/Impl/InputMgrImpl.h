@@ -108,6 +108,7 @@ private:
     static void checkVirtualPadNo(int padNo);
     void openJoysticks();
     void closeJoysticks();
+    bool isAnyPadOpen() const;
     void loadAssignments();
     void startFrame();
     void readKeyboard();

@@ -201,7 +201,7 @@ void SystemImpl::reportRunEnd() const
 void SystemImpl::runFrame()
 {
     sampleInput();
-    if (inputMgr_->isTriggered(K_F11)) {
+    if (graphicMgr_->isFullScreenSwitchDue(inputMgr_->isTriggered(K_F11))) {
         graphicMgr_->toggleFullScreen();
     }
     graphicMgr_->beginFrame();

@@ -5,8 +5,8 @@ typedef struct SDL_Cursor SDL_Cursor;
 
 namespace Tamo::Cursor {
 
-// SDL's cursors, which Emscripten's SDL lacks: there, no cursor is ever made, and the pointer
-// stays the browser's.
+// SDL's cursors, which Emscripten's SDL lacks: there, the canvas's CSS cursors stand in for them
+// (Input/CursorWeb.cpp).
 
 // A transparent cursor, or null where none can be made (without a window).
 SDL_Cursor* createBlank();

@@ -1,0 +1,124 @@
+// The player's input in the page, as the game sees it: a line is printed whenever something
+// changes, for tests/web/run-page.py's steps to wait for. The full-screen setting as the
+// settings file holds it, the pointer in the game's pixels with its buttons and the wheel,
+// the typed text, the pointer shown or hidden (C), and pad 1 with virtual controller 1 (whose
+// button 1 is the pad's). Q quits, since Escape in full screen only leaves it.
+#include <Tamo/InputMgr.h>
+#include <Tamo/System.h>
+#include <Tamo/Task.h>
+#include <Tamo/TaskMgr.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+namespace {
+
+// The library reads system.ini in the directory current when it is loaded: in the page,
+// the one that IndexedDB backs.
+constexpr char SETTINGS_FILE[] = "/settings/system.ini";
+
+// The settings file's isFullScreen line, "isFullScreen=?" without one.
+std::string storedFullScreen()
+{
+    std::string stored = "isFullScreen=?";
+    std::FILE* file = std::fopen(SETTINGS_FILE, "r");
+    if (file == nullptr) {
+        return stored;
+    }
+    char line[256];
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (std::strncmp(line, "isFullScreen=", 13) == 0) {
+            line[std::strcspn(line, "\r\n")] = '\0';  // the file's lines end in CR LF
+            stored = line;
+        }
+    }
+    std::fclose(file);
+    return stored;
+}
+
+void printChange(std::string& last, const std::string& now)
+{
+    if (now != last) {
+        std::printf("%s\n", now.c_str());
+        last = now;
+    }
+}
+
+std::string describeMouse(Tamo::InputMgr& input)
+{
+    int buttons = 0;
+    for (int button = Tamo::MOUSE_LEFT; button <= Tamo::MOUSE_X2; ++button) {
+        buttons |= input.isMousePressed(button) ? 1 << (button - 1) : 0;
+    }
+    return "mouse " + std::to_string(input.getMouseX()) + "," + std::to_string(input.getMouseY()) + " buttons "
+        + std::to_string(buttons);
+}
+
+void printPress(Tamo::InputMgr& input, int id, const char* name)
+{
+    if (input.isTriggered(id)) {
+        std::printf("%s down\n", name);
+    }
+    if (input.isReleased(id)) {
+        std::printf("%s up\n", name);
+    }
+}
+
+class Watcher : public Tamo::Task {
+public:
+    explicit Watcher(Tamo::System& system) : Task(0), system_(system) {}
+
+    void update() override
+    {
+        Tamo::InputMgr& input = *system_.getInputMgr();
+        if (!isReady_) {
+            std::printf("ready\n");
+            isReady_ = true;
+        }
+        printChange(fullScreen_, storedFullScreen());
+        printChange(mouse_, describeMouse(input));
+        if (input.getMouseWheel() != 0) {
+            std::printf("wheel %d\n", input.getMouseWheel());
+        }
+        if (*input.getTypedText() != '\0') {
+            std::printf("typed %s\n", input.getTypedText());
+        }
+        if (input.isTriggered(Tamo::K_C)) {
+            input.setMouseCursorVisible(!input.isMouseCursorVisible());
+            std::printf("cursor visible %d\n", input.isMouseCursorVisible() ? 1 : 0);
+        }
+        for (int buttonNo = 1; buttonNo <= 4; ++buttonNo) {
+            printPress(input, input.getJoystickButton(1, buttonNo), ("pad 1 button " + std::to_string(buttonNo)).c_str());
+        }
+        printPress(input, input.getVirtualButton(1, 1), "virtual 1 button 1");
+        if (input.isTriggered(Tamo::K_Q)) {
+            system_.quit();
+        }
+    }
+
+private:
+    Tamo::System& system_;
+    bool isReady_ = false;
+    std::string fullScreen_;
+    std::string mouse_;
+};
+
+}
+
+int main()
+{
+    try {
+        Tamo::System* system = Tamo::System::getInstance();
+        system->initialize(false, 320, 240, "Tamo test: input");
+        system->getInputMgr()->setVirtualButton(Tamo::VC1_BTN1, "A", Tamo::J1_BTN1, Tamo::K_Z, 0, 0);
+        system->getTaskMgr()->insert(0, new Watcher(*system), nullptr);
+        system->run();
+    } catch (const std::exception& error) {
+        Tamo::showError(error);
+        return 1;
+    }
+    Tamo::System::getInstance()->deleteInstance();
+    return 0;
+}

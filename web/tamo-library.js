@@ -79,6 +79,9 @@ mergeInto(LibraryManager.library, {
     wheelRest: 0,
     // One SDL event's room, for the pointer's events handed to SDL's queue.
     event: 0,
+    // The SDL buttons held down, and the pointer's last canvas pixel.
+    heldButtons: [],
+    lastPixel: [0, 0],
 
     watch: function () {
       if (TamoPage.isWatching) {
@@ -93,6 +96,9 @@ mergeInto(LibraryManager.library, {
       });
       // A button let go anywhere, also outside the canvas, is let go for the game.
       window.addEventListener('mouseup', TamoPage.onPointer, capture);
+      // Nor does a release come to a page that lost the focus; Emscripten's SDL tells of the
+      // loss in an event that SDL 1.2 does not have.
+      window.addEventListener('blur', TamoPage.releaseButtons);
       ['gamepadconnected', 'gamepaddisconnected'].forEach(function (type) {
         window.addEventListener(type, function () {
           TamoPage.havePadsChanged = true;
@@ -180,10 +186,13 @@ mergeInto(LibraryManager.library, {
         Module.canvas.focus();
       }
       var pixel = TamoPage.canvasPixel(event);
+      TamoPage.lastPixel = pixel;
       if (event.type === 'mousemove') {
         TamoPage.pushMotion(pixel);
-      } else if (event.type === 'mousedown' || event.type === 'mouseup') {
-        TamoPage.pushButton(event.type, TamoPage.sdlButton(event.button), pixel);
+      } else if (event.type === 'mousedown') {
+        TamoPage.press(TamoPage.sdlButton(event.button), pixel);
+      } else if (event.type === 'mouseup') {
+        TamoPage.release(TamoPage.sdlButton(event.button), pixel);
       } else if (event.type === 'wheel') {
         TamoPage.pushWheel(event, pixel);
       }
@@ -203,10 +212,30 @@ mergeInto(LibraryManager.library, {
       _SDL_PushEvent(event);
     },
 
-    pushButton: function (type, button, pixel) {
-      if (button === 0) {
-        return;
+    releaseButtons: function () {
+      TamoPage.heldButtons.slice().forEach(function (button) {
+        TamoPage.release(button, TamoPage.lastPixel);
+      });
+    },
+
+    press: function (button, pixel) {
+      if (button !== 0 && TamoPage.heldButtons.indexOf(button) < 0) {
+        TamoPage.heldButtons.push(button);
+        TamoPage.pushButton('mousedown', button, pixel);
       }
+    },
+
+    // Only a press that the game was given is released: a button pressed elsewhere, on the
+    // start overlay for one, is let go over the canvas without a press.
+    release: function (button, pixel) {
+      var held = TamoPage.heldButtons.indexOf(button);
+      if (held >= 0) {
+        TamoPage.heldButtons.splice(held, 1);
+        TamoPage.pushButton('mouseup', button, pixel);
+      }
+    },
+
+    pushButton: function (type, button, pixel) {
       var event = TamoPage.event;
       {{{ makeSetValue('event', C_STRUCTS.SDL_MouseButtonEvent.type, 'SDL.DOMEventToSDLEvent[type]', 'i32') }}};
       {{{ makeSetValue('event', C_STRUCTS.SDL_MouseButtonEvent.button, 'button', 'i8') }}};

@@ -90,7 +90,8 @@ public:
             std::printf("cursor visible %d\n", input.isMouseCursorVisible() ? 1 : 0);
         }
         for (int buttonNo = 1; buttonNo <= 4; ++buttonNo) {
-            printPress(input, input.getJoystickButton(1, buttonNo), ("pad 1 button " + std::to_string(buttonNo)).c_str());
+            printPress(input, input.getJoystickButton(1, buttonNo),
+                       ("pad 1 button " + std::to_string(buttonNo)).c_str());
         }
         printPress(input, input.getVirtualButton(1, 1), "virtual 1 button 1");
         if (input.isTriggered(Tamo::K_Q)) {

@@ -111,6 +111,8 @@ void glMultiDrawArrays(GLenum mode, const GLint*, const GLsizei* counts, GLsizei
     log().record(call("glMultiDrawArrays", mode, drawCount, vertices));
 }
 
+// No matrix is kept: the values are left as the caller set them.
+void glGetFloatv(GLenum name, GLfloat*) { log().record(call("glGetFloatv", name)); }
 void glGetIntegerv(GLenum name, GLint* values)
 {
     log().record(call("glGetIntegerv", name));

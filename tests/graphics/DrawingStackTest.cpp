@@ -499,6 +499,8 @@ void addingBlend() { glBlendFunc(GL_SRC_ALPHA, GL_ONE); }
 void addingTextureEnvironment() { glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD); }
 void noBlending() { glDisable(GL_BLEND); }
 void replacingTextureEnvironment() { glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE); }
+// A view moved by whole pixels: the screen's edges lie elsewhere among the drawn positions.
+void movedView() { glTranslatef(-41.0f, 27.0f, 0.0f); }
 
 // Every kind of polygon, under a setting a game chose before holding.
 void everyKindOfPolygon(GraphicMgrImpl& g)
@@ -550,6 +552,7 @@ const HeldScene HELD_SCENES[] = {
     {"UnderAReplacingTextureEnvironment", false, everyKindOfPolygon, replacingTextureEnvironment},
     {"ABatchAfterABatchUnderAnAddingBlend", false, everyKindOfPolygon, nullptr, addingBlend},
     {"WithBlendingOff", false, everyKindOfPolygon, noBlending},
+    {"InAMovedView", false, everyKindOfPolygon, movedView},
     {"FullScreenWithMargins", true,
      [](GraphicMgrImpl& g) {
          translucentSprites(g);

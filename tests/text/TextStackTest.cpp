@@ -69,6 +69,9 @@ const Scene SCENES[] = {
         "A\xEF\xBF\xBD"
         "B\xEF\xBF\xBD"}}}},
     {"Lines", GOTHIC, 12.5f, 0.5f, "ねこ\n\nいぬ", {{{GOTHIC, "ねこ"}}, {}, {{GOTHIC, "いぬ"}}}},
+    // Glyphs cut by the screen's edges.
+    {"AcrossTheLeftAndBottomEdges", SANS, -7.2f, 221.6f, "Wavy jig, quip", {{{SANS, "Wavy jig, quip"}}}},
+    {"AcrossTheTopAndRightEdges", GOTHIC, 250.4f, -9.5f, "吾輩は猫である。", {{{GOTHIC, "吾輩は猫である。"}}}},
 };
 
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }

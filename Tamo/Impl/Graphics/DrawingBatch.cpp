@@ -82,6 +82,45 @@ bool isTexelForTexel(const Corner (&c)[4])
     return true;
 }
 
+// Element (row, column) of the projection times the modelview, each kept column by column as
+// GL keeps them: a drawn position (x, y, 0, 1) reaches the clip volume through it.
+double transformed(const GLfloat (&projection)[16], const GLfloat (&modelview)[16], int row, int column)
+{
+    double sum = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        sum += static_cast<double>(projection[k * 4 + row]) * static_cast<double>(modelview[column * 4 + k]);
+    }
+    return sum;
+}
+
+// w stays 1, x follows x alone and y follows y alone.
+bool isUprightTransform(const GLfloat (&projection)[16], const GLfloat (&modelview)[16])
+{
+    const auto at = [&](int row, int column) { return transformed(projection, modelview, row, column); };
+    return at(0, 1) == 0.0 && at(1, 0) == 0.0 && at(3, 0) == 0.0 && at(3, 1) == 0.0 && at(3, 3) == 1.0;
+}
+
+// The drawn span that one axis of the clip volume, -1 to 1, covers where clip = scale * drawn +
+// shift, known when it is `pixels` long and starts on a whole pixel. The GL's own float
+// arithmetic puts a whole-pixel edge within far less than the slack off it; an edge further off
+// is a view that is not the pixel grid. Within half a pixel, whole-pixel ends keep every pixel
+// centre of the viewport inside.
+bool spanOf(double scale, double shift, int pixels, float& low, float& high)
+{
+    constexpr double SLACK = 1.0 / 64;
+    const auto isNear = [](double a, double b) { return std::fabs(a - b) <= SLACK; };  // false for NaN
+    const double a = (-1.0 - shift) / scale;
+    const double b = (1.0 - shift) / scale;
+    const double start = std::min(a, b);
+    if (!(isNear(std::max(a, b) - start, pixels) && isNear(start, std::round(start))
+          && std::fabs(start) < 16777216.0)) {
+        return false;
+    }
+    low = static_cast<float>(std::round(start));
+    high = low + static_cast<float>(pixels);
+    return true;
+}
+
 #pragma GCC diagnostic pop
 
 // An upright rectangle on whole pixels, its texture (if any) laid on it texel for texel: in
@@ -115,7 +154,8 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     rememberWhatImmediateDrawingLeaves(polygon, texture);
     const Colours colours = coloursOf(polygon);
     const bool isQuad = colours.areOne && isPixelRectangle(polygon, offset, texture != nullptr);
-    if (isInvisible(polygon, colours, isQuad, texture)) {
+    Polygon::Vertex corners[4];  // a quad's, as drawn
+    if (isInvisible(polygon, colours, isQuad, texture) || (isQuad && !cutToScreen(polygon, offset, texture, corners))) {
         return;
     }
     // Source-alpha blending writes a fragment of alpha 255 unchanged, so such a polygon may
@@ -129,7 +169,7 @@ void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, c
     Run& run = runFor(texture, isBlended, shape);
     run.isWhite = run.isWhite && colours.areWhite;
     if (shape == Shape::QUADS) {
-        addQuad(polygon, offset, texture);
+        addQuad(corners, texture);
         run.vertexCount += 4;
     } else {
         addStrip(run, polygon, offset, texture);
@@ -162,7 +202,7 @@ void DrawingBatch::rememberWhatImmediateDrawingLeaves(const Polygon& polygon, co
 
 DrawingBatch::GlSetting DrawingBatch::readGlSetting()
 {
-    GlSetting setting{glIsEnabled(GL_BLEND) == GL_TRUE, true, false};
+    GlSetting setting{glIsEnabled(GL_BLEND) == GL_TRUE, true, false, readScreenArea()};
     const GlPath::Blending sourceAlpha = {GL_SRC_ALPHA,           GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                                           GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD,  GL_FUNC_ADD};
     setting.isSourceAlphaBlending = GlPath::readBlending() == sourceAlpha;
@@ -170,6 +210,22 @@ DrawingBatch::GlSetting DrawingBatch::readGlSetting()
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
     setting.isModulating = environment == GL_MODULATE;
     return setting;
+}
+
+DrawingBatch::ScreenArea DrawingBatch::readScreenArea()
+{
+    GLfloat modelview[16] = {};
+    GLfloat projection[16] = {};
+    GLint viewport[4] = {};
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    ScreenArea area{false, 0.0f, 0.0f, 0.0f, 0.0f};
+    const auto at = [&](int row, int column) { return transformed(projection, modelview, row, column); };
+    area.isKnown = isUprightTransform(projection, modelview)
+        && spanOf(at(0, 0), at(0, 3), viewport[2], area.left, area.right)
+        && spanOf(at(1, 1), at(1, 3), viewport[3], area.top, area.bottom);
+    return area;
 }
 
 DrawingBatch::Colours DrawingBatch::coloursOf(const Polygon& polygon)
@@ -207,16 +263,57 @@ bool DrawingBatch::isInvisible(const Polygon& polygon, const Colours& colours, b
                             std::max(first[1], last[1]));
 }
 
+// One vertex outside the clip volume sends a whole draw call through Mesa's clipping stages,
+// whose cost grows with the square of the call's length: text along the screen's edge made a
+// batch of glyphs several times slower to draw. Cut on whole pixels, texel for texel, the quad
+// keeps the texels of every pixel of the screen it covered, and clipping keeps no other pixel.
+// The corners are the quad's as drawn, cut or not; false when none of it is on the screen.
+bool DrawingBatch::cutToScreen(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture,
+                               Polygon::Vertex (&corners)[4]) const
+{
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = polygon.getVertex(i);
+        corners[i].position += offset;
+    }
+    const ScreenArea& screen = setting_.screen;
+    const Vector2DTemplate<float> first = corners[0].position;
+    const Vector2DTemplate<float> last = corners[3].position;  // the opposite corner
+    const auto isBeyondExactFloats = [](Vector2DTemplate<float> p) {
+        return !(std::fabs(p.x) < 16777216.0f && std::fabs(p.y) < 16777216.0f);
+    };
+    if (!screen.isKnown || isBeyondExactFloats(first) || isBeyondExactFloats(last)) {
+        return true;
+    }
+    if (std::max(first.x, last.x) <= screen.left || std::min(first.x, last.x) >= screen.right
+        || std::max(first.y, last.y) <= screen.top || std::min(first.y, last.y) >= screen.bottom) {
+        return false;
+    }
+    // One texel a pixel: u goes the way x goes, or the other way, and v likewise with y.
+    const auto stepOf = [](int texels, float pixels) { return (texels > 0) == (pixels > 0.0f) ? 1 : -1; };
+    const int uStep = stepOf(corners[3].texturePosition[0] - corners[0].texturePosition[0], last.x - first.x);
+    const int vStep = stepOf(corners[3].texturePosition[1] - corners[0].texturePosition[1], last.y - first.y);
+    for (Polygon::Vertex& corner : corners) {
+        const Vector2DTemplate<float> cut(std::clamp(corner.position.x, screen.left, screen.right),
+                                          std::clamp(corner.position.y, screen.top, screen.bottom));
+        if (texture != nullptr) {
+            corner.texturePosition[0] += uStep * static_cast<int>(cut.x - corner.position.x);
+            corner.texturePosition[1] += vStep * static_cast<int>(cut.y - corner.position.y);
+        }
+        corner.position = cut;
+    }
+    return true;
+}
+
 // The corners go round the rectangle from the strip's second vertex: split into its first,
 // second and third corners and its first, third and fourth, as llvmpipe splits a quad, it
 // gives the strip's own two triangles, each with its corners in the same turn.
-void DrawingBatch::addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
+void DrawingBatch::addQuad(const Polygon::Vertex (&corners)[4], const Texture* texture)
 {
     const TextureSize size = sizeOf(texture);
-    const Vertex corners[] = {
-        vertexOf(polygon.getVertex(1), offset, size), vertexOf(polygon.getVertex(3), offset, size),
-        vertexOf(polygon.getVertex(2), offset, size), vertexOf(polygon.getVertex(0), offset, size)};
-    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+    const Vector2DTemplate<float> asDrawn(0.0f, 0.0f);
+    const Vertex quad[] = {vertexOf(corners[1], asDrawn, size), vertexOf(corners[3], asDrawn, size),
+                           vertexOf(corners[2], asDrawn, size), vertexOf(corners[0], asDrawn, size)};
+    vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
 }
 
 void DrawingBatch::addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)

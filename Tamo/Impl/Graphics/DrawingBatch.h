@@ -31,6 +31,8 @@ class Texture;
 // colour: modulating by white gives the texel's own bytes, so only the work changes. Under
 // source-alpha blending a polygon whose every fragment has alpha 0 changes no pixel and is
 // left out: a colour of alpha 0, or a quad over texels of alpha 0 (a space of the font).
+// A quad that reaches past the screen is cut to it, and one wholly off it left out, where the
+// GL's transform maps drawn pixels one for one onto the viewport's: see cutToScreen.
 // The GL state these choices rest on is read when the batch's first polygon comes: a game
 // releases the hold before it touches GL, and Tamo draws what is held before it does.
 // A long batch is drawn in parts as it grows. The storage is kept from one batch to the next,
@@ -75,11 +77,19 @@ private:
         int vertexCount;  // the polygons and the vertices that join them
     };
 
+    // The drawn positions that the viewport shows, in whole pixels; unknown unless the GL's
+    // transform maps x alone to x and y alone to y, one drawn pixel to one of the viewport's.
+    struct ScreenArea {
+        bool isKnown;
+        float left, top, right, bottom;
+    };
+
     // The game's GL state that decides what may be drawn otherwise than immediate drawing would.
     struct GlSetting {
         bool isBlendOn;
         bool isSourceAlphaBlending;  // a fragment of alpha 255 leaves it unchanged, one of 0 too
         bool isModulating;           // the texture environment
+        ScreenArea screen;
     };
 
     // What a polygon's colours allow.
@@ -91,6 +101,7 @@ private:
     };
 
     static GlSetting readGlSetting();
+    static ScreenArea readScreenArea();
     void rememberWhatImmediateDrawingLeaves(const Polygon& polygon, const Texture* texture);
     static Colours coloursOf(const Polygon& polygon);
     bool isInvisible(const Polygon& polygon, const Colours& colours, bool isQuad, const Texture* texture) const;
@@ -105,7 +116,9 @@ private:
     static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset, const TextureSize& size);
     Run& runFor(const Texture* texture, bool isBlended, Shape shape);
     void alignQuadRun();
-    void addQuad(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
+    bool cutToScreen(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture,
+                     Polygon::Vertex (&corners)[4]) const;
+    void addQuad(const Polygon::Vertex (&corners)[4], const Texture* texture);
     void addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
     void joinTo(Run& run, const Vertex& next);
     void drawPartWhenFull();

@@ -284,9 +284,15 @@ bool DrawingBatch::cutToScreen(const Polygon& polygon, Vector2DTemplate<float> o
     if (!screen.isKnown || isBeyondExactFloats(first) || isBeyondExactFloats(last)) {
         return true;
     }
-    if (std::max(first.x, last.x) <= screen.left || std::min(first.x, last.x) >= screen.right
-        || std::max(first.y, last.y) <= screen.top || std::min(first.y, last.y) >= screen.bottom) {
+    const float left = std::min(first.x, last.x);
+    const float right = std::max(first.x, last.x);
+    const float top = std::min(first.y, last.y);
+    const float bottom = std::max(first.y, last.y);
+    if (right <= screen.left || left >= screen.right || bottom <= screen.top || top >= screen.bottom) {
         return false;
+    }
+    if (left >= screen.left && right <= screen.right && top >= screen.top && bottom <= screen.bottom) {
+        return true;  // most quads: nothing to cut
     }
     // One texel a pixel: u goes the way x goes, or the other way, and v likewise with y.
     const auto stepOf = [](int texels, float pixels) { return (texels > 0) == (pixels > 0.0f) ? 1 : -1; };

@@ -84,19 +84,20 @@ bool isTexelForTexel(const Corner (&c)[4])
 
 // Element (row, column) of the projection times the modelview, each kept column by column as
 // GL keeps them: a drawn position (x, y, 0, 1) reaches the clip volume through it.
-double transformed(const GLfloat (&projection)[16], const GLfloat (&modelview)[16], int row, int column)
+double transformed(const GlPath::ScreenTransform& transform, int row, int column)
 {
     double sum = 0.0;
-    for (int k = 0; k < 4; ++k) {
-        sum += static_cast<double>(projection[k * 4 + row]) * static_cast<double>(modelview[column * 4 + k]);
+    for (std::size_t k = 0; k < 4; ++k) {
+        sum += static_cast<double>(transform.projection[k * 4 + static_cast<std::size_t>(row)])
+            * static_cast<double>(transform.modelview[static_cast<std::size_t>(column) * 4 + k]);
     }
     return sum;
 }
 
 // w stays 1, x follows x alone and y follows y alone.
-bool isUprightTransform(const GLfloat (&projection)[16], const GLfloat (&modelview)[16])
+bool isUprightTransform(const GlPath::ScreenTransform& transform)
 {
-    const auto at = [&](int row, int column) { return transformed(projection, modelview, row, column); };
+    const auto at = [&](int row, int column) { return transformed(transform, row, column); };
     return at(0, 1) == 0.0 && at(1, 0) == 0.0 && at(3, 0) == 0.0 && at(3, 1) == 0.0 && at(3, 3) == 1.0;
 }
 
@@ -214,17 +215,15 @@ DrawingBatch::GlSetting DrawingBatch::readGlSetting()
 
 DrawingBatch::ScreenArea DrawingBatch::readScreenArea()
 {
-    GLfloat modelview[16] = {};
-    GLfloat projection[16] = {};
-    GLint viewport[4] = {};
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
     ScreenArea area{false, 0.0f, 0.0f, 0.0f, 0.0f};
-    const auto at = [&](int row, int column) { return transformed(projection, modelview, row, column); };
-    area.isKnown = isUprightTransform(projection, modelview)
-        && spanOf(at(0, 0), at(0, 3), viewport[2], area.left, area.right)
-        && spanOf(at(1, 1), at(1, 3), viewport[3], area.top, area.bottom);
+    GlPath::ScreenTransform transform{};
+    if (!GlPath::readScreenTransform(transform)) {
+        return area;
+    }
+    const auto at = [&](int row, int column) { return transformed(transform, row, column); };
+    area.isKnown = isUprightTransform(transform)
+        && spanOf(at(0, 0), at(0, 3), transform.viewport[2], area.left, area.right)
+        && spanOf(at(1, 1), at(1, 3), transform.viewport[3], area.top, area.bottom);
     return area;
 }
 

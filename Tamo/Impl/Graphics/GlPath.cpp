@@ -43,6 +43,14 @@ Blending readBlending()
     return values;
 }
 
+bool readScreenTransform(ScreenTransform& transform)
+{
+    glGetFloatv(GL_MODELVIEW_MATRIX, transform.modelview.data());
+    glGetFloatv(GL_PROJECTION_MATRIX, transform.projection.data());
+    glGetIntegerv(GL_VIEWPORT, transform.viewport.data());
+    return true;
+}
+
 std::size_t quadRunAlignment() { return 1; }
 
 void readRgbPixels(GLint x, GLint y, GLsizei width, GLsizei height, unsigned char* pixels)

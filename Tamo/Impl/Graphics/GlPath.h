@@ -41,6 +41,16 @@ std::size_t quadRunAlignment();
 // about 0.2 ms each on SwiftShader).
 using Blending = std::array<GLint, 6>;
 Blending readBlending();
+// The modelview and projection matrices and the viewport, for held drawing to cut quads to
+// the screen, or false where it should not: the desktop's Mesa clips a whole draw call slowly
+// once one of its vertices leaves the screen, while the browser clips at no such cost and
+// answers the viewport's query only once its GL has done every call before it.
+struct ScreenTransform {
+    std::array<GLfloat, 16> modelview;
+    std::array<GLfloat, 16> projection;
+    std::array<GLint, 4> viewport;
+};
+bool readScreenTransform(ScreenTransform& transform);
 // The framebuffer's pixels as RGB bytes, bottom row first, rows packed without padding
 // (the emulation reads RGBA alone).
 void readRgbPixels(GLint x, GLint y, GLsizei width, GLsizei height, unsigned char* pixels);

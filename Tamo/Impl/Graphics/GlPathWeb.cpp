@@ -84,6 +84,8 @@ Blending readBlending()
     return values;
 }
 
+bool readScreenTransform(ScreenTransform&) { return false; }
+
 std::size_t quadRunAlignment() { return 4; }
 
 void readRgbPixels(GLint x, GLint y, GLsizei width, GLsizei height, unsigned char* pixels)

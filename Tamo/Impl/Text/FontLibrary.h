@@ -41,14 +41,21 @@ private:
 
     std::unique_ptr<FontFace> loadFile(const FontFile& file, int pixelHeight, std::string& error);
     std::unique_ptr<FontFace> loadPattern(const char* pattern, int pixelHeight);
-    // Where patterns and fallbacks are looked up, its type kept out of this header.
+    // Where patterns and fallbacks are looked up, its type kept out of this header: each
+    // platform's catalogue file defines it, its deleter, catalogue(), loadPattern and
+    // lookUpFallback.
     struct Catalogue;
+    struct CatalogueDeleter {
+        void operator()(Catalogue* catalogue) const;
+    };
 
+    // The catalogue's face for `codePoint` at `pixelHeight`, or null; findFallback remembers it.
+    const FontFace* lookUpFallback(char32_t codePoint, int pixelHeight);
     const FontFace* loadFallback(const FontFile& file, int pixelHeight);
     Catalogue& catalogue();
 
     FT_LibraryRec_* freeType_ = nullptr;
-    std::unique_ptr<Catalogue> catalogue_;
+    std::unique_ptr<Catalogue, CatalogueDeleter> catalogue_;
     // By file, face index and size.
     std::map<std::pair<std::string, int>, std::map<int, std::unique_ptr<FontFace>>> fallbackFaces_;
     // By code point and size: the fallback face found, or null when there is none.

@@ -9,6 +9,8 @@ namespace Tamo {
 // line, and text in font 0 draws what the built-in font covers.
 struct FontLibrary::Catalogue {};
 
+void FontLibrary::CatalogueDeleter::operator()(Catalogue* catalogue) const { delete catalogue; }
+
 FontLibrary::FontLibrary() = default;
 
 FontLibrary::~FontLibrary() = default;

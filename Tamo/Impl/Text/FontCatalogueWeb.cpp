@@ -1,13 +1,10 @@
 #include "Impl/Text/FontLibrary.h"
 
 #include "Impl/Base/LoadReport.h"
-#include "Impl/Text/FontBytes.h"
 #include "Impl/Text/FontFamilies.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-
-#include <stdexcept>
 
 namespace Tamo {
 
@@ -100,52 +97,16 @@ struct FontLibrary::Catalogue {
     std::vector<Entry> entries;
 };
 
-FontLibrary::FontLibrary()
-{
-    if (FT_Init_FreeType(&freeType_) != 0) {
-        throw std::runtime_error("FreeType cannot start");
-    }
-}
+void FontLibrary::CatalogueDeleter::operator()(Catalogue* catalogue) const { delete catalogue; }
 
 // Opened at the first pattern or fallback, which a game that only loads its own files never
 // asks for.
 FontLibrary::Catalogue& FontLibrary::catalogue()
 {
     if (catalogue_ == nullptr) {
-        catalogue_ = std::make_unique<Catalogue>(freeType_);
+        catalogue_.reset(new Catalogue(freeType_));
     }
     return *catalogue_;
-}
-
-// The faces go before the library that made them.
-FontLibrary::~FontLibrary()
-{
-    fallbackFor_.clear();
-    fallbackFaces_.clear();
-    catalogue_.reset();
-    FT_Done_FreeType(freeType_);
-}
-
-std::unique_ptr<FontFace> FontLibrary::load(const char* fileOrPattern, int pixelHeight)
-{
-    if (isFileAbsent(fileOrPattern)) {
-        return loadPattern(fileOrPattern, pixelHeight);
-    }
-    std::string error;
-    std::unique_ptr<FontFace> face = loadFile({fileOrPattern, 0}, pixelHeight, error);
-    if (face == nullptr) {
-        reportLoadFailure("font", fileOrPattern, error);
-    }
-    return face;
-}
-
-std::unique_ptr<FontFace> FontLibrary::loadFile(const FontFile& file, int pixelHeight, std::string& error)
-{
-    std::vector<std::uint8_t> bytes;
-    if (!readFontFile(file.path, bytes, error)) {
-        return nullptr;
-    }
-    return FontFace::load(freeType_, std::move(bytes), file.index, pixelHeight, error);
 }
 
 // The web has no fontconfig: a pattern names one of the page's default fonts by its family,
@@ -171,33 +132,14 @@ std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, int pixe
     return face;
 }
 
-const FontFace* FontLibrary::findFallback(char32_t codePoint, int pixelHeight)
+const FontFace* FontLibrary::lookUpFallback(char32_t codePoint, int pixelHeight)
 {
-    const unsigned long long key =
-        (static_cast<unsigned long long>(codePoint) << 32) | static_cast<unsigned>(pixelHeight);
-    const auto known = fallbackFor_.find(key);
-    if (known != fallbackFor_.end()) {
-        return known->second;
-    }
-    const FontFace* face = nullptr;
     for (const Catalogue::Entry& entry : catalogue().entries) {
         if (FT_Get_Char_Index(entry.face, codePoint) != 0) {
-            face = loadFallback({entry.path, 0}, pixelHeight);
-            break;
+            return loadFallback({entry.path, 0}, pixelHeight);
         }
     }
-    fallbackFor_.emplace(key, face);
-    return face;
-}
-
-const FontFace* FontLibrary::loadFallback(const FontFile& file, int pixelHeight)
-{
-    std::unique_ptr<FontFace>& face = fallbackFaces_[{file.path, file.index}][pixelHeight];
-    if (face == nullptr) {
-        std::string error;
-        face = loadFile(file, pixelHeight, error);
-    }
-    return face.get();
+    return nullptr;
 }
 
 }

@@ -23,6 +23,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # whatever the build type; the games of this tree (the demo, the examples, the tests and the
 # benchmark) take it from the default build type, as the desktop's do.
 set(TAMO_WEB_OPTIMISATION -O2)
+# The module's own optimiser, after Asyncify, for size: hello's module is 689 KB (of 1,000
+# bytes) against 710 KB at -O2, with held drawing and an idle frame as fast
+# (bench/web/run-web-bench.sh).
+set(TAMO_WEB_LINK_OPTIMISATION -Oz)
 foreach(language C CXX)
   set(CMAKE_${language}_FLAGS_RELWITHDEBINFO "${TAMO_WEB_OPTIMISATION}")
 endforeach()
@@ -117,7 +121,7 @@ set(never_sleeping_without_text "-sASYNCIFY_REMOVE=[\"${never_sleeping}\"]")
 string(REPLACE "," "$<COMMA>" never_sleeping_with_text "${never_sleeping_with_text}")
 string(REPLACE "," "$<COMMA>" never_sleeping_without_text "${never_sleeping_without_text}")
 set(has_text "$<BOOL:$<TARGET_PROPERTY:TAMO_WEB_TEXT>>")
-set(TAMO_WEB_LINK_OPTIONS ${TAMO_WEB_OPTIMISATION} -fexceptions -mbulk-memory -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1
+set(TAMO_WEB_LINK_OPTIONS ${TAMO_WEB_LINK_OPTIMISATION} -fexceptions -mbulk-memory -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1
   "$<${has_text}:${never_sleeping_with_text}>" "$<$<NOT:${has_text}>:${never_sleeping_without_text}>"
   "-sASYNCIFY_ADD=[\"${sleeping}\"]" -sASYNCIFY_STACK_SIZE=65536
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -lidbfs.js

@@ -66,30 +66,6 @@ void drawLines(GraphicMgrImpl& graphics)
 }
 
 constexpr int ROUNDS = 3;
-// The peer's figures, when SFML was found and its process measured them.
-std::optional<PeerFigures> measurePeer()
-{
-#ifdef TAMO_BENCH_SFML
-    PeerFigures figures{};
-    if (measureInPeer(&figures, sizeof figures)) {
-        return figures;
-    }
-#endif
-    return std::nullopt;
-}
-
-int runAsPeer(int descriptor)
-{
-#ifdef TAMO_BENCH_SFML
-    PeerFigures figures{};
-    if (measureSfml(figures)) {
-        return sendFigures(descriptor, &figures, sizeof figures);
-    }
-#endif
-    (void)descriptor;
-    return 1;
-}
-
 // The median of each figure over the rounds.
 std::vector<double> medianOfRounds(const std::vector<std::vector<double>>& rounds)
 {
@@ -157,7 +133,7 @@ int main(int argc, char** argv)
 {
     int peerDescriptor = 0;
     if (isPeerRun(argc, argv, peerDescriptor)) {
-        return runAsPeer(peerDescriptor);
+        return runAsPeer<PeerFigures>(peerDescriptor, [](PeerFigures& figures) { return measureSfml(figures); });
     }
     if (!writeSheets()) {
         std::fprintf(stderr, "cannot write the sprite sheets\n");
@@ -211,7 +187,7 @@ int main(int argc, char** argv)
     std::vector<std::vector<double>> batchedRounds;
     std::vector<std::vector<double>> peerRounds;
     for (int round = 0; round < ROUNDS; ++round) {
-        if (const std::optional<PeerFigures> figures = measurePeer()) {
+        if (const std::optional<PeerFigures> figures = measurePeer<PeerFigures>()) {
             peerRounds.push_back(valuesOf(*figures));
         }
         batchedRounds.push_back(medianBatchMs(batchedWays));

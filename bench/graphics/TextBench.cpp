@@ -61,29 +61,6 @@ long residentKiB()
     return 0;
 }
 
-std::optional<TextPeerFigures> measurePeer()
-{
-#ifdef TAMO_BENCH_SFML
-    TextPeerFigures figures{};
-    if (measureInPeer(&figures, sizeof figures)) {
-        return figures;
-    }
-#endif
-    return std::nullopt;
-}
-
-int runAsPeer(int descriptor)
-{
-#ifdef TAMO_BENCH_SFML
-    TextPeerFigures figures{};
-    if (measureSfmlText(figures)) {
-        return sendFigures(descriptor, &figures, sizeof figures);
-    }
-#endif
-    (void)descriptor;
-    return 1;
-}
-
 const char* verdict(bool isMet) { return isMet ? "met" : "NOT met"; }
 
 }
@@ -92,7 +69,8 @@ int main(int argc, char** argv)
 {
     int peerDescriptor = 0;
     if (isPeerRun(argc, argv, peerDescriptor)) {
-        return runAsPeer(peerDescriptor);
+        return runAsPeer<TextPeerFigures>(peerDescriptor,
+                                          [](TextPeerFigures& figures) { return measureSfmlText(figures); });
     }
     GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -113,7 +91,7 @@ int main(int argc, char** argv)
     std::vector<std::vector<double>> rounds;
     std::vector<TextPeerFigures> peerRounds;
     for (int round = 0; round < ROUNDS; ++round) {
-        if (const std::optional<TextPeerFigures> figures = measurePeer()) {
+        if (const std::optional<TextPeerFigures> figures = measurePeer<TextPeerFigures>()) {
             peerRounds.push_back(*figures);
         }
         rounds.push_back(medianBatchMs(

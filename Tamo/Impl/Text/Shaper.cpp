@@ -1,7 +1,5 @@
 #include "Impl/Text/Shaper.h"
 
-#include "Impl/Text/Utf8.h"
-
 #include <hb.h>
 
 #include <algorithm>
@@ -12,10 +10,6 @@ namespace Tamo {
 
 namespace {
 
-// Scratch storage beyond this many elements, left by a very long text, is given back after it.
-constexpr std::size_t KEPT_CAPACITY_MAX = 1u << 16;
-
-constexpr char32_t NEW_LINE = '\n';
 constexpr char32_t SPACE = ' ';
 constexpr char32_t BUILT_IN_MISSING = '?';
 
@@ -24,20 +18,10 @@ int roundToPixel(std::int32_t value)
     return static_cast<int>(std::floor((static_cast<double>(value) + 32.0) / 64.0));
 }
 
-// Controls other than the line's end are not drawn, and take no room.
-bool isDrawn(char32_t codePoint) { return codePoint == NEW_LINE || (codePoint >= 0x20 && codePoint != 0x7F); }
-
 bool isMark(char32_t codePoint)
 {
     return hb_unicode_general_category(hb_unicode_funcs_get_default(), codePoint)
         == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK;
-}
-
-template <class T> void releaseWhenLarge(std::vector<T>& storage)
-{
-    if (storage.capacity() > KEPT_CAPACITY_MAX) {
-        std::vector<T>().swap(storage);
-    }
 }
 
 }
@@ -51,34 +35,6 @@ Shaper::Shaper(FontLibrary& library) : library_(library), buffer_(hb_buffer_crea
 }
 
 Shaper::~Shaper() { hb_buffer_destroy(buffer_); }
-
-void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout)
-{
-    layout.glyphs.clear();
-    layout.lineCount = 0;
-    layout.width = 0;
-    layout.atlasGeneration = 0;
-    decode(text);
-    if (!codePoints_.empty()) {
-        std::size_t first = 0;
-        for (std::size_t i = 0; i <= codePoints_.size(); ++i) {
-            if (i == codePoints_.size() || codePoints_[i] == NEW_LINE) {
-                layOutLine(font, first, i, wrapWidth, layout);
-                first = i + 1;
-            }
-        }
-    }
-    layout.height = layout.lineCount * font.getLineHeight();
-    releaseLargeStorage();
-}
-
-void Shaper::decode(const char* text)
-{
-    codePoints_.clear();
-    decodeUtf8(text, codePoints_);
-    codePoints_.erase(std::remove_if(codePoints_.begin(), codePoints_.end(), [](char32_t c) { return !isDrawn(c); }),
-                      codePoints_.end());
-}
 
 void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout)
 {
@@ -259,18 +215,6 @@ void Shaper::place(const Font& font, std::size_t start, std::size_t end, int lin
     }
     layout.width = std::max(layout.width, lineWidth);
     ++layout.lineCount;
-}
-
-void Shaper::releaseLargeStorage()
-{
-    releaseWhenLarge(codePoints_);
-    releaseWhenLarge(lineText_);
-    releaseWhenLarge(faces_);
-    releaseWhenLarge(penAt_);
-    releaseWhenLarge(isClusterStart_);
-    releaseWhenLarge(breaksBefore_);
-    releaseWhenLarge(nextOpportunity_);
-    releaseWhenLarge(shaped_);
 }
 
 }

@@ -1,18 +1,13 @@
 #include "Impl/Text/Shaper.h"
 
-#include "Impl/Text/Utf8.h"
-
 #include <algorithm>
 
 namespace Tamo {
 
 namespace {
 
-constexpr char32_t NEW_LINE = '\n';
 constexpr char32_t SPACE = ' ';
 constexpr char32_t BUILT_IN_MISSING = '?';
-
-bool isDrawn(char32_t codePoint) { return codePoint == NEW_LINE || (codePoint >= 0x20 && codePoint != 0x7F); }
 
 }
 
@@ -22,28 +17,6 @@ bool isDrawn(char32_t codePoint) { return codePoint == NEW_LINE || (codePoint >=
 Shaper::Shaper(FontLibrary& library) : library_(library), buffer_(nullptr) {}
 
 Shaper::~Shaper() = default;
-
-void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout)
-{
-    layout.glyphs.clear();
-    layout.lineCount = 0;
-    layout.width = 0;
-    layout.atlasGeneration = 0;
-    codePoints_.clear();
-    decodeUtf8(text, codePoints_);
-    codePoints_.erase(std::remove_if(codePoints_.begin(), codePoints_.end(), [](char32_t c) { return !isDrawn(c); }),
-                      codePoints_.end());
-    if (!codePoints_.empty()) {
-        std::size_t first = 0;
-        for (std::size_t i = 0; i <= codePoints_.size(); ++i) {
-            if (i == codePoints_.size() || codePoints_[i] == NEW_LINE) {
-                layOutLine(font, first, i, wrapWidth, layout);
-                first = i + 1;
-            }
-        }
-    }
-    layout.height = layout.lineCount * font.getLineHeight();
-}
 
 void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout)
 {

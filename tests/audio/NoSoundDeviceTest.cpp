@@ -7,6 +7,7 @@
 #include "Impl/Base/SettingsSections.h"
 #include "Settings/Settings.h"
 
+#include "rig/CaseNames.h"
 #include "rig/Environment.h"
 #include "rig/Files.h"
 #include "rig/StderrCapture.h"
@@ -93,8 +94,6 @@ TEST_P(WithoutASoundDevice, TheGameStartsSilentlyAndEveryAudioCallAnswersAsWithA
 INSTANTIATE_TEST_SUITE_P(Audio, WithoutASoundDevice,
                          testing::Values(MissingDevice{"UnknownDriver", "no-such-driver"},
                                          MissingDevice{"DiskFileInAMissingDirectory", "disk"}),
-                         [](const testing::TestParamInfo<MissingDevice>& info) {
-                             return std::string(info.param.name);
-                         });
+                         rig::nameOfCase<MissingDevice>);
 
 }

@@ -9,6 +9,7 @@
 #include "fakes/FakeSdlCore.h"
 #include "fakes/FakeSdlInput.h"
 #include "fakes/FakeSdlVideo.h"
+#include "rig/CaseNames.h"
 #include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 #include "system/SystemTestSupport.h"
@@ -75,45 +76,47 @@ struct ButtonCase {
     std::map<int, std::string> expected;
 };
 
-TEST_F(SeamInput, MouseButtonFramesAreBuiltFromEveryPressAndRelease)
+const ButtonCase BUTTON_CASES[] = {
+    {"held over frames", {{down(1)}, {}, {up(1)}, {}}, {{MOUSE_LEFT, "TPR."}}},
+    {"click inside one frame", {{down(1), up(1)}, {}, {}}, {{MOUSE_LEFT, "TR."}}},
+    {"release and press inside one frame", {{down(1)}, {up(1), down(1)}, {}, {up(1)}, {}}, {{MOUSE_LEFT, "TRTR."}}},
+    {"release, press and release inside one frame",
+     {{down(1)}, {up(1), down(1), up(1)}, {}, {}},
+     {{MOUSE_LEFT, "TRTR"}}},
+    {"a click, then a press in the next frame", {{down(1), up(1)}, {down(1)}, {}, {up(1)}}, {{MOUSE_LEFT, "TRTR"}}},
+    {"two buttons overlapping",
+     {{down(1)}, {down(3)}, {up(1)}, {up(3)}},
+     {{MOUSE_LEFT, "TPR."}, {MOUSE_RIGHT, ".TPR"}}},
+    {"two buttons clicked in one frame",
+     {{down(1), down(2), up(1), up(2)}, {}},
+     {{MOUSE_LEFT, "TR"}, {MOUSE_MIDDLE, "TR"}}},
+    {"the side buttons are SDL's 6 and 7",
+     {{down(6)}, {down(7), up(6)}, {up(7)}},
+     {{MOUSE_X1, "TR."}, {MOUSE_X2, ".TR"}}},
+    {"the wheel and unknown buttons press nothing", {{down(4), up(4), down(5), up(5), down(8), up(8), down(0)}}, {}},
+    {"focus loss releases every held button",
+     {{down(1), down(6)}, {LOST_FOCUS}, {}, {up(1)}},
+     {{MOUSE_LEFT, "TR.."}, {MOUSE_X1, "TR.."}}},
+    {"focus loss still shows a click of that frame", {{down(1), up(1), LOST_FOCUS}, {}}, {{MOUSE_LEFT, "TR"}}},
+    {"a gain of focus or a loss of the pointer only releases nothing",
+     {{down(1)}, {fake::focusEvent(true, SDL_APPINPUTFOCUS), fake::focusEvent(false, SDL_APPMOUSEFOCUS)}, {}},
+     {{MOUSE_LEFT, "TPP"}}},
+};
+
+class MouseButtonFrames : public SeamInput, public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(MouseButtonFrames, AreBuiltFromEveryPressAndRelease)
 {
-    const ButtonCase cases[] = {
-        {"held over frames", {{down(1)}, {}, {up(1)}, {}}, {{MOUSE_LEFT, "TPR."}}},
-        {"click inside one frame", {{down(1), up(1)}, {}, {}}, {{MOUSE_LEFT, "TR."}}},
-        {"release and press inside one frame", {{down(1)}, {up(1), down(1)}, {}, {up(1)}, {}}, {{MOUSE_LEFT, "TRTR."}}},
-        {"release, press and release inside one frame",
-         {{down(1)}, {up(1), down(1), up(1)}, {}, {}},
-         {{MOUSE_LEFT, "TRTR"}}},
-        {"a click, then a press in the next frame", {{down(1), up(1)}, {down(1)}, {}, {up(1)}}, {{MOUSE_LEFT, "TRTR"}}},
-        {"two buttons overlapping",
-         {{down(1)}, {down(3)}, {up(1)}, {up(3)}},
-         {{MOUSE_LEFT, "TPR."}, {MOUSE_RIGHT, ".TPR"}}},
-        {"two buttons clicked in one frame",
-         {{down(1), down(2), up(1), up(2)}, {}},
-         {{MOUSE_LEFT, "TR"}, {MOUSE_MIDDLE, "TR"}}},
-        {"the side buttons are SDL's 6 and 7",
-         {{down(6)}, {down(7), up(6)}, {up(7)}},
-         {{MOUSE_X1, "TR."}, {MOUSE_X2, ".TR"}}},
-        {"the wheel and unknown buttons press nothing",
-         {{down(4), up(4), down(5), up(5), down(8), up(8), down(0)}},
-         {}},
-        {"focus loss releases every held button",
-         {{down(1), down(6)}, {LOST_FOCUS}, {}, {up(1)}},
-         {{MOUSE_LEFT, "TR.."}, {MOUSE_X1, "TR.."}}},
-        {"focus loss still shows a click of that frame", {{down(1), up(1), LOST_FOCUS}, {}}, {{MOUSE_LEFT, "TR"}}},
-        {"a gain of focus or a loss of the pointer only releases nothing",
-         {{down(1)}, {fake::focusEvent(true, SDL_APPINPUTFOCUS), fake::focusEvent(false, SDL_APPMOUSEFOCUS)}, {}},
-         {{MOUSE_LEFT, "TPP"}}},
-    };
-    for (const ButtonCase& c : cases) {
-        std::map<int, std::string> expected;
-        for (int button = MOUSE_LEFT; button <= MOUSE_X2; ++button) {
-            const auto found = c.expected.find(button);
-            expected[button] = found != c.expected.end() ? found->second : std::string(c.frames.size(), '.');
-        }
-        EXPECT_EQ(traces(c.frames), expected) << c.name;
+    const ButtonCase& c = GetParam();
+    std::map<int, std::string> expected;
+    for (int button = MOUSE_LEFT; button <= MOUSE_X2; ++button) {
+        const auto found = c.expected.find(button);
+        expected[button] = found != c.expected.end() ? found->second : std::string(c.frames.size(), '.');
     }
+    EXPECT_EQ(traces(c.frames), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Mouse, MouseButtonFrames, testing::ValuesIn(BUTTON_CASES), rig::nameOfCase<ButtonCase>);
 
 TEST_F(SeamInput, TheWheelCountsTheNotchesOfOneFrameAwayFromThePlayerPositive)
 {

@@ -1,5 +1,6 @@
 // The task manager frame by frame: which task's update and render ran, in which order, in
 // which frame, and when each task was destroyed.
+#include "rig/CaseNames.h"
 #include "tasks/Probe.h"
 
 #include <gtest/gtest.h>
@@ -382,7 +383,6 @@ TEST_P(TaskFrames, RunAsExpected)
     EXPECT_EQ(frames.run(static_cast<int>(GetParam().frames.size())), GetParam().frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, TaskFrames, testing::ValuesIn(CASES),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tasks, TaskFrames, testing::ValuesIn(CASES), rig::nameOfCase<Case>);
 
 }

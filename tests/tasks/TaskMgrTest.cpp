@@ -1,6 +1,7 @@
 // The task manager's groups, its ownership of tasks and the insertions it refuses.
 #include "tasks/Probe.h"
 
+#include "rig/CaseNames.h"
 #include "rig/Reports.h"
 #include "rig/StderrCapture.h"
 
@@ -161,7 +162,6 @@ TEST_P(RefusedInsertion, ReportsAndChangesNothingOwned)
     EXPECT_EQ(f.run(2), GetParam().framesAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, RefusedInsertion, testing::ValuesIn(REFUSALS),
-                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tasks, RefusedInsertion, testing::ValuesIn(REFUSALS), rig::nameOfCase<Refusal>);
 
 }

@@ -26,6 +26,11 @@ namespace Tamo {
 
 namespace {
 
+// The texts of reports that more than one check gives.
+constexpr const char16_t* UNREGISTERED_TEXTURE = u"i != textures_.end() && \"指定されたIDは登録されていません。\"";
+constexpr const char16_t* UNREGISTERED_FONT = u"i != fonts_.end() && \"指定されたIDは登録されていません。\"";
+constexpr const char16_t* BUILT_IN_FONT = u"id != BUILT_IN_FONT_ID_ && \"フォントID 0 は組み込みフォントです。\"";
+
 struct ModeSize {
     int width;
     int height;
@@ -207,18 +212,17 @@ bool GraphicMgrImpl::loadTexture(int id, const char* fileName)
         return isLoaded;
     });
     // The report names the check as games have always read it.
-    const bool isNew = insertEntry(textures_, id, pTexture);
-    TAMO_PRECONDITION_TEXT(
-        isNew, u"textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\"",
-        duplicateIdGloss(id, fileName).c_str());
+    const bool isNew =
+        TAMO_CHECK(insertEntry(textures_, id, pTexture),
+                   u"textures_.insert(Textures::value_type(id, pTexture)).second && \"指定されたIDは登録済みです。\"",
+                   duplicateIdGloss(id, fileName).c_str());
     return isNew && pTexture != nullptr;
 }
 
 void GraphicMgrImpl::releaseTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
-    if (i == textures_.end()) {
+    if (!TAMO_CHECK(i != textures_.end(), UNREGISTERED_TEXTURE, unregisteredIdGloss(id).c_str())) {
         return;
     }
     if (i->second != nullptr && heldDrawing_.samples(i->second->getGLName())) {
@@ -234,8 +238,8 @@ void GraphicMgrImpl::releaseTexture(int id)
 Texture* GraphicMgrImpl::findTexture(int id)
 {
     Textures::iterator i = textures_.find(id);
-    TAMO_PRECONDITION(i != textures_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
-    return i != textures_.end() ? i->second.get() : nullptr;
+    return TAMO_CHECK(i != textures_.end(), UNREGISTERED_TEXTURE, unregisteredIdGloss(id).c_str()) ? i->second.get()
+                                                                                                   : nullptr;
 }
 
 // An unknown identifier, once reported, is treated like an entry whose file failed to
@@ -442,17 +446,20 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
 
 bool GraphicMgrImpl::loadFont(int id, const char* fileOrPattern, int pixelHeight)
 {
+    // Every failed check is reported, not only the first.
+    bool isValid = TAMO_CHECK(id != BUILT_IN_FONT_ID_, BUILT_IN_FONT, "font 0 is the built-in font");
+    isValid = TAMO_CHECK(fileOrPattern != nullptr, u"fileOrPattern != nullptr && \"ファイル名が指定されていません。\"",
+                         "no file name or pattern")
+        && isValid;
+    isValid = TAMO_CHECK(pixelHeight >= FONT_PIXEL_HEIGHT_MIN_ && pixelHeight <= FONT_PIXEL_HEIGHT_MAX_,
+                         u"pixelHeight >= FONT_PIXEL_HEIGHT_MIN_ && pixelHeight <= FONT_PIXEL_HEIGHT_MAX_ && "
+                         u"\"文字の大きさは 4 から 512 ピクセルです。\"",
+                         "pixelHeight is outside 4 to 512")
+        && isValid;
     // Font 0 is reported as the built-in font's, not as taken.
     const bool isFree = id == BUILT_IN_FONT_ID_ || fonts_.find(id) == fonts_.end();
-    TAMO_PRECONDITION(id != BUILT_IN_FONT_ID_ && "フォントID 0 は組み込みフォントです。",
-                      "font 0 is the built-in font");
-    TAMO_PRECONDITION(fileOrPattern != nullptr && "ファイル名が指定されていません。", "no file name or pattern");
-    TAMO_PRECONDITION(pixelHeight >= FONT_PIXEL_HEIGHT_MIN_ && pixelHeight <= FONT_PIXEL_HEIGHT_MAX_
-                          && "文字の大きさは 4 から 512 ピクセルです。",
-                      "pixelHeight is outside 4 to 512");
-    TAMO_PRECONDITION(isFree && "指定されたIDは登録済みです。", "id is already registered");
-    if (id == BUILT_IN_FONT_ID_ || fileOrPattern == nullptr || pixelHeight < FONT_PIXEL_HEIGHT_MIN_
-        || pixelHeight > FONT_PIXEL_HEIGHT_MAX_ || !isFree) {
+    isValid = TAMO_CHECK(isFree, u"isFree && \"指定されたIDは登録済みです。\"", "id is already registered") && isValid;
+    if (!isValid) {
         return false;
     }
     std::unique_ptr<FontFace> face = fontLibrary_.load(fileOrPattern, pixelHeight);
@@ -465,10 +472,8 @@ bool GraphicMgrImpl::loadFont(int id, const char* fileOrPattern, int pixelHeight
 void GraphicMgrImpl::releaseFont(int id)
 {
     const Fonts::iterator i = fonts_.find(id);
-    TAMO_PRECONDITION(i != fonts_.end() && "指定されたIDは登録されていません。", "id is not registered");
-    TAMO_PRECONDITION(id != BUILT_IN_FONT_ID_ && "フォントID 0 は組み込みフォントです。",
-                      "font 0 is the built-in font");
-    if (i == fonts_.end() || id == BUILT_IN_FONT_ID_) {
+    const bool isRegistered = TAMO_CHECK(i != fonts_.end(), UNREGISTERED_FONT, "id is not registered");
+    if (!(TAMO_CHECK(id != BUILT_IN_FONT_ID_, BUILT_IN_FONT, "font 0 is the built-in font") && isRegistered)) {
         return;
     }
     if (layouts_ != nullptr) {
@@ -490,8 +495,7 @@ Shaper& GraphicMgrImpl::shaper()
 TextLayout* GraphicMgrImpl::layOut(int fontId, const char* utf8, int wrapWidth)
 {
     const Fonts::iterator i = fonts_.find(fontId);
-    TAMO_PRECONDITION(i != fonts_.end() && "指定されたIDは登録されていません。", "id is not registered");
-    if (i == fonts_.end() || utf8 == nullptr) {
+    if (!TAMO_CHECK(i != fonts_.end(), UNREGISTERED_FONT, "id is not registered") || utf8 == nullptr) {
         return nullptr;
     }
     shaper();

@@ -85,14 +85,15 @@ InputMgrImpl::~InputMgrImpl()
 
 void InputMgrImpl::checkPadNo(int padNo)
 {
-    TAMO_PRECONDITION(padNo >= 1 && padNo <= J_COUNT_ && "コントローラ番号が不正です。",
-                      formatString("pad number %d must be 1 or 2", padNo).c_str());
+    TAMO_CHECK(padNo >= 1 && padNo <= J_COUNT_, u"padNo >= 1 && padNo <= J_COUNT_ && \"コントローラ番号が不正です。\"",
+               formatString("pad number %d must be 1 or 2", padNo).c_str());
 }
 
 void InputMgrImpl::checkVirtualPadNo(int padNo)
 {
-    TAMO_PRECONDITION(padNo >= 1 && padNo <= VC_COUNT_ && "コントローラ番号が不正です。",
-                      formatString("virtual controller number %d must be 1 or 2", padNo).c_str());
+    TAMO_CHECK(padNo >= 1 && padNo <= VC_COUNT_,
+               u"padNo >= 1 && padNo <= VC_COUNT_ && \"コントローラ番号が不正です。\"",
+               formatString("virtual controller number %d must be 1 or 2", padNo).c_str());
 }
 
 int InputMgrImpl::getJoystickLeft(int padNo)
@@ -122,8 +123,9 @@ int InputMgrImpl::getJoystickDown(int padNo)
 int InputMgrImpl::getJoystickButton(int padNo, int buttonNo)
 {
     checkPadNo(padNo);
-    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && "ボタン番号が不正です。",
-                      formatString("button number %d must be 1 to 16", buttonNo).c_str());
+    TAMO_CHECK(buttonNo >= 1 && buttonNo <= J_BTN_COUNT_,
+               u"buttonNo >= 1 && buttonNo <= J_BTN_COUNT_ && \"ボタン番号が不正です。\"",
+               formatString("button number %d must be 1 to 16", buttonNo).c_str());
     return padFormula(J1_BTN1, padNo, buttonNo);
 }
 
@@ -154,8 +156,9 @@ int InputMgrImpl::getVirtualDown(int padNo)
 int InputMgrImpl::getVirtualButton(int padNo, int buttonNo)
 {
     checkVirtualPadNo(padNo);
-    TAMO_PRECONDITION(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && "ボタン番号が不正です。",
-                      formatString("button number %d must be 1 to 16", buttonNo).c_str());
+    TAMO_CHECK(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_,
+               u"buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && \"ボタン番号が不正です。\"",
+               formatString("button number %d must be 1 to 16", buttonNo).c_str());
     return padFormula(VC1_BTN1, padNo, buttonNo);
 }
 
@@ -169,14 +172,14 @@ bool InputMgrImpl::isReleased(int id) { return isInput(id) && current_[id] == 0 
 void InputMgrImpl::setVirtualButton(int vcButtonID, const char* label, int assign1, int assign2, int assign3,
                                     int assign4)
 {
-    TAMO_PRECONDITION(vcButtonID >= VC1_LEFT && "vcButtonID が不正です。",
-                      formatString("vcButtonID %d must be a virtual input, VC1_LEFT or above", vcButtonID).c_str());
+    TAMO_CHECK(vcButtonID >= VC1_LEFT, u"vcButtonID >= VC1_LEFT && \"vcButtonID が不正です。\"",
+               formatString("vcButtonID %d must be a virtual input, VC1_LEFT or above", vcButtonID).c_str());
     const int assign[SLOT_COUNT] = {assign1, assign2, assign3, assign4};
     for (int i = 0; i < SLOT_COUNT; ++i) {
-        TAMO_PRECONDITION(assign[i] < VC1_LEFT && "assign1 - assign4 が不正です。",
-                          formatString("assign%d is %d; assign1 to assign4 must be keys or pad inputs, below VC1_LEFT",
-                                       i + 1, assign[i])
-                              .c_str());
+        TAMO_CHECK(assign[i] < VC1_LEFT, u"assign[i] < VC1_LEFT && \"assign1 - assign4 が不正です。\"",
+                   formatString("assign%d is %d; assign1 to assign4 must be keys or pad inputs, below VC1_LEFT", i + 1,
+                                assign[i])
+                       .c_str());
     }
     if (!isVirtualInput(vcButtonID)) {
         return;
@@ -370,9 +373,8 @@ bool InputMgrImpl::isMouseButton(int button) { return button >= MOUSE_LEFT && bu
 
 bool InputMgrImpl::checkMouseButton(int button)
 {
-    TAMO_PRECONDITION(isMouseButton(button) && "マウスのボタン番号が不正です。",
+    return TAMO_CHECK(isMouseButton(button), u"isMouseButton(button) && \"マウスのボタン番号が不正です。\"",
                       formatString("mouse button %d must be 1 to 5", button).c_str());
-    return isMouseButton(button);
 }
 
 int InputMgrImpl::getMouseX() { return mouse_.x; }

@@ -9,6 +9,12 @@
 
 namespace Tamo {
 
+namespace {
+
+constexpr const char16_t* UNREGISTERED = u"i != musics_.end() && \"指定されたIDは登録されていません。\"";
+
+}
+
 MusicMgrImpl::MusicMgrImpl(AudioMgrImpl* audioMgr) : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f) {}
 
 // The device is closed by now, which has halted the stream; the pieces are only freed.
@@ -19,18 +25,17 @@ bool MusicMgrImpl::loadMusic(int id, const char* file, bool isLoop)
     const std::shared_ptr<Music> pMusic =
         loadEntry<Music>([file, isLoop](Music& music) { return music.load(file, isLoop); });
     // The report names the check as games have always read it.
-    const bool isNew = insertEntry(musics_, id, pMusic);
-    TAMO_PRECONDITION_TEXT(isNew,
-                           u"musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\"",
-                           duplicateIdGloss(id, file).c_str());
+    const bool isNew =
+        TAMO_CHECK(insertEntry(musics_, id, pMusic),
+                   u"musics_.insert(Musics::value_type(id, pMusic)).second && \"指定されたIDは登録済みです。\"",
+                   duplicateIdGloss(id, file).c_str());
     return isNew && pMusic != nullptr;
 }
 
 void MusicMgrImpl::releaseMusic(int id)
 {
     const auto i = musics_.find(id);
-    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
-    if (i == musics_.end()) {
+    if (!TAMO_CHECK(i != musics_.end(), UNREGISTERED, unregisteredIdGloss(id).c_str())) {
         return;
     }
     // The current piece must not outlive its entry: later commands would reach a freed Music.
@@ -44,8 +49,7 @@ void MusicMgrImpl::playMusic(int id)
 {
     stopMusic();
     const auto i = musics_.find(id);
-    TAMO_PRECONDITION(i != musics_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
-    if (i == musics_.end()) {
+    if (!TAMO_CHECK(i != musics_.end(), UNREGISTERED, unregisteredIdGloss(id).c_str())) {
         return;
     }
     currentMusic_ = i->second.get();

@@ -54,8 +54,9 @@ void Polygon::setRectangleTexture(int x, int y, int w, int h)
 
 void Polygon::setRegularPolygon(int n, Vector2DTemplate<float> center, float radius)
 {
-    TAMO_PRECONDITION(n <= VERTEX_COUNT_MAX_ && "頂点の数が Tamo::Polygon::VERTEX_COUNT_MAX_ 以上に設定されました。",
-                      "more vertices than Polygon::VERTEX_COUNT_MAX_");
+    TAMO_CHECK(n <= VERTEX_COUNT_MAX_,
+               u"n <= VERTEX_COUNT_MAX_ && \"頂点の数が Tamo::Polygon::VERTEX_COUNT_MAX_ 以上に設定されました。\"",
+               "more vertices than Polygon::VERTEX_COUNT_MAX_");
     // Beyond the capacity the closest shape that fits is drawn: a 128-gon is already a
     // circle to the eye. No corners at all is an empty shape.
     n = std::min(n, VERTEX_COUNT_MAX_);

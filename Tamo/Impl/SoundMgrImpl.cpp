@@ -6,6 +6,12 @@
 
 namespace Tamo {
 
+namespace {
+
+constexpr const char16_t* UNREGISTERED = u"i != sounds_.end() && \"指定されたIDは登録されていません。\"";
+
+}
+
 SoundMgrImpl::SoundMgrImpl(AudioMgrImpl* audioMgr) : audioMgr_(audioMgr) {}
 
 SoundMgrImpl::~SoundMgrImpl() = default;
@@ -14,18 +20,17 @@ bool SoundMgrImpl::loadSound(int id, const char* file)
 {
     const std::shared_ptr<Sound> pSound = loadEntry<Sound>([file](Sound& sound) { return sound.load(file); });
     // The report names the check as games have always read it.
-    const bool isNew = insertEntry(sounds_, id, pSound);
-    TAMO_PRECONDITION_TEXT(isNew,
-                           u"sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\"",
-                           duplicateIdGloss(id, file).c_str());
+    const bool isNew =
+        TAMO_CHECK(insertEntry(sounds_, id, pSound),
+                   u"sounds_.insert(Sounds::value_type(id, pSound)).second && \"指定されたIDは登録済みです。\"",
+                   duplicateIdGloss(id, file).c_str());
     return isNew && pSound != nullptr;
 }
 
 void SoundMgrImpl::releaseSound(int id)
 {
     const auto i = sounds_.find(id);
-    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
-    if (i != sounds_.end()) {
+    if (TAMO_CHECK(i != sounds_.end(), UNREGISTERED, unregisteredIdGloss(id).c_str())) {
         sounds_.erase(i);
     }
 }
@@ -33,8 +38,7 @@ void SoundMgrImpl::releaseSound(int id)
 void SoundMgrImpl::playSound(int id, float volume)
 {
     const auto i = sounds_.find(id);
-    TAMO_PRECONDITION(i != sounds_.end() && "指定されたIDは登録されていません。", unregisteredIdGloss(id).c_str());
-    if (i == sounds_.end() || i->second == nullptr) {
+    if (!TAMO_CHECK(i != sounds_.end(), UNREGISTERED, unregisteredIdGloss(id).c_str()) || i->second == nullptr) {
         return;
     }
     const float level = audioMgr_->getMasterVolume() * volume;

@@ -49,8 +49,7 @@ SystemImpl::~SystemImpl() = default;
 // when the start fails, as the managers that came up stored theirs; a replay turns that off.
 void SystemImpl::initialize(bool isFullScreen, int width, int height, const char* caption)
 {
-    TAMO_PRECONDITION(!graphicMgr_ && "System は初期化済みです。", "System is already initialized");
-    if (graphicMgr_) {
+    if (!TAMO_CHECK(!graphicMgr_, u"!graphicMgr_ && \"System は初期化済みです。\"", "System is already initialized")) {
         return;
     }
     settings.setSavedAtDestruction(true);
@@ -146,8 +145,8 @@ void SystemImpl::startReplay(int width, int height, const char* caption)
 
 bool SystemImpl::checkInitialized() const
 {
-    TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。", "System is not initialized");
-    return isInitialized_;
+    return TAMO_CHECK(isInitialized_, u"isInitialized_ && \"System が初期化されていません。\"",
+                      "System is not initialized");
 }
 
 // The loop needs every manager, so without them it reports and does nothing.

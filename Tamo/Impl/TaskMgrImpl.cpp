@@ -47,9 +47,8 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
     const TaskPtr owner(task);
     tasks_.push_back(owner);
     areTasksInserted_ = true;
-    TAMO_PRECONDITION(group < GROUP_COUNT_MAX_ && "グループ番号が大きすぎます。",
-                      formatString("group number %u must be below 65536", group).c_str());
-    if (group >= GROUP_COUNT_MAX_) {
+    if (!TAMO_CHECK(group < GROUP_COUNT_MAX_, u"group < GROUP_COUNT_MAX_ && \"グループ番号が大きすぎます。\"",
+                    formatString("group number %u must be below 65536", group).c_str())) {
         // Owned all the same, as the caller handed it over: it goes at the end of the frame.
         impl.markErased();
         return;
@@ -64,20 +63,16 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
 // A second owner of the same task would destroy it twice.
 bool TaskMgrImpl::isInsertable(Task* task)
 {
-    TAMO_PRECONDITION(task != nullptr && "タスクが指定されていません。", "task is null");
-    if (task == nullptr) {
-        return false;
-    }
-    TAMO_PRECONDITION(!TaskImpl::of(*task).isInserted_ && "指定されたタスクは登録済みです。",
-                      "task is already inserted");
-    if (TaskImpl::of(*task).isInserted_) {
+    if (!TAMO_CHECK(task != nullptr, u"task != nullptr && \"タスクが指定されていません。\"", "task is null")
+        || !TAMO_CHECK(!TaskImpl::of(*task).isInserted_,
+                       u"!TaskImpl::of(*task).isInserted_ && \"指定されたタスクは登録済みです。\"",
+                       "task is already inserted")) {
         return false;
     }
     // The manager deletes what it owns: a task on the stack or in static storage would crash
     // there, far from the mistake. It is left to its own storage instead.
-    const bool isMadeWithNew = !isInStackOrStaticStorage(task);
-    TAMO_PRECONDITION(isMadeWithNew && "タスクは new で作成してください。", "the task must be made with new");
-    return isMadeWithNew;
+    return TAMO_CHECK(!isInStackOrStaticStorage(task), u"isMadeWithNew && \"タスクは new で作成してください。\"",
+                      "the task must be made with new");
 }
 
 // Only a task the manager owns can be a parent: its children's links to it are then
@@ -89,8 +84,8 @@ void TaskMgrImpl::linkToParent(Task& task, Task* parent)
         return;
     }
     TaskImpl& parentImpl = TaskImpl::of(*parent);
-    TAMO_PRECONDITION(parentImpl.isInserted_ && "親のタスクが登録されていません。", "parent task is not inserted");
-    if (!parentImpl.isInserted_) {
+    if (!TAMO_CHECK(parentImpl.isInserted_, u"parentImpl.isInserted_ && \"親のタスクが登録されていません。\"",
+                    "parent task is not inserted")) {
         return;
     }
     TaskImpl& impl = TaskImpl::of(task);
@@ -155,7 +150,7 @@ void TaskMgrImpl::dispatch(int pass, Task& task)
         task.render();
         break;
     default:
-        TAMO_PRECONDITION(0 && "そんな実行関数はない！", "no such task pass");
+        TAMO_CHECK(false, u"0 && \"そんな実行関数はない！\"", "no such task pass");
         break;
     }
 }

@@ -14,41 +14,46 @@ bool countedTrue()
     return true;
 }
 
-TEST(Precondition, AFailedCheckReportsTheExpressionFileLineAndExplanationAsOneUtf8Line)
+int explanationsBuilt = 0;
+
+const char* countedExplanation()
+{
+    ++explanationsBuilt;
+    return "counted";
+}
+
+TEST(Precondition, AFailedCheckReportsItsTextFileLineAndExplanationAsOneUtf8LineAndYieldsFalse)
 {
     rig::StderrCapture capture;
-    const bool isInitialized_ = false;
+    const bool isInitialized = false;
     const int line = __LINE__ + 1;
-    TAMO_PRECONDITION(isInitialized_ && "System が初期化されていません。", "System is not initialized");
+    const bool holds = TAMO_CHECK(isInitialized, u"isInitialized_ && \"System が初期化されていません。\"",
+                                  "System is not initialized");
+    EXPECT_FALSE(holds);
     EXPECT_EQ(capture.text(),
               std::string(__FILE__) + ":" + std::to_string(line)
                   + ": precondition failed: isInitialized_ && \"System が初期化されていません。\" "
                     "(System is not initialized)\n");
 }
 
-TEST(Precondition, ACheckGivenItsTextReportsThatTextInsteadOfItsCondition)
+TEST(Precondition, APassingCheckReportsNothingAndYieldsTrue)
 {
     rig::StderrCapture capture;
-    const bool isNew = false;
-    const int line = __LINE__ + 1;
-    TAMO_PRECONDITION_TEXT(isNew, u"ids_.insert(id).second && \"登録済みです。\"", "id is taken");
-    EXPECT_EQ(capture.text(),
-              std::string(__FILE__) + ":" + std::to_string(line)
-                  + ": precondition failed: ids_.insert(id).second && \"登録済みです。\" (id is taken)\n");
-}
-
-TEST(Precondition, APassingCheckReportsNothing)
-{
-    rig::StderrCapture capture;
-    TAMO_PRECONDITION(1 + 1 == 2 && "never", "never");
+    EXPECT_TRUE(TAMO_CHECK(1 + 1 == 2, u"never", "never"));
     EXPECT_EQ(capture.text(), "");
 }
 
-TEST(Precondition, TheCheckedExpressionRunsOnceWhenReportsAreOn)
+TEST(Precondition, TheConditionRunsOnceAndTheExplanationOnlyWhenTheCheckFails)
 {
     sideEffects = 0;
-    TAMO_PRECONDITION(countedTrue() && "counted", "counted");
+    explanationsBuilt = 0;
+    TAMO_CHECK(countedTrue(), u"counted", countedExplanation());
     EXPECT_EQ(sideEffects, 1);
+    EXPECT_EQ(explanationsBuilt, 0);
+    rig::StderrCapture capture;
+    TAMO_CHECK(!countedTrue(), u"counted", countedExplanation());
+    EXPECT_EQ(sideEffects, 2);
+    EXPECT_EQ(explanationsBuilt, 1);
 }
 
 }

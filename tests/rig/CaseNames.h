@@ -14,8 +14,7 @@ namespace rig {
 std::string caseName(const std::string& text);
 
 // A table's rows name themselves by their `name` member.
-template <class Case>
-std::string nameOfCase(const testing::TestParamInfo<Case>& info)
+template <class Case> std::string nameOfCase(const testing::TestParamInfo<Case>& info)
 {
     return caseName(info.param.name);
 }

@@ -47,9 +47,9 @@ std::string toUtf8(const char16_t* text)
 
 // Standard error is where a game's programmer looks while developing; the line is UTF-8,
 // the narrow form of the UTF-16 text on this platform.
-void reportPrecondition(const char16_t* expression, const char* explanation, const char* file, int line)
+void reportPrecondition(const char16_t* text, const char* explanation, const char* file, int line)
 {
-    std::fprintf(stderr, "%s:%d: precondition failed: %s (%s)\n", file, line, toUtf8(expression).c_str(), explanation);
+    std::fprintf(stderr, "%s:%d: precondition failed: %s (%s)\n", file, line, toUtf8(text).c_str(), explanation);
     std::fflush(stderr);
 }
 

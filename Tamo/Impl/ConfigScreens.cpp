@@ -4,6 +4,7 @@
 #include "Impl/Base/ClampToUnit.h"
 #include "Impl/Base/FormatString.h"
 #include "Impl/GraphicMgrImpl.h"
+#include "Impl/Input/InputCounts.h"
 #include "Impl/InputMgrImpl.h"
 #include "Impl/ScreenLayout.h"
 
@@ -134,7 +135,7 @@ void browse(InputMgrImpl& input, KeyConfigState& state)
 void assignTriggeredInput(InputMgrImpl& input, KeyConfigState& state)
 {
     const int virtualInput = virtualInputOf(input, state, state.row);
-    for (int id = J2_BTN16; id >= K_0; --id) {
+    for (int id = InputCounts::PHYSICAL - 1; id >= InputCounts::KEYS.first; --id) {
         if (input.isTriggered(id)) {
             state.isWaiting = false;
             input.setAssign(virtualInput, state.column, id == K_ESC ? INPUT_NONE : id);

@@ -24,14 +24,23 @@ std::string settingsKey(int vcButtonID, int slot) { return formatString("%s_%d",
 // Strictly beyond: an axis at exactly 1000 or -1000 counts as centred.
 constexpr Sint16 AXIS_THRESHOLD = 1000;
 
-constexpr unsigned INPUTS_PER_PAD = J2_LEFT - J1_LEFT;
+// The first pad's (or controller's) input `first`, its button 1 for the buttons, on the one
+// numbered `padNo` of those `stride` apart, button `buttonNo`, in two's-complement wrap-around:
+// the formula's value wherever it fits an int, and no signed overflow for the absurd numbers
+// that a game's report is about.
+int strideFormula(int first, int stride, int padNo, int buttonNo)
+{
+    return static_cast<int>(unsigned(first) + unsigned(stride) * (unsigned(padNo) - 1u) + (unsigned(buttonNo) - 1u));
+}
 
-// Pad 1's input `first` (its button 1, for the buttons) on pad `padNo`, button `buttonNo`, in
-// two's-complement wrap-around: the formula's value wherever it fits an int, and no signed
-// overflow for the absurd numbers that a game's report is about.
 int padFormula(int first, int padNo, int buttonNo = 1)
 {
-    return static_cast<int>(unsigned(first) + INPUTS_PER_PAD * (unsigned(padNo) - 1u) + (unsigned(buttonNo) - 1u));
+    return strideFormula(first, InputCounts::INPUTS_PER_PAD, padNo, buttonNo);
+}
+
+int controllerFormula(int first, int padNo, int buttonNo = 1)
+{
+    return strideFormula(first, InputCounts::INPUTS_PER_VIRTUAL_CONTROLLER, padNo, buttonNo);
 }
 
 // The bit of a mouse button in MouseAndText::buttons.
@@ -132,25 +141,25 @@ int InputMgrImpl::getJoystickButton(int padNo, int buttonNo)
 int InputMgrImpl::getVirtualLeft(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return padFormula(VC1_LEFT, padNo);
+    return controllerFormula(VC1_LEFT, padNo);
 }
 
 int InputMgrImpl::getVirtualRight(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return padFormula(VC1_RIGHT, padNo);
+    return controllerFormula(VC1_RIGHT, padNo);
 }
 
 int InputMgrImpl::getVirtualUp(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return padFormula(VC1_UP, padNo);
+    return controllerFormula(VC1_UP, padNo);
 }
 
 int InputMgrImpl::getVirtualDown(int padNo)
 {
     checkVirtualPadNo(padNo);
-    return padFormula(VC1_DOWN, padNo);
+    return controllerFormula(VC1_DOWN, padNo);
 }
 
 int InputMgrImpl::getVirtualButton(int padNo, int buttonNo)
@@ -159,7 +168,7 @@ int InputMgrImpl::getVirtualButton(int padNo, int buttonNo)
     TAMO_CHECK(buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_,
                u"buttonNo >= 1 && buttonNo <= VC_BTN_COUNT_ && \"ボタン番号が不正です。\"",
                formatString("button number %d must be 1 to 16", buttonNo).c_str());
-    return padFormula(VC1_BTN1, padNo, buttonNo);
+    return controllerFormula(VC1_BTN1, padNo, buttonNo);
 }
 
 // The queries take any identifier a game computes; one outside the numbering is never down.

@@ -4,10 +4,11 @@
 // keys that type a control character, and the SDL scan code plus 1024 for the other keys.
 #include "Impl/Input/KeyTable.h"
 
+#include "Impl/Input/KeyCodeTable.h"
+
 #include <Tamo/InputMgr.h>
 
 #include <SDL.h>
-#include <array>
 #include <cstddef>
 
 namespace Tamo {
@@ -19,24 +20,11 @@ constexpr int SCAN_CODE_OFFSET = 1 << 10;
 // that Tamo reads is right Alt's, 1254.
 constexpr std::size_t KEY_CODE_COUNT = SCAN_CODE_OFFSET + 256;
 
-using KeyTable = std::array<unsigned char, KEY_CODE_COUNT>;
-
-constexpr void drive(KeyTable& table, int keyCode, int id)
-{
-    table[static_cast<std::size_t>(keyCode)] = static_cast<unsigned char>(id);
-}
+using KeyTable = KeyCodeTable<KEY_CODE_COUNT>;
 
 constexpr void driveScanCode(KeyTable& table, SDL_Scancode scanCode, int id)
 {
-    drive(table, SCAN_CODE_OFFSET + scanCode, id);
-}
-
-// Runs of keys whose codes and identifiers both count up together.
-constexpr void driveRun(KeyTable& table, int firstKeyCode, int firstId, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        drive(table, firstKeyCode + i, firstId + i);
-    }
+    table.drive(SCAN_CODE_OFFSET + scanCode, id);
 }
 
 // The scan codes of the keypad run 1 ... 9 and then 0, and those of F1 ... F15 break after
@@ -46,12 +34,12 @@ constexpr void driveRun(KeyTable& table, int firstKeyCode, int firstId, int coun
 constexpr KeyTable makeKeyTable()
 {
     KeyTable table{};
-    driveRun(table, '0', K_0, 10);
-    driveRun(table, 'a', K_A, 26);
-    drive(table, '\r', K_ENTER);
-    drive(table, '\x1b', K_ESC);
-    drive(table, ' ', K_SPACE);
-    drive(table, '\t', K_TAB);
+    table.driveRun('0', K_0, 10);
+    table.driveRun('a', K_A, 26);
+    table.drive('\r', K_ENTER);
+    table.drive('\x1b', K_ESC);
+    table.drive(' ', K_SPACE);
+    table.drive('\t', K_TAB);
     driveScanCode(table, SDL_SCANCODE_LEFT, K_LEFT);
     driveScanCode(table, SDL_SCANCODE_RIGHT, K_RIGHT);
     driveScanCode(table, SDL_SCANCODE_UP, K_UP);
@@ -63,15 +51,15 @@ constexpr KeyTable makeKeyTable()
     driveScanCode(table, SDL_SCANCODE_LALT, K_LALT);
     driveScanCode(table, SDL_SCANCODE_RALT, K_RALT);
     driveScanCode(table, SDL_SCANCODE_KP_0, K_NUM0);
-    driveRun(table, SCAN_CODE_OFFSET + SDL_SCANCODE_KP_1, K_NUM1, 9);
+    table.driveRun(SCAN_CODE_OFFSET + SDL_SCANCODE_KP_1, K_NUM1, 9);
     driveScanCode(table, SDL_SCANCODE_KP_PLUS, K_NUMPLUS);
     driveScanCode(table, SDL_SCANCODE_KP_MINUS, K_NUMMINUS);
     driveScanCode(table, SDL_SCANCODE_KP_MULTIPLY, K_NUMSTAR);
     driveScanCode(table, SDL_SCANCODE_KP_DIVIDE, K_NUMSLASH);
     driveScanCode(table, SDL_SCANCODE_KP_PERIOD, K_NUMDOT);
     driveScanCode(table, SDL_SCANCODE_KP_ENTER, K_NUMENTER);
-    driveRun(table, SCAN_CODE_OFFSET + SDL_SCANCODE_F1, K_F1, 12);
-    driveRun(table, SCAN_CODE_OFFSET + SDL_SCANCODE_F13, K_F13, 3);
+    table.driveRun(SCAN_CODE_OFFSET + SDL_SCANCODE_F1, K_F1, 12);
+    table.driveRun(SCAN_CODE_OFFSET + SDL_SCANCODE_F13, K_F13, 3);
     return table;
 }
 
@@ -79,14 +67,6 @@ constexpr KeyTable KEY_TABLE = makeKeyTable();
 
 }
 
-void markHeldKeys(unsigned char* inputs)
-{
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    for (std::size_t keyCode = 0; keyCode < KEY_CODE_COUNT; ++keyCode) {
-        if (keys[keyCode] == 1) {
-            inputs[KEY_TABLE[keyCode]] = 1;
-        }
-    }
-}
+void markHeldKeys(unsigned char* inputs) { KEY_TABLE.markHeld(SDL_GetKeyboardState(nullptr), inputs); }
 
 }

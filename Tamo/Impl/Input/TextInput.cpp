@@ -1,3 +1,9 @@
+// sdl12-compat passes on only the characters that come with a key press, so what dead keys or
+// an input method type would never arrive; the SDL2 that it runs on has every character. A
+// departure from SDL 1.2's start-up: after the window is up, SDL2's SDL_AddEventWatch and
+// SDL_StartTextInput are called, looked up at run time since their names are SDL 1.2's too, in
+// the copy that sdl12-compat has loaded. Without one (another SDL 1.2, the tests' fakes)
+// nothing is typed.
 #include "Impl/Input/TextInput.h"
 
 #include <cstdint>

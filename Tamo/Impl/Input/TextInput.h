@@ -3,12 +3,12 @@
 
 namespace Tamo {
 
-// Typed text from SDL2's text-input events. sdl12-compat passes on only the characters that
-// come with a key press, so what dead keys or an input method type would never arrive; the
-// SDL2 that it runs on has every character. A departure from SDL 1.2's start-up: after the
-// window is up, SDL2's SDL_AddEventWatch and SDL_StartTextInput are called, looked up at run
-// time since their names are SDL 1.2's too, in the copy that sdl12-compat has loaded. Without
-// one (another SDL 1.2, the tests' fakes) nothing is typed.
+// Typed text: while it exists, the receiver is given the UTF-8 text of what the player types
+// (whole characters, as the platform delivers them: a key press, a dead key's result or an
+// input method's committed text), on the thread that queues the event; after it is destroyed,
+// nothing more. Where the platform cannot deliver text, nothing is typed and nothing fails.
+// Twins: TextInput.cpp watches SDL2's text-input events under sdl12-compat, TextInputWeb.cpp
+// the page's key events.
 class TextInput {
 public:
     // Called with each event's UTF-8 text, on the thread that queues the event.

@@ -70,8 +70,8 @@ public:
     /// as unsetTexture does.
     virtual void drawText(int fontId, float x, float y, const char* utf8, Color color) = 0;
     /// The width and height in pixels that drawText (`wrapWidth` 0) or drawTextBox would cover:
-    /// the widest line's advance and the lines' height. (0, 0) for an empty or null text or an
-    /// unknown font (a precondition report).
+    /// the widest line's advance and the lines' height, the largest int for a size beyond it.
+    /// (0, 0) for an empty or null text or an unknown font (a precondition report).
     virtual Vector2i measureText(int fontId, const char* utf8, int wrapWidth) = 0;
     /// drawText with the lines wrapped to `wrapWidth` pixels (0 or less: no wrapping) at the
     /// break opportunities of Unicode's line-breaking rules: between most CJK characters, never

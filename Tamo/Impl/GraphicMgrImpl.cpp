@@ -2,6 +2,7 @@
 
 #include <Tamo/System.h>
 
+#include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
 #include "Impl/Base/Messages.h"
 #include "Impl/Base/ParseInt.h"
@@ -509,7 +510,9 @@ Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth
     if (layout == nullptr) {
         return Vector2i(0, 0);
     }
-    const Vector2i size(layout->width, layout->height);
+    // A size beyond an int's pixels is the largest int, never a wrong small number.
+    const Vector2i size(integerPart(static_cast<double>(layout->width)),
+                        integerPart(static_cast<double>(layout->height)));
     layouts_->releaseUncached();
     return size;
 }
@@ -522,7 +525,7 @@ int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, con
         return 0;
     }
     drawLayout(*layout, x, y, color);
-    const int lineCount = layout->lineCount;
+    const int lineCount = integerPart(static_cast<double>(layout->lineCount));
     layouts_->releaseUncached();
     return lineCount;
 }
@@ -532,8 +535,8 @@ int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, con
 // while the atlas has moved none.
 void GraphicMgrImpl::drawLayout(TextLayout& layout, float x, float y, Color color)
 {
-    const int left = static_cast<int>(std::floor(x + 0.5f));
-    const int top = static_cast<int>(std::floor(y + 0.5f));
+    const auto left = static_cast<std::int64_t>(std::floor(x + 0.5f));
+    const auto top = static_cast<std::int64_t>(std::floor(y + 0.5f));
     const Textures::const_iterator builtIn = textures_.find(FONT_TEXTURE_ID_);
     const Texture* builtInFont = builtIn != textures_.end() ? builtIn->second.get() : nullptr;
     const std::uint64_t generation = glyphAtlas_.getGeneration();
@@ -574,19 +577,21 @@ const AtlasGlyph* GraphicMgrImpl::placeGlyph(TextLayout& layout, std::size_t ind
     return layout.atlasGlyphs[index];
 }
 
-// (x, y) is the glyph's pen on the baseline.
-void GraphicMgrImpl::drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, int x, int y)
+// (x, y) is the glyph's pen on the baseline. Glyphs beyond a float's whole pixels, 2^24, lie
+// beyond any screen, and rounded they stay there.
+void GraphicMgrImpl::drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, std::int64_t x, std::int64_t y)
 {
     const int cell = static_cast<int>(code);
-    quad.setRectangle(x, y - Font::BUILT_IN_ASCENDER, GLYPH_WIDTH, GLYPH_HEIGHT);
+    quad.setRectangle(static_cast<float>(x), static_cast<float>(y - Font::BUILT_IN_ASCENDER), GLYPH_WIDTH,
+                      GLYPH_HEIGHT);
     quad.setRectangleTexture((cell % GLYPHS_PER_ROW) * GLYPH_WIDTH, (cell / GLYPHS_PER_ROW) * GLYPH_HEIGHT, GLYPH_WIDTH,
                              GLYPH_HEIGHT);
     drawQuad(quad, font);
 }
 
-void GraphicMgrImpl::drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, int x, int y)
+void GraphicMgrImpl::drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y)
 {
-    quad.setRectangle(x + glyph.left, y - glyph.top, glyph.width, glyph.height);
+    quad.setRectangle(static_cast<float>(x + glyph.left), static_cast<float>(y - glyph.top), glyph.width, glyph.height);
     quad.setRectangleTexture(glyph.u, glyph.v, glyph.width, glyph.height);
     drawQuad(quad, *glyph.page);
 }

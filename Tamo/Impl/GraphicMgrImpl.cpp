@@ -45,6 +45,12 @@ constexpr int GLYPHS_PER_ROW = 16;
 constexpr Color BORDER_COLOR(0xFF000000u);
 constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
 
+// Below 2^24 every whole pixel is a float of its own, so that a text's glyphs fall on whole
+// pixels; no screen reaches further. Every later sum of pixels is 64-bit.
+constexpr float POSITION_LIMIT = 16777216.0f;
+
+bool isWithinWholePixels(float position) { return std::fabs(position) < POSITION_LIMIT; }  // false for NaN
+
 Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
 
 std::string displayVariable(const char* name)
@@ -520,6 +526,11 @@ Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth
 int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
 {
     currentTexture_ = nullptr;
+    const bool isPositionInRange = isWithinWholePixels(x) && isWithinWholePixels(y);
+    TAMO_PRECONDITION(isPositionInRange && "描画位置が不正です。", "x or y is not a number from -16777215 to 16777215");
+    if (!isPositionInRange) {
+        return 0;
+    }
     TextLayout* layout = layOut(fontId, utf8, wrapWidth);
     if (layout == nullptr) {
         return 0;

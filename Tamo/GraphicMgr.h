@@ -63,7 +63,9 @@ public:
     /// whole pixels: the ascender is at y, and each line feed (U+000A) starts a line one line
     /// height down.
     /// Characters the font lacks come from a fallback font that has them (fontconfig's
-    /// choice), malformed UTF-8 as U+FFFD. The colour's alpha multiplies the glyphs' coverage.
+    /// choice), malformed UTF-8 as U+FFFD. A combining mark (Unicode's categories Mn, Mc, Me)
+    /// after 30 in a row is left out, as Unicode's stream-safe text format allows no more. The
+    /// colour's alpha multiplies the glyphs' coverage.
     /// Font 0 draws the 8 x 16 font's characters (printable ASCII) and the rest by fallback at
     /// 16 pixels. Draws nothing for a null text, and nothing with a precondition report for an
     /// unknown font or for x or y beyond -16777215 to 16777215 (or not a number), where a

@@ -27,6 +27,18 @@ bool isMark(char32_t codePoint)
 
 }
 
+bool Shaper::isCombiningMark(char32_t codePoint)
+{
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), codePoint)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Shaper::Shaper(FontLibrary& library) : library_(library), buffer_(hb_buffer_create())
 {
     if (hb_buffer_allocation_successful(buffer_) == 0) {

@@ -64,6 +64,8 @@ private:
         std::int32_t yOffset;
     };
 
+    // Unicode's general categories Mn, Mc and Me.
+    static bool isCombiningMark(char32_t codePoint);
     void decode(const char* text);
     void layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout);
     void chooseFaces(const Font& font, std::size_t first, std::size_t end);

@@ -18,6 +18,10 @@ Shaper::Shaper(FontLibrary& library) : library_(library), buffer_(nullptr) {}
 
 Shaper::~Shaper() = default;
 
+// Without the font engine nothing combines: a mark takes a cell of its own like any other
+// character, so no run of marks grows a cluster to shape.
+bool Shaper::isCombiningMark(char32_t) { return false; }
+
 void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout)
 {
     const std::size_t count = end - first;

@@ -63,21 +63,25 @@ public:
     /// whole pixels: the ascender is at y, and each line feed (U+000A) starts a line one line
     /// height down.
     /// Characters the font lacks come from a fallback font that has them (fontconfig's
-    /// choice), malformed UTF-8 as U+FFFD. The colour's alpha multiplies the glyphs' coverage.
+    /// choice), malformed UTF-8 as U+FFFD. A combining mark (Unicode's categories Mn, Mc, Me)
+    /// after 30 in a row is left out, as Unicode's stream-safe text format allows no more. The
+    /// colour's alpha multiplies the glyphs' coverage.
     /// Font 0 draws the 8 x 16 font's characters (printable ASCII) and the rest by fallback at
     /// 16 pixels. Draws nothing for a null text, and nothing with a precondition report for an
-    /// unknown font. Held drawing gathers text as it does polygons. Leaves no texture current,
-    /// as unsetTexture does.
+    /// unknown font or for x or y beyond -16777215 to 16777215 (or not a number), where a
+    /// float has no whole pixels left. Held drawing gathers text as it does polygons. Leaves no
+    /// texture current, as unsetTexture does.
     virtual void drawText(int fontId, float x, float y, const char* utf8, Color color) = 0;
     /// The width and height in pixels that drawText (`wrapWidth` 0) or drawTextBox would cover:
-    /// the widest line's advance and the lines' height. (0, 0) for an empty or null text or an
-    /// unknown font (a precondition report).
+    /// the widest line's advance and the lines' height, the largest int for a size beyond it.
+    /// (0, 0) for an empty or null text or an unknown font (a precondition report).
     virtual Vector2i measureText(int fontId, const char* utf8, int wrapWidth) = 0;
     /// drawText with the lines wrapped to `wrapWidth` pixels (0 or less: no wrapping) at the
     /// break opportunities of Unicode's line-breaking rules: between most CJK characters, never
     /// before closing punctuation (。、」) or a small kana, after the spaces of Latin text, and
     /// inside a word only when it is longer than a line. Spaces at a wrapped line's end take no
-    /// room. Returns the number of lines drawn; 0 for an empty or null text or an unknown font.
+    /// room. Returns the number of lines drawn; 0 for an empty or null text, an unknown font or
+    /// a position out of range.
     virtual int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) = 0;
 };
 

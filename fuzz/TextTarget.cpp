@@ -56,7 +56,8 @@ void drawHeld(Session& s, const Tamo::TextLayout& layout)
         if (placed == nullptr || placed->page == nullptr) {
             continue;
         }
-        quad.setRectangle(glyph.x + placed->left, glyph.y - placed->top, placed->width, placed->height);
+        quad.setRectangle(static_cast<float>(glyph.x + placed->left), static_cast<float>(glyph.y - placed->top),
+                          placed->width, placed->height);
         quad.setRectangleTexture(placed->u, placed->v, placed->width, placed->height);
         s.batch.add(quad, Tamo::Vector2DTemplate<float>(0, 0), placed->page);
     }

@@ -2,6 +2,7 @@
 
 #include <Tamo/System.h>
 
+#include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
 #include "Impl/Base/Messages.h"
 #include "Impl/Base/ParseInt.h"
@@ -48,6 +49,12 @@ constexpr int GLYPH_HEIGHT = 16;
 constexpr int GLYPHS_PER_ROW = 16;
 constexpr Color BORDER_COLOR(0xFF000000u);
 constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
+
+// Below 2^24 every whole pixel is a float of its own, so that a text's glyphs fall on whole
+// pixels; no screen reaches further. Every later sum of pixels is 64-bit.
+constexpr float POSITION_LIMIT = 16777216.0f;
+
+bool isWithinWholePixels(float position) { return std::fabs(position) < POSITION_LIMIT; }  // false for NaN
 
 Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
 
@@ -513,7 +520,9 @@ Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth
     if (layout == nullptr) {
         return Vector2i(0, 0);
     }
-    const Vector2i size(layout->width, layout->height);
+    // A size beyond an int's pixels is the largest int, never a wrong small number.
+    const Vector2i size(integerPart(static_cast<double>(layout->width)),
+                        integerPart(static_cast<double>(layout->height)));
     layouts_->releaseUncached();
     return size;
 }
@@ -521,12 +530,17 @@ Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth
 int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
 {
     currentTexture_ = nullptr;
+    const bool isPositionInRange = isWithinWholePixels(x) && isWithinWholePixels(y);
+    TAMO_PRECONDITION(isPositionInRange && "描画位置が不正です。", "x or y is not a number from -16777215 to 16777215");
+    if (!isPositionInRange) {
+        return 0;
+    }
     TextLayout* layout = layOut(fontId, utf8, wrapWidth);
     if (layout == nullptr) {
         return 0;
     }
     drawLayout(*layout, x, y, color);
-    const int lineCount = layout->lineCount;
+    const int lineCount = integerPart(static_cast<double>(layout->lineCount));
     layouts_->releaseUncached();
     return lineCount;
 }
@@ -536,8 +550,8 @@ int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, con
 // while the atlas has moved none.
 void GraphicMgrImpl::drawLayout(TextLayout& layout, float x, float y, Color color)
 {
-    const int left = static_cast<int>(std::floor(x + 0.5f));
-    const int top = static_cast<int>(std::floor(y + 0.5f));
+    const auto left = static_cast<std::int64_t>(std::floor(x + 0.5f));
+    const auto top = static_cast<std::int64_t>(std::floor(y + 0.5f));
     const Textures::const_iterator builtIn = textures_.find(FONT_TEXTURE_ID_);
     const Texture* builtInFont = builtIn != textures_.end() ? builtIn->second.get() : nullptr;
     const std::uint64_t generation = glyphAtlas_.getGeneration();
@@ -578,19 +592,21 @@ const AtlasGlyph* GraphicMgrImpl::placeGlyph(TextLayout& layout, std::size_t ind
     return layout.atlasGlyphs[index];
 }
 
-// (x, y) is the glyph's pen on the baseline.
-void GraphicMgrImpl::drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, int x, int y)
+// (x, y) is the glyph's pen on the baseline. Glyphs beyond a float's whole pixels, 2^24, lie
+// beyond any screen, and rounded they stay there.
+void GraphicMgrImpl::drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, std::int64_t x, std::int64_t y)
 {
     const int cell = static_cast<int>(code);
-    quad.setRectangle(x, y - Font::BUILT_IN_ASCENDER, GLYPH_WIDTH, GLYPH_HEIGHT);
+    quad.setRectangle(static_cast<float>(x), static_cast<float>(y - Font::BUILT_IN_ASCENDER), GLYPH_WIDTH,
+                      GLYPH_HEIGHT);
     quad.setRectangleTexture((cell % GLYPHS_PER_ROW) * GLYPH_WIDTH, (cell / GLYPHS_PER_ROW) * GLYPH_HEIGHT, GLYPH_WIDTH,
                              GLYPH_HEIGHT);
     drawQuad(quad, font);
 }
 
-void GraphicMgrImpl::drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, int x, int y)
+void GraphicMgrImpl::drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y)
 {
-    quad.setRectangle(x + glyph.left, y - glyph.top, glyph.width, glyph.height);
+    quad.setRectangle(static_cast<float>(x + glyph.left), static_cast<float>(y - glyph.top), glyph.width, glyph.height);
     quad.setRectangleTexture(glyph.u, glyph.v, glyph.width, glyph.height);
     drawQuad(quad, *glyph.page);
 }

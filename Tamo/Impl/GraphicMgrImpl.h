@@ -12,6 +12,7 @@
 #include "Impl/Text/LayoutCache.h"
 #include "Impl/Text/Shaper.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,8 +102,8 @@ private:
     Shaper& shaper();
     void drawLayout(TextLayout& layout, float x, float y, Color color);
     const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);
-    void drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, int x, int y);
-    void drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, int x, int y);
+    void drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, std::int64_t x, std::int64_t y);
+    void drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y);
     void drawQuad(Polygon& quad, const Texture& texture);
 
     Texture* currentTexture_;

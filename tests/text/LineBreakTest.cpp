@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ protected:
         return text::linesOf(shaper_, *font_, utf8, wrapWidth);
     }
 
-    int widthOf(const std::string& utf8)
+    std::int64_t widthOf(const std::string& utf8)
     {
         Tamo::TextLayout layout;
         shaper_.layOut(*font_, utf8.c_str(), 0, layout);
@@ -54,8 +55,8 @@ TEST_F(LineBreak, LinesBreakAtTheOpportunitiesOfUnicodesRules)
 // The widths come from the lines laid out unwrapped.
 TEST_F(LineBreak, AMixedParagraphBreaksAtSpacesInLatinAndBetweenJapaneseCharacters)
 {
-    const int firstLine = widthOf("吾輩はcat");
-    const int withNextWord = widthOf("吾輩はcat and");
+    const std::int64_t firstLine = widthOf("吾輩はcat");
+    const int withNextWord = static_cast<int>(widthOf("吾輩はcat and"));
     ASSERT_LT(firstLine, withNextWord);
     EXPECT_EQ(linesOf("吾輩はcat and dogです。", withNextWord - 1),
               (std::vector<std::string>{"吾輩はcat ", "and dogで", "す。"}));

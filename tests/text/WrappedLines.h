@@ -10,6 +10,7 @@
 #include "Impl/Text/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,7 @@ inline std::vector<std::string> linesOf(Tamo::Shaper& shaper, const Tamo::Font& 
     }
     std::vector<std::string> lines(static_cast<std::size_t>(layout.lineCount));
     for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
-        const int line = (layout.glyphs[i].y - font.getAscender()) / font.getLineHeight();
+        const std::int64_t line = (layout.glyphs[i].y - font.getAscender()) / font.getLineHeight();
         lines.at(static_cast<std::size_t>(line)) += utf8Of(text.substr(i, 1));
     }
     return lines;

@@ -12,10 +12,11 @@ namespace {
 
 constexpr char32_t SPACE = ' ';
 constexpr char32_t BUILT_IN_MISSING = '?';
+constexpr std::int64_t BUILT_IN_ADVANCE = std::int64_t{Font::BUILT_IN_CELL_WIDTH} * 64;  // 26.6
 
-int roundToPixel(std::int32_t value)
+std::int64_t roundToPixel(std::int64_t value)
 {
-    return static_cast<int>(std::floor((static_cast<double>(value) + 32.0) / 64.0));
+    return static_cast<std::int64_t>(std::floor((static_cast<double>(value) + 32.0) / 64.0));
 }
 
 bool isMark(char32_t codePoint)
@@ -24,6 +25,18 @@ bool isMark(char32_t codePoint)
         == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK;
 }
 
+}
+
+bool Shaper::isCombiningMark(char32_t codePoint)
+{
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), codePoint)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        return true;
+    default:
+        return false;
+    }
 }
 
 Shaper::Shaper(FontLibrary& library) : library_(library), buffer_(hb_buffer_create())
@@ -86,7 +99,7 @@ void Shaper::shape(std::size_t first, std::size_t end)
                      codePoints_.begin() + static_cast<std::ptrdiff_t>(end));
     shaped_.clear();
     placedUpTo_ = 0;
-    std::int32_t pen = 0;
+    std::int64_t pen = 0;
     for (std::size_t runFirst = 0; runFirst < count;) {
         std::size_t runEnd = runFirst + 1;
         while (runEnd < count && faces_[runEnd] == faces_[runFirst]) {
@@ -101,14 +114,14 @@ void Shaper::shape(std::size_t first, std::size_t end)
 // HarfBuzz sees the whole line, so that a run is shaped with its neighbours as context.
 // Left to right throughout: the line breaking and the clusters rely on their order.
 void Shaper::shapeRun(const FontFace* face, std::size_t first, std::size_t end, std::size_t runFirst,
-                      std::size_t runEnd, std::int32_t& pen)
+                      std::size_t runEnd, std::int64_t& pen)
 {
     if (face == nullptr) {
         for (std::size_t i = runFirst; i < runEnd; ++i) {
             const char32_t codePoint = codePoints_[first + i];
             const unsigned cell = Font::isInBuiltInFont(codePoint) ? codePoint : BUILT_IN_MISSING;
             shaped_.push_back({nullptr, cell, i, pen, 0, 0});
-            pen += Font::BUILT_IN_CELL_WIDTH * 64;
+            pen += BUILT_IN_ADVANCE;
         }
         return;
     }
@@ -130,7 +143,7 @@ void Shaper::shapeRun(const FontFace* face, std::size_t first, std::size_t end, 
 
 // A code point inside a cluster (a combining mark) has the pen of the cluster after it: a
 // line never breaks there.
-void Shaper::findPens(std::size_t count, std::int32_t lineEnd)
+void Shaper::findPens(std::size_t count, std::int64_t lineEnd)
 {
     penAt_.assign(count + 1, 0);
     isClusterStart_.assign(count + 1, 0);
@@ -193,7 +206,7 @@ bool Shaper::fits(std::size_t first, std::size_t start, std::size_t end, int wra
 }
 
 // The spaces at the end of a line that wrapping broke take no room, as in any text editor.
-int Shaper::widthOf(std::size_t first, std::size_t start, std::size_t end) const
+std::int64_t Shaper::widthOf(std::size_t first, std::size_t start, std::size_t end) const
 {
     const std::size_t count = penAt_.size() - 1;
     std::size_t contentEnd = end;
@@ -205,9 +218,9 @@ int Shaper::widthOf(std::size_t first, std::size_t start, std::size_t end) const
     return roundToPixel(penAt_[contentEnd] - penAt_[start]);
 }
 
-void Shaper::place(const Font& font, std::size_t start, std::size_t end, int lineWidth, TextLayout& layout)
+void Shaper::place(const Font& font, std::size_t start, std::size_t end, std::int64_t lineWidth, TextLayout& layout)
 {
-    const int baseline = layout.lineCount * font.getLineHeight() + font.getAscender();
+    const std::int64_t baseline = layout.lineCount * font.getLineHeight() + font.getAscender();
     for (; placedUpTo_ < shaped_.size() && shaped_[placedUpTo_].cluster < end; ++placedUpTo_) {
         const ShapedGlyph& glyph = shaped_[placedUpTo_];
         layout.glyphs.push_back({glyph.face, glyph.glyph, roundToPixel(glyph.pen + glyph.xOffset - penAt_[start]),

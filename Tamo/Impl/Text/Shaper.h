@@ -16,11 +16,14 @@ namespace Tamo {
 // One glyph of laid-out text: glyph `glyph` of `face` (a cell code of the built-in font when
 // the face is null) with its pen at `x` pixels from the left of its line and its baseline `y`
 // pixels below the top of the text.
+// Positions, pens and sizes here are 64-bit: a text of a few megabytes in a large font reaches
+// past an int's pixels, and a text's pens in 26.6 past an int sooner. No text that fits in
+// memory reaches past 64 bits.
 struct PlacedGlyph {
     const FontFace* face;
     unsigned glyph;
-    int x;
-    int y;
+    std::int64_t x;
+    std::int64_t y;
 };
 
 struct AtlasGlyph;
@@ -30,9 +33,9 @@ struct AtlasGlyph;
 // is `atlasGeneration` (0: not yet found), with the pages they lie on.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
-    int lineCount = 0;
-    int width = 0;
-    int height = 0;
+    std::int64_t lineCount = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
     std::vector<const AtlasGlyph*> atlasGlyphs;
     std::uint64_t atlasGeneration = 0;
     std::uint32_t atlasPages = 0;
@@ -56,24 +59,26 @@ private:
         const FontFace* face;
         unsigned glyph;
         std::size_t cluster;  // the first of its code points, from the line's start
-        std::int32_t pen;     // 26.6 pixels from the line's start
+        std::int64_t pen;     // 26.6 pixels from the line's start
         std::int32_t xOffset;
         std::int32_t yOffset;
     };
 
+    // Unicode's general categories Mn, Mc and Me.
+    static bool isCombiningMark(char32_t codePoint);
     void decode(const char* text);
     void layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout);
     void chooseFaces(const Font& font, std::size_t first, std::size_t end);
     const FontFace* faceFor(const Font& font, std::size_t index);
     void shape(std::size_t first, std::size_t end);
     void shapeRun(const FontFace* face, std::size_t first, std::size_t end, std::size_t runFirst, std::size_t runEnd,
-                  std::int32_t& pen);
-    void findPens(std::size_t count, std::int32_t lineEnd);
+                  std::int64_t& pen);
+    void findPens(std::size_t count, std::int64_t lineEnd);
     void findOpportunities(std::size_t first, std::size_t count);
     std::size_t fittingEnd(std::size_t first, std::size_t start, std::size_t count, int wrapWidth) const;
     bool fits(std::size_t first, std::size_t start, std::size_t end, int wrapWidth) const;
-    int widthOf(std::size_t first, std::size_t start, std::size_t end) const;
-    void place(const Font& font, std::size_t start, std::size_t end, int lineWidth, TextLayout& layout);
+    std::int64_t widthOf(std::size_t first, std::size_t start, std::size_t end) const;
+    void place(const Font& font, std::size_t start, std::size_t end, std::int64_t lineWidth, TextLayout& layout);
     void releaseLargeStorage();
 
     FontLibrary& library_;
@@ -84,7 +89,7 @@ private:
     // For each code point of the line: its face, its pen position (26.6 pixels) and whether
     // a cluster of glyphs starts there; then whether and where a line may break.
     std::vector<const FontFace*> faces_;
-    std::vector<std::int32_t> penAt_;
+    std::vector<std::int64_t> penAt_;
     std::vector<std::uint8_t> isClusterStart_;
     std::vector<std::uint8_t> breaksBefore_;
     std::vector<std::size_t> nextOpportunity_;

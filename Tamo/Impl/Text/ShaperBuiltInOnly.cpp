@@ -18,6 +18,10 @@ Shaper::Shaper(FontLibrary& library) : library_(library), buffer_(nullptr) {}
 
 Shaper::~Shaper() = default;
 
+// Without the font engine nothing combines: a mark takes a cell of its own like any other
+// character, so no run of marks grows a cluster to shape.
+bool Shaper::isCombiningMark(char32_t) { return false; }
+
 void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout)
 {
     const std::size_t count = end - first;
@@ -54,7 +58,7 @@ std::size_t Shaper::fittingEnd(std::size_t first, std::size_t start, std::size_t
 }
 
 // The spaces at the end of a line that wrapping broke take no room, as on the desktop.
-int Shaper::widthOf(std::size_t start, std::size_t end, std::size_t lineEnd) const
+std::int64_t Shaper::widthOf(std::size_t start, std::size_t end, std::size_t lineEnd) const
 {
     std::size_t contentEnd = end;
     if (end < lineEnd) {
@@ -62,16 +66,17 @@ int Shaper::widthOf(std::size_t start, std::size_t end, std::size_t lineEnd) con
             --contentEnd;
         }
     }
-    return static_cast<int>(contentEnd - start) * Font::BUILT_IN_CELL_WIDTH;
+    return static_cast<std::int64_t>(contentEnd - start) * Font::BUILT_IN_CELL_WIDTH;
 }
 
-void Shaper::place(const Font& font, std::size_t start, std::size_t end, int lineWidth, TextLayout& layout)
+void Shaper::place(const Font& font, std::size_t start, std::size_t end, std::int64_t lineWidth, TextLayout& layout)
 {
-    const int baseline = layout.lineCount * font.getLineHeight() + font.getAscender();
+    const std::int64_t baseline = layout.lineCount * font.getLineHeight() + font.getAscender();
     for (std::size_t i = start; i < end; ++i) {
         const char32_t codePoint = codePoints_[i];
         const unsigned cell = Font::isInBuiltInFont(codePoint) ? codePoint : BUILT_IN_MISSING;
-        layout.glyphs.push_back({nullptr, cell, static_cast<int>(i - start) * Font::BUILT_IN_CELL_WIDTH, baseline});
+        layout.glyphs.push_back(
+            {nullptr, cell, static_cast<std::int64_t>(i - start) * Font::BUILT_IN_CELL_WIDTH, baseline});
     }
     layout.width = std::max(layout.width, lineWidth);
     ++layout.lineCount;

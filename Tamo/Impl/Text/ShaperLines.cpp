@@ -2,11 +2,12 @@
 
 #include "Impl/Text/Utf8.h"
 
-#include <algorithm>
+#include <cstddef>
 
-// What laying out text is with any shaper: the text decoded and cut into its lines, and the
-// scratch storage of a very long text given back after it. The desktop's and the font engine's
-// Shaper.cpp and the built-in font's ShaperBuiltInOnly.cpp lay out and place each line.
+// What laying out text is with any shaper: the text decoded, its runs of combining marks cut
+// short and the rest cut into its lines, and the scratch storage of a very long text given back
+// after it. The desktop's and the font engine's Shaper.cpp and the built-in font's
+// ShaperBuiltInOnly.cpp lay out and place each line.
 namespace Tamo {
 
 namespace {
@@ -15,6 +16,10 @@ namespace {
 constexpr std::size_t KEPT_CAPACITY_MAX = 1u << 16;
 
 constexpr char32_t NEW_LINE = '\n';
+
+// As many combining marks in a row as Unicode's stream-safe text format allows: HarfBuzz
+// shapes a cluster in time that grows with the square of its marks.
+constexpr std::size_t MARK_RUN_MAX = 30;
 
 // Controls other than the line's end are not drawn, and take no room.
 bool isDrawn(char32_t codePoint) { return codePoint == NEW_LINE || (codePoint >= 0x20 && codePoint != 0x7F); }
@@ -48,12 +53,23 @@ void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayou
     releaseLargeStorage();
 }
 
+// The controls that are not drawn go, and the marks of a run beyond MARK_RUN_MAX.
 void Shaper::decode(const char* text)
 {
     codePoints_.clear();
     decodeUtf8(text, codePoints_);
-    codePoints_.erase(std::remove_if(codePoints_.begin(), codePoints_.end(), [](char32_t c) { return !isDrawn(c); }),
-                      codePoints_.end());
+    std::size_t kept = 0;
+    std::size_t marksInARow = 0;
+    for (const char32_t codePoint : codePoints_) {
+        if (!isDrawn(codePoint)) {
+            continue;
+        }
+        marksInARow = isCombiningMark(codePoint) ? marksInARow + 1 : 0;
+        if (marksInARow <= MARK_RUN_MAX) {
+            codePoints_[kept++] = codePoint;
+        }
+    }
+    codePoints_.resize(kept);
 }
 
 void Shaper::releaseLargeStorage()

@@ -530,9 +530,8 @@ Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth
 int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
 {
     currentTexture_ = nullptr;
-    const bool isPositionInRange = isWithinWholePixels(x) && isWithinWholePixels(y);
-    TAMO_PRECONDITION(isPositionInRange && "描画位置が不正です。", "x or y is not a number from -16777215 to 16777215");
-    if (!isPositionInRange) {
+    if (!TAMO_CHECK(isWithinWholePixels(x) && isWithinWholePixels(y), u"isPositionInRange && \"描画位置が不正です。\"",
+                    "x or y is not a number from -16777215 to 16777215")) {
         return 0;
     }
     TextLayout* layout = layOut(fontId, utf8, wrapWidth);

@@ -8,8 +8,7 @@ namespace Tamo {
 
 // The input identifier that each of a platform's `CODE_COUNT` key codes drives, built at
 // compile time by the key table twins; INPUT_NONE for the keys the library ignores.
-template <std::size_t CODE_COUNT>
-class KeyCodeTable {
+template <std::size_t CODE_COUNT> class KeyCodeTable {
 public:
     constexpr void drive(int keyCode, int id)
     {

@@ -134,3 +134,16 @@ foreach(part ${parts})
   list(TRANSFORM ${part}_FILES PREPEND ${PROJECT_SOURCE_DIR}/)
 endforeach()
 
+# Every file of every platform, which tests/base/check-rooms.sh compares with the files
+# under Tamo/: a source in no list would be built by none.
+set(listed "")
+foreach(platform ${TAMO_PLATFORMS})
+  foreach(part ${parts})
+    tamo_part_files(files ${part} ${platform})
+    list(APPEND listed ${files})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES listed)
+list(TRANSFORM listed REPLACE "^Tamo/" "")
+list(JOIN listed "\n" listed)
+file(WRITE ${PROJECT_BINARY_DIR}/tamo-sources.txt "${listed}\n")

@@ -15,7 +15,7 @@ void TaskImpl::reportChangesTo(Changes& changes)
 {
     changes_ = &changes;
     changes.isErased |= state_ == State::ERASED;
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < PASS_COUNT; ++pass) {
         changes.isPriorityChanged[pass] |= isPriorityChanged_[pass];
     }
 }

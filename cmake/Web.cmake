@@ -79,15 +79,15 @@ endfunction()
 set(TAMO_WEB_DEFAULT_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
   /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf)
 
-add_library(tamo_web_font_engine STATIC ${TAMO_WEB_FONT_ENGINE_SOURCES})
+add_library(tamo_web_font_engine STATIC ${TAMO_FONT_ENGINE_FILES})
 tamo_web_library_part(tamo_web_font_engine)
 list(JOIN TAMO_WEB_DEFAULT_FONTS "\",\"" default_fonts)
 target_compile_definitions(tamo_web_font_engine PRIVATE "TAMO_WEB_DEFAULT_FONTS=\"${default_fonts}\"")
 target_link_libraries(tamo_web_font_engine PRIVATE tamo_web_harfbuzz tamo_web_freetype tamo_web_unibreak)
-add_library(tamo_web_built_in_text STATIC ${TAMO_WEB_BUILT_IN_TEXT_SOURCES})
+add_library(tamo_web_built_in_text STATIC ${TAMO_BUILT_IN_TEXT_FILES})
 tamo_web_library_part(tamo_web_built_in_text)
 
-add_library(tamo STATIC ${TAMO_SOURCES} ${TAMO_BUILT_IN_FONT_SOURCE})
+add_library(tamo STATIC ${TAMO_LIBRARY_FILES} ${TAMO_BUILT_IN_FONT_SOURCE})
 add_library(Tamo::Tamo ALIAS tamo)
 tamo_web_library_part(tamo)
 target_link_libraries(tamo PRIVATE tamo_web_png)

@@ -14,13 +14,14 @@ public:
     enum class State { NEW, ACTIVE, ERASED };
     static constexpr int UPDATE_PASS = 0;
     static constexpr int RENDER_PASS = 1;
+    static constexpr int PASS_COUNT = 2;
 
     // What changed among a manager's tasks since its last refresh. Each owned task reports
     // its changes to its manager's record, so that a steady frame need not look over every
     // task to learn that nothing changed.
     struct Changes {
         bool isErased = false;
-        bool isPriorityChanged[2] = {false, false};
+        bool isPriorityChanged[PASS_COUNT] = {false, false};
     };
 
     TaskImpl(int updatePriority, int renderPriority);
@@ -37,18 +38,18 @@ public:
     bool isRunnable(int pass) const { return state_ == State::ACTIVE && !isPaused_[pass]; }
 
     State state_;
-    int priorities_[2];
-    bool isPriorityChanged_[2];
+    int priorities_[PASS_COUNT];
+    bool isPriorityChanged_[PASS_COUNT];
     // Whether the task has an entry in the pass's ordering. A changed priority is applied
     // only to a task without one, so that a priority changed by a destructor during
     // refresh, after the old entry was kept, waits for the next refresh instead of making
     // a second entry.
-    bool isInOrder_[2];
+    bool isInOrder_[PASS_COUNT];
     // Whether the task has an entry in its group. Every task in an ordering has one too, so
     // an erased task without one is held by the manager's list alone and may be destroyed;
     // one that still has it was erased during this refresh, after the groups were swept.
     bool isInGroup_;
-    bool isPaused_[2];
+    bool isPaused_[PASS_COUNT];
     Task* parent_;
     std::set<Task*> children_;
     // Set once the task manager owns the task, so that a second insertion cannot make a
@@ -58,7 +59,7 @@ public:
     Changes* changes_;
     // The task's flag in the manager's copy of each pass, kept equal to isRunnable so that
     // a pass reads it beside the task instead of here; null while the task has no entry.
-    bool* runFlags_[2];
+    bool* runFlags_[PASS_COUNT];
 
 private:
     void showRunnable(int pass);

@@ -11,8 +11,6 @@ namespace Tamo {
 
 namespace {
 
-constexpr int PASS_COUNT = 2;
-
 bool isErased(const std::shared_ptr<Task>& task) { return TaskImpl::of(*task).state_ == TaskImpl::State::ERASED; }
 
 }
@@ -54,7 +52,7 @@ void TaskMgrImpl::insert(unsigned int group, Task* task, Task* parent)
         return;
     }
     addToGroup(group, owner);
-    for (int pass = 0; pass < PASS_COUNT; ++pass) {
+    for (int pass = 0; pass < TaskImpl::PASS_COUNT; ++pass) {
         addToOrder(pass, owner);
     }
     linkToParent(*task, parent);
@@ -133,7 +131,7 @@ Task* TaskMgrImpl::getTask(unsigned int group, unsigned int index)
 
 void TaskMgrImpl::execute()
 {
-    for (int pass = 0; pass < PASS_COUNT; ++pass) {
+    for (int pass = 0; pass < TaskImpl::PASS_COUNT; ++pass) {
         executePass(pass);
     }
 }
@@ -188,7 +186,7 @@ void TaskMgrImpl::refresh()
 
 void TaskMgrImpl::removeFromOrders(const TaskImpl::Changes& changes)
 {
-    for (int pass = 0; pass < PASS_COUNT; ++pass) {
+    for (int pass = 0; pass < TaskImpl::PASS_COUNT; ++pass) {
         if (!changes.isErased && !changes.isPriorityChanged[pass]) {
             continue;
         }
@@ -250,7 +248,7 @@ void TaskMgrImpl::destroyOrActivate()
 void TaskMgrImpl::reorder(const TaskPtr& task)
 {
     TaskImpl& impl = TaskImpl::of(*task);
-    for (int pass = 0; pass < PASS_COUNT; ++pass) {
+    for (int pass = 0; pass < TaskImpl::PASS_COUNT; ++pass) {
         if (impl.isPriorityChanged_[pass] && !impl.isInOrder_[pass]) {
             impl.isPriorityChanged_[pass] = false;
             addToOrder(pass, task);
@@ -260,7 +258,7 @@ void TaskMgrImpl::reorder(const TaskPtr& task)
 
 void TaskMgrImpl::copyOrdersToPasses()
 {
-    for (int pass = 0; pass < PASS_COUNT; ++pass) {
+    for (int pass = 0; pass < TaskImpl::PASS_COUNT; ++pass) {
         passes_[pass].clear();
         for (const auto& entry : orders_[pass]) {
             passes_[pass].push_back({entry.second.get(), TaskImpl::of(*entry.second).isRunnable(pass)});

@@ -55,11 +55,11 @@ private:
 
     std::list<TaskPtr> tasks_;
     std::vector<std::vector<TaskPtr>> groups_;
-    Order orders_[2];
+    Order orders_[TaskImpl::PASS_COUNT];
     // The orderings copied into flat arrays, which the passes walk far faster than a tree.
     // Between two refreshes the orderings only gain entries of new tasks, which a pass
     // skips anyway, so walking the copy runs exactly the tasks the ordering would.
-    std::vector<Runner> passes_[2];
+    std::vector<Runner> passes_[TaskImpl::PASS_COUNT];
     // What game code changed since the last refresh, which then does only what is needed.
     TaskImpl::Changes changes_;
     bool areOrdersChanged_ = false;

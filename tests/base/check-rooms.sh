@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# check-rooms.sh SOURCE_DIR
+# check-rooms.sh SOURCE_DIR LISTED_SOURCES
 # Every file of the library includes only what its room may, as the README's Layout section
 # says, so that the rooms stay layers and no circle can form between them. Public headers
-# (<Tamo/...>) may be included anywhere.
+# (<Tamo/...>) may be included anywhere. And every source under Tamo/ is one that the rooms'
+# lists name (LISTED_SOURCES, every platform's files that Tamo/Sources.cmake lists, relative to
+# Tamo/), and every file they name is there.
 set -euo pipefail
+listed=$(realpath "$2")
 cd "$1/Tamo"
 
 # The rooms a file in the given place may include from, besides its own.
@@ -36,5 +39,13 @@ while IFS= read -r file; do
     esac
   done < <(sed -n 's/^#include "\(.*\)"$/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
-if [ $status -eq 0 ]; then echo "every file includes only what its room may"; fi
+while IFS= read -r file; do
+  echo "$file: in no room's list of Tamo/Sources.cmake, so built by no platform"
+  status=1
+done < <(comm -23 <(find . -name '*.cpp' | sed 's|^\./||' | sort) <(sort "$listed"))
+while IFS= read -r file; do
+  echo "$file: named in Tamo/Sources.cmake, but there is no such file"
+  status=1
+done < <(comm -13 <(find . -name '*.cpp' | sed 's|^\./||' | sort) <(sort "$listed"))
+if [ $status -eq 0 ]; then echo "every file includes only what its room may, and every source is listed"; fi
 exit $status

@@ -19,8 +19,6 @@ public:
     TextInput(const TextInput&) = delete;
     TextInput& operator=(const TextInput&) = delete;
 
-    bool isWatching() const { return sdl2_ != nullptr; }
-
 private:
     static int watch(void* self, void* event);
 

@@ -1,0 +1,149 @@
+# The library's sources, room by room (the README's Layout names the rooms), written out
+# rather than globbed, so that a new source is a visible change here.
+#
+# A room names its SOURCES, the same on every platform, and its TWINS: a contract, stated by
+# a header of the room, that each platform keeps in a file of its own. Twin Name is Name.cpp
+# on the desktop and NameWeb.cpp on the web, and will be NameWindows.cpp on Windows, each
+# beside the others. The TWINS are a port's checklist: each name is a file that a new platform
+# provides, and the comment above it names the header and says the contract in a line. The
+# sources beside them take POSIX's files (open, fstat, rename, access), which Emscripten
+# provides as Linux does.
+#
+# The sources go into three parts:
+# - TAMO_LIBRARY, the library itself;
+# - TAMO_FONT_ENGINE, text in fonts (FreeType, HarfBuzz, and each platform's catalogue of
+#   fonts and line breaks), which the desktop's library holds and a web page links when it
+#   draws text (cmake/Web.cmake);
+# - TAMO_BUILT_IN_TEXT, text in the built-in font alone, which a web page links instead of the
+#   font engine: its files keep the font engine's contracts (FontFace.h, FontLibrary.h,
+#   LineBreaks.h and Shaper.h) with no font ever loaded.
+# Each part's files for the platform being built are in TAMO_<PART>_FILES.
+
+# tamo_sources(PART DIRECTORY [SOURCES FILE...] [TWINS NAME...])
+# Adds a room's files, under DIRECTORY, to PART.
+function(tamo_sources part directory)
+  cmake_parse_arguments(PARSE_ARGV 2 ROOM "" "" "SOURCES;TWINS")
+  list(TRANSFORM ROOM_SOURCES PREPEND ${directory}/)
+  list(TRANSFORM ROOM_TWINS PREPEND ${directory}/)
+  set(${part}_SOURCES ${${part}_SOURCES} ${ROOM_SOURCES} PARENT_SCOPE)
+  set(${part}_TWINS ${${part}_TWINS} ${ROOM_TWINS} PARENT_SCOPE)
+endfunction()
+
+tamo_sources(TAMO_LIBRARY Tamo
+  SOURCES ShowError.cpp System.cpp Task.cpp Version.cpp)
+
+# The implementation classes, which work on the rooms below.
+tamo_sources(TAMO_LIBRARY Tamo/Impl
+  SOURCES AudioMgrImpl.cpp ConfigScreens.cpp GraphicMgrImpl.cpp InputMgrImpl.cpp MusicMgrImpl.cpp Polygon.cpp
+    SoundMgrImpl.cpp SystemImpl.cpp TaskMgrImpl.cpp)
+
+tamo_sources(TAMO_LIBRARY Tamo/Impl/Audio
+  SOURCES Music.cpp SilentAudio.cpp Sound.cpp WaveCheck.cpp
+  TWINS
+    # ChunkPlayback.h: a chunk played once on a free channel at a volume, and how SDL converts
+    # samples for the device that the mixer opened.
+    ChunkPlayback)
+
+tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
+  SOURCES ClampToUnit.cpp FormatString.cpp IntegerPart.cpp LoadReport.cpp ParseInt.cpp Precondition.cpp
+    PrintableText.cpp RunReport.cpp
+  TWINS
+    # Storage.h: whether an address lies on the stack or in static storage, which no delete
+    # may free.
+    Storage)
+
+tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
+  SOURCES DrawingBatch.cpp PngImage.cpp PngWriter.cpp Screenshot.cpp Texture.cpp
+  TWINS
+    # FramePacer.h: a frame ended at its budget with at least one sleep, a sleep, and the swap
+    # at the display's refresh asked for or not.
+    FramePacer
+    # GlPath.h: the GL calls whose form the platform's OpenGL 1 draws correctly and at once
+    # (wraps, texture formats, coverage textures, saved enables, strips, the blend state, the
+    # screen's transform, pixels read back).
+    GlPath
+    # MessageBox.h: a text shown to the player under a caption.
+    MessageBox
+    # VideoMode.h: the window's mode set, and whether this frame switches between window and
+    # full screen.
+    VideoMode)
+
+tamo_sources(TAMO_LIBRARY Tamo/Impl/Input
+  SOURCES InputNames.cpp TypedText.cpp
+  TWINS
+    # Cursor.h: a blank cursor, the current one, one shown, one released.
+    Cursor
+    # KeyTable.h: the inputs of the keys held down now marked.
+    KeyTable
+    # Pads.h: whether the pads are to be opened again before this frame reads them.
+    Pads
+    # TextInput.h: each typed text, in UTF-8, given to a receiver while the watch lives.
+    TextInput)
+
+tamo_sources(TAMO_LIBRARY Tamo/Impl/Replay
+  SOURCES InputRecorder.cpp InputRecording.cpp RunOptions.cpp)
+
+tamo_sources(TAMO_LIBRARY Tamo/Impl/Text
+  SOURCES FontBytes.cpp GlyphAtlas.cpp LayoutCache.cpp Utf8.cpp)
+
+tamo_sources(TAMO_LIBRARY Tamo/Settings
+  SOURCES AtomicFile.cpp IniFileA.cpp Settings.cpp SettingsText.cpp
+  TWINS
+    # KeepSettings.h: called after a manager changed a setting, so that the settings outlive a
+    # program that ends without unloading the library.
+    KeepSettings)
+
+# Both text parts lay out their lines alike.
+set(text_lines ShaperLines.cpp)
+tamo_sources(TAMO_FONT_ENGINE Tamo/Impl/Text
+  SOURCES FontFace.cpp FontLibrary.cpp Shaper.cpp ${text_lines}
+  TWINS
+    # FontLibrary.h (FontLibrary::Catalogue): fonts found by pattern, and a face that has a
+    # glyph for a character that a font lacks.
+    FontCatalogue
+    # LineBreaks.h: where a line may break by Unicode's rules (UAX #14).
+    LineBreaks)
+
+tamo_sources(TAMO_BUILT_IN_TEXT Tamo/Impl/Text
+  SOURCES FontFaceBuiltInOnly.cpp FontLibraryBuiltInOnly.cpp LineBreaksBuiltInOnly.cpp ShaperBuiltInOnly.cpp
+    ${text_lines})
+
+# The platforms, each with the suffix of its twins' files (the desktop's have none); a new
+# platform is one more here, and its case below.
+set(TAMO_PLATFORMS Desktop Web)
+set(TAMO_TWIN_SUFFIX_Desktop "")
+set(TAMO_TWIN_SUFFIX_Web Web)
+if(EMSCRIPTEN)
+  set(TAMO_PLATFORM Web)
+else()
+  set(TAMO_PLATFORM Desktop)
+endif()
+
+# tamo_part_files(VARIABLE PART PLATFORM)
+# The files of PART that PLATFORM builds, relative to the source tree: its sources, and its
+# twins' files of PLATFORM.
+function(tamo_part_files variable part platform)
+  set(twins ${${part}_TWINS})
+  list(TRANSFORM twins APPEND ${TAMO_TWIN_SUFFIX_${platform}}.cpp)
+  set(${variable} ${${part}_SOURCES} ${twins} PARENT_SCOPE)
+endfunction()
+
+set(parts TAMO_LIBRARY TAMO_FONT_ENGINE TAMO_BUILT_IN_TEXT)
+foreach(part ${parts})
+  tamo_part_files(${part}_FILES ${part} ${TAMO_PLATFORM})
+  list(TRANSFORM ${part}_FILES PREPEND ${PROJECT_SOURCE_DIR}/)
+endforeach()
+
+# Every file of every platform, which tests/base/check-rooms.sh compares with the files
+# under Tamo/: a source in no list would be built by none.
+set(listed "")
+foreach(platform ${TAMO_PLATFORMS})
+  foreach(part ${parts})
+    tamo_part_files(files ${part} ${platform})
+    list(APPEND listed ${files})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES listed)
+list(TRANSFORM listed REPLACE "^Tamo/" "")
+list(JOIN listed "\n" listed)
+file(WRITE ${PROJECT_BINARY_DIR}/tamo-sources.txt "${listed}\n")

@@ -7,9 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
-
-struct hb_buffer_t;
 
 namespace Tamo {
 
@@ -41,9 +40,11 @@ struct TextLayout {
     std::uint32_t atlasPages = 0;
 };
 
-// Lays out UTF-8 text: each line ('\n' ends one) in runs of the font's face and of fallback
-// faces for what it lacks, each run shaped by HarfBuzz with its neighbours as context, then
-// wrapped at Unicode's break opportunities. Glyph origins are rounded to whole pixels.
+// Lays out UTF-8 text: each line ('\n' ends one) shaped whole, then wrapped at Unicode's break
+// opportunities, never inside a cluster; glyph origins are rounded to whole pixels. The twins
+// shape a line: with the font engine (Shaper.cpp) in runs of the font's face and of fallback
+// faces for what it lacks, each run shaped by HarfBuzz with its neighbours as context; without
+// it (ShaperBuiltInOnly.cpp) in the built-in font's cells. What both share is ShaperLines.cpp.
 class Shaper {
 public:
     explicit Shaper(FontLibrary& library);
@@ -68,11 +69,11 @@ private:
     static bool isCombiningMark(char32_t codePoint);
     void decode(const char* text);
     void layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout);
-    void chooseFaces(const Font& font, std::size_t first, std::size_t end);
-    const FontFace* faceFor(const Font& font, std::size_t index);
-    void shape(std::size_t first, std::size_t end);
-    void shapeRun(const FontFace* face, std::size_t first, std::size_t end, std::size_t runFirst, std::size_t runEnd,
-                  std::int64_t& pen);
+    // The twins' part: code points `first` to `end` of the text, one line, shaped left to right
+    // into shaped_ with clusters and pens from the line's start; the pen at its end (26.6).
+    std::int64_t shapeLine(const Font& font, std::size_t first, std::size_t end);
+    void shapeBuiltInRun(std::size_t first, std::size_t runFirst, std::size_t runEnd, std::int64_t& pen);
+    // From here on, positions count code points from the line's start, `first` in the text.
     void findPens(std::size_t count, std::int64_t lineEnd);
     void findOpportunities(std::size_t first, std::size_t count);
     std::size_t fittingEnd(std::size_t first, std::size_t start, std::size_t count, int wrapWidth) const;
@@ -81,14 +82,23 @@ private:
     void place(const Font& font, std::size_t start, std::size_t end, std::int64_t lineWidth, TextLayout& layout);
     void releaseLargeStorage();
 
-    FontLibrary& library_;
+    // Scratch storage beyond this many elements, left by a very long text, is given back after it.
+    static constexpr std::size_t KEPT_CAPACITY_MAX = 1u << 16;
+    template <class T> static void releaseWhenLarge(std::vector<T>& storage)
+    {
+        if (storage.capacity() > KEPT_CAPACITY_MAX) {
+            std::vector<T>().swap(storage);
+        }
+    }
+
+    // The twin's own means of shaping, defined beside its shapeLine: for the font engine
+    // HarfBuzz's buffer, the fallbacks and the line's faces; none for the built-in font alone.
+    struct Engine;
+    std::unique_ptr<Engine> engine_;
     LineBreaks lineBreaks_;
-    hb_buffer_t* buffer_;
     std::vector<char32_t> codePoints_;
-    std::vector<std::uint32_t> lineText_;
-    // For each code point of the line: its face, its pen position (26.6 pixels) and whether
-    // a cluster of glyphs starts there; then whether and where a line may break.
-    std::vector<const FontFace*> faces_;
+    // For each code point of the line: its pen position (26.6 pixels) and whether a cluster
+    // of glyphs starts there; then whether and where a line may break.
     std::vector<std::int64_t> penAt_;
     std::vector<std::uint8_t> isClusterStart_;
     std::vector<std::uint8_t> breaksBefore_;

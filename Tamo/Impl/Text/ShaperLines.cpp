@@ -2,20 +2,23 @@
 
 #include "Impl/Text/Utf8.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 // What laying out text is with any shaper: the text decoded, its runs of combining marks cut
-// short and the rest cut into its lines, and the scratch storage of a very long text given back
-// after it. The desktop's and the font engine's Shaper.cpp and the built-in font's
-// ShaperBuiltInOnly.cpp lay out and place each line.
+// short and the rest cut into its lines, each line's pens found from its shaped glyphs, broken
+// where it must be and placed, and the scratch storage of a very long text given back after it.
+// The twins shape a line (Shaper::shapeLine): the font engine's Shaper.cpp with HarfBuzz and
+// its faces, the built-in font's ShaperBuiltInOnly.cpp in cells alone.
 namespace Tamo {
 
 namespace {
 
-// Scratch storage beyond this many elements, left by a very long text, is given back after it.
-constexpr std::size_t KEPT_CAPACITY_MAX = 1u << 16;
-
 constexpr char32_t NEW_LINE = '\n';
+constexpr char32_t SPACE = ' ';
+constexpr char32_t BUILT_IN_MISSING = '?';
+constexpr std::int64_t BUILT_IN_ADVANCE = std::int64_t{Font::BUILT_IN_CELL_WIDTH} * 64;  // 26.6
 
 // As many combining marks in a row as Unicode's stream-safe text format allows: HarfBuzz
 // shapes a cluster in time that grows with the square of its marks.
@@ -24,11 +27,9 @@ constexpr std::size_t MARK_RUN_MAX = 30;
 // Controls other than the line's end are not drawn, and take no room.
 bool isDrawn(char32_t codePoint) { return codePoint == NEW_LINE || (codePoint >= 0x20 && codePoint != 0x7F); }
 
-template <class T> void releaseWhenLarge(std::vector<T>& storage)
+std::int64_t roundToPixel(std::int64_t value)
 {
-    if (storage.capacity() > KEPT_CAPACITY_MAX) {
-        std::vector<T>().swap(storage);
-    }
+    return static_cast<std::int64_t>(std::floor((static_cast<double>(value) + 32.0) / 64.0));
 }
 
 }
@@ -72,11 +73,129 @@ void Shaper::decode(const char* text)
     codePoints_.resize(kept);
 }
 
+// Each line is shaped whole, then broken where it must be to fit `wrapWidth`.
+void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout)
+{
+    const std::size_t count = end - first;
+    shaped_.clear();
+    placedUpTo_ = 0;
+    findPens(count, shapeLine(font, first, end));
+    if (wrapWidth <= 0) {
+        place(font, 0, count, widthOf(first, 0, count), layout);
+        return;
+    }
+    findOpportunities(first, count);
+    std::size_t start = 0;
+    do {
+        const std::size_t lineEnd = fittingEnd(first, start, count, wrapWidth);
+        place(font, start, lineEnd, widthOf(first, start, lineEnd), layout);
+        start = lineEnd;
+    } while (start < count);
+}
+
+// A code point inside a cluster (a combining mark) has the pen of the cluster after it: a
+// line never breaks there.
+void Shaper::findPens(std::size_t count, std::int64_t lineEnd)
+{
+    penAt_.assign(count + 1, 0);
+    isClusterStart_.assign(count + 1, 0);
+    for (const ShapedGlyph& glyph : shaped_) {
+        if (isClusterStart_[glyph.cluster] == 0) {
+            isClusterStart_[glyph.cluster] = 1;
+            penAt_[glyph.cluster] = glyph.pen;
+        }
+    }
+    penAt_[count] = lineEnd;
+    isClusterStart_[count] = 1;
+    for (std::size_t k = count; k-- > 0;) {
+        if (isClusterStart_[k] == 0) {
+            penAt_[k] = penAt_[k + 1];
+        }
+    }
+}
+
+void Shaper::findOpportunities(std::size_t first, std::size_t count)
+{
+    lineBreaks_.find(codePoints_.data() + first, count, breaksBefore_);
+    nextOpportunity_.assign(count + 1, count);
+    for (std::size_t k = count; k-- > 0;) {
+        const std::size_t next = k + 1;
+        const bool isOpportunity = next == count || (breaksBefore_[next] != 0 && isClusterStart_[next] != 0);
+        nextOpportunity_[k] = isOpportunity ? next : nextOpportunity_[next];
+    }
+}
+
+// The furthest break opportunity after `start` whose line fits; where even the first does
+// not, the line breaks where it must, after as many whole clusters as fit and at least one.
+std::size_t Shaper::fittingEnd(std::size_t first, std::size_t start, std::size_t count, int wrapWidth) const
+{
+    std::size_t fit = start;
+    for (std::size_t k = nextOpportunity_[start]; fits(first, start, k, wrapWidth); k = nextOpportunity_[k]) {
+        fit = k;
+        if (k == count) {
+            break;
+        }
+    }
+    if (fit > start) {
+        return fit;
+    }
+    const auto nextCluster = [this, count](std::size_t k) {
+        do {
+            ++k;
+        } while (k < count && isClusterStart_[k] == 0);
+        return k;
+    };
+    std::size_t end = nextCluster(start);
+    while (end < count && fits(first, start, nextCluster(end), wrapWidth)) {
+        end = nextCluster(end);
+    }
+    return end;
+}
+
+bool Shaper::fits(std::size_t first, std::size_t start, std::size_t end, int wrapWidth) const
+{
+    return widthOf(first, start, end) <= wrapWidth;
+}
+
+// The spaces at the end of a line that wrapping broke take no room, as in any text editor.
+std::int64_t Shaper::widthOf(std::size_t first, std::size_t start, std::size_t end) const
+{
+    const std::size_t count = penAt_.size() - 1;
+    std::size_t contentEnd = end;
+    if (end < count) {
+        while (contentEnd > start && codePoints_[first + contentEnd - 1] == SPACE) {
+            --contentEnd;
+        }
+    }
+    return roundToPixel(penAt_[contentEnd] - penAt_[start]);
+}
+
+void Shaper::place(const Font& font, std::size_t start, std::size_t end, std::int64_t lineWidth, TextLayout& layout)
+{
+    const std::int64_t baseline = layout.lineCount * font.getLineHeight() + font.getAscender();
+    for (; placedUpTo_ < shaped_.size() && shaped_[placedUpTo_].cluster < end; ++placedUpTo_) {
+        const ShapedGlyph& glyph = shaped_[placedUpTo_];
+        layout.glyphs.push_back({glyph.face, glyph.glyph, roundToPixel(glyph.pen + glyph.xOffset - penAt_[start]),
+                                 baseline - roundToPixel(glyph.yOffset)});
+    }
+    layout.width = std::max(layout.width, lineWidth);
+    ++layout.lineCount;
+}
+
+// A run of the built-in font's cells: one a code point, the missing ones as its '?'.
+void Shaper::shapeBuiltInRun(std::size_t first, std::size_t runFirst, std::size_t runEnd, std::int64_t& pen)
+{
+    for (std::size_t i = runFirst; i < runEnd; ++i) {
+        const char32_t codePoint = codePoints_[first + i];
+        const unsigned cell = Font::isInBuiltInFont(codePoint) ? codePoint : BUILT_IN_MISSING;
+        shaped_.push_back({nullptr, cell, i, pen, 0, 0});
+        pen += BUILT_IN_ADVANCE;
+    }
+}
+
 void Shaper::releaseLargeStorage()
 {
     releaseWhenLarge(codePoints_);
-    releaseWhenLarge(lineText_);
-    releaseWhenLarge(faces_);
     releaseWhenLarge(penAt_);
     releaseWhenLarge(isClusterStart_);
     releaseWhenLarge(breaksBefore_);

@@ -41,7 +41,8 @@ void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, in
     const std::size_t count = end - first;
     chooseFaces(font, first, end);
     shape(first, end);
-    if (wrapWidth <= 0) {
+    // An empty line has no cluster to break after.
+    if (wrapWidth <= 0 || count == 0) {
         place(font, 0, count, widthOf(first, 0, count), layout);
         return;
     }

@@ -1,8 +1,7 @@
-// The glyph atlas by its contract, against the recording fakes of GL: glyphs of the Gothic
-// font at 512 pixels to the em fill its eight pages in a few dozen; when a glyph finds no room,
-// the page used least recently (by finding its glyphs or by marking it used) is emptied, told
-// first, and filled anew from its top as a new page is; the places of the other pages' glyphs
-// stay.
+// The glyph atlas by its contract, against the recording fakes of GL: the Gothic font's glyphs
+// at 512 pixels to the em soon fill its eight pages; when a glyph finds no room, the page used
+// least recently (by finding its glyphs or by marking it used) is emptied, told first, and
+// filled anew from its top as a new page is; the places of the other pages' glyphs stay.
 #include "LaidOutText.h"
 
 #include "fakes/FakeLog.h"

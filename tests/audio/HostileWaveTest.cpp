@@ -263,6 +263,56 @@ TEST_P(CutShortWave, IsRepairedToTheWholeFileOfWhatItHolds)
 INSTANTIATE_TEST_SUITE_P(Wave, CutShortWave, testing::ValuesIn(CUT_SHORT_CASES),
                          [](const testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
 
+// What the mixer decodes each encoding to, before it converts the samples for the device:
+// 8-bit PCM stays one byte a sample, every other encoding becomes two; a block cut short
+// counts whole.
+struct DecodedCase {
+    const char* name;
+    Format format;
+    std::size_t held;
+    unsigned sampleBytes;
+    std::uint64_t size;
+};
+
+void PrintTo(const DecodedCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr unsigned A_LAW = 6;
+constexpr unsigned MU_LAW = 7;
+constexpr unsigned MS_ADPCM = 2;
+constexpr unsigned IMA_ADPCM = 0x11;
+
+const DecodedCase DECODED_CASES[] = {
+    {"EightBitPcm", {1, 1, 22050, 1, 8}, 1000, 1, 1000},
+    {"SixteenBitPcmInStereo", {1, 2, 22050, 4, 16}, 1000, 2, 1000},
+    {"ALaw", {A_LAW, 1, 8000, 1, 8}, 1000, 2, 2000},
+    {"MuLawInStereo", {MU_LAW, 2, 8000, 2, 8}, 1000, 2, 2000},
+    {"ALawInStereoWithItsLastBlockCutShort", {A_LAW, 2, 8000, 2, 8}, 1001, 2, 2004},
+    // 505 samples a block of 256 bytes: its header's and two in each of the other 252 bytes.
+    {"ImaAdpcm", {IMA_ADPCM, 1, 22050, 256, 4}, 512, 2, 2 * 505 * 2},
+    // 500 samples a block of 256 bytes: its header's two and two in each of the other 249.
+    {"MsAdpcm", {MS_ADPCM, 1, 22050, 256, 4}, 512, 2, 2 * 500 * 2},
+};
+
+class DecodedWave : public testing::TestWithParam<DecodedCase> {};
+
+TEST_P(DecodedWave, HasTheSizeOfTheSamplesAsTheMixerDecodesThem)
+{
+    const DecodedCase& c = GetParam();
+    const std::string bytes = wave(formatFields(c.format), c.held);
+    std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+    ASSERT_NE(file, nullptr);
+    const Tamo::WaveCheck check(file);
+    std::fclose(file);
+    ASSERT_EQ(check.getVerdict(), Tamo::WaveCheck::Verdict::SOUND) << check.getProblem();
+    EXPECT_EQ(check.getDecoded().sampleBytes, c.sampleBytes);
+    EXPECT_EQ(check.getDecoded().channels, c.format.channels);
+    EXPECT_EQ(check.getDecoded().rate, c.format.rate);
+    EXPECT_EQ(check.getDecoded().size, c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wave, DecodedWave, testing::ValuesIn(DECODED_CASES),
+                         [](const testing::TestParamInfo<DecodedCase>& info) { return std::string(info.param.name); });
+
 // A file whose data chunk declares `declared` bytes, of which the first `held` are really
 // there: the rest of the file is a hole that takes no disk space.
 void writeSparseWave(const char* fileName, std::uint32_t declared, off_t held,
@@ -383,6 +433,8 @@ const OversizedEffect OVERSIZED_EFFECTS[] = {
     {"SixteenBitOf33MiBMadeStereo", formatFields(Format()), 33 * rig::MIB, BEYOND_THE_CAP},
     // 20 MiB of ADPCM decode to 79 MiB, which shrink to 18 MiB at the device's rate.
     {"ImaAdpcmAt96kHzOf20MiB", imaAdpcmFields(2, 96000), 20 * rig::MIB, BEYOND_THE_CAP},
+    // 40 MiB of A-law decode to 80 MiB, which shrink to 37 MiB at the device's rate.
+    {"ALawAt96kHzOf40MiB", formatFields({A_LAW, 1, 96000, 1, 8}), 40 * rig::MIB, BEYOND_THE_CAP},
 };
 
 void PrintTo(const OversizedEffect& e, std::ostream* out) { *out << e.name; }

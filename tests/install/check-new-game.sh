@@ -53,6 +53,15 @@ expect 2 "'star__fall' is reserved" star__fall
 expect 1 "taken is not empty" Starfall taken
 [ "$(ls -A "$work/taken")" = notes.txt ] && [ "$(cat "$work/taken/notes.txt")" = "the player's notes" ] \
   || fail "tamo-new changed the folder that it refused"
+# A folder holding only dot files (a repository just made, a .gitignore) is not empty.
+mkdir -p "$work/repository/.git" "$work/dotfile"
+echo "ref: refs/heads/main" >"$work/repository/.git/HEAD"
+echo "build/" >"$work/dotfile/.gitignore"
+expect 1 "repository is not empty" Starfall repository
+expect 1 "dotfile is not empty" Starfall dotfile
+[ "$(ls -A "$work/repository")" = .git ] && [ "$(ls -A "$work/repository/.git")" = HEAD ] \
+  && [ "$(ls -A "$work/dotfile")" = .gitignore ] && [ "$(cat "$work/dotfile/.gitignore")" = "build/" ] \
+  || fail "tamo-new changed a folder of dot files that it refused"
 for name in 9lives namespace; do
   ! test -e "$work/$name" || fail "tamo-new left a folder for the refused name $name"
 done

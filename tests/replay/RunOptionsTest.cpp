@@ -59,6 +59,45 @@ TEST(RunOptions, AnEmptyValueIsTheVariableUnset)
     }
 }
 
+struct GoodValue {
+    const char* name;
+    const char* variable;
+    const char* value;
+    const char* taken;  // the options as takenAs prints them
+};
+
+void PrintTo(const GoodValue& good, std::ostream* out) { *out << good.name; }
+
+std::string takenAs(const RunOptions& options)
+{
+    return "unpaced " + std::to_string(options.isUnpaced) + ", frames "
+        + (options.hasFrameLimit ? std::to_string(options.frameLimit) : std::string("unlimited")) + ", depth "
+        + std::to_string(options.depthBits);
+}
+
+// The ends of each range are taken.
+const GoodValue GOOD_VALUES[] = {
+    {"QuitAfterOne", "TAMO_QUIT_AFTER", "1", "unpaced 0, frames 1, depth 0"},
+    {"QuitAfterTheLargest", "TAMO_QUIT_AFTER", "2147483647", "unpaced 0, frames 2147483647, depth 0"},
+    {"DepthZero", "TAMO_GL_DEPTH_SIZE", "0", "unpaced 0, frames unlimited, depth 0"},
+    {"DepthThirtyTwo", "TAMO_GL_DEPTH_SIZE", "32", "unpaced 0, frames unlimited, depth 32"},
+    {"UnpacedZero", "TAMO_UNPACED", "0", "unpaced 0, frames unlimited, depth 0"},
+    {"UnpacedOne", "TAMO_UNPACED", "1", "unpaced 1, frames unlimited, depth 0"},
+};
+
+class UsableRunVariable : public testing::TestWithParam<GoodValue> {};
+
+TEST_P(UsableRunVariable, IsTakenWithoutAWord)
+{
+    rig::ScopedVariable good(GetParam().variable, GetParam().value);
+    rig::StderrCapture stderrText;
+    EXPECT_EQ(takenAs(RunOptions::fromEnvironment()), GetParam().taken);
+    EXPECT_EQ(stderrText.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(RunOptions, UsableRunVariable, testing::ValuesIn(GOOD_VALUES),
+                         [](const testing::TestParamInfo<GoodValue>& info) { return std::string(info.param.name); });
+
 struct BadValue {
     const char* name;
     const char* variable;
@@ -82,6 +121,7 @@ const BadValue BAD_VALUES[] = {
     {"QuitAfterZero", "TAMO_QUIT_AFTER", "0",
      "TAMO_QUIT_AFTER=\"0\" cannot be used: it is not a positive number of frames"},
     {"QuitAfterBeyondTheCounter", "TAMO_QUIT_AFTER", "2147483648", "it is not a positive number of frames"},
+    {"QuitAfterBeyond32Bits", "TAMO_QUIT_AFTER", "4294967297", "it is not a positive number of frames"},
     {"ScreenshotsWithoutFrames", "TAMO_SCREENSHOTS", "shots",
      "TAMO_SCREENSHOTS=\"shots\" cannot be used: it is not DIRECTORY:FRAME,FRAME,..."},
     {"ScreenshotFrameWord", "TAMO_SCREENSHOTS", "/tmp:10,x", "\"10,x\" is not a list of frame numbers"},

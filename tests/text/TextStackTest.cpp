@@ -5,6 +5,7 @@
 
 #include "Impl/GraphicMgrImpl.h"
 #include "Settings/Settings.h"
+#include "rig/Generator.h"
 #include "rig/Pixels.h"
 #include "rig/StderrCapture.h"
 
@@ -271,6 +272,33 @@ TEST_F(TextStack, TogglingFullScreenRebuildsTheGlyphsFromTheFontsInMemory)
     graphics_->toggleFullScreen();
     EXPECT_EQ(differences(drawFrame(scene), before), "");
     EXPECT_EQ(capture.text(), "");
+}
+
+// Generated texts, fonts, places and widths, drawn held and immediately: the same pixels.
+TEST_F(TextStack, GeneratedHeldTextShowsTheImmediatePixels)
+{
+    const std::vector<std::string> pieces = {
+        "AV", " To", " Wavy", "\xE5\x90\xBE\xE8\xBC\xA9", "\xE3\x81\xAD", "\xE3\x80\x82", "e\xCC\x81", "\n", "  "};
+    for (const std::uint64_t seed : {51u, 52u}) {
+        rig::Generator generator(seed);
+        for (int i = 0; i < 6; ++i) {
+            const int font = generator.below(2) == 0 ? SANS : GOTHIC;
+            const std::string utf8 = generator.join(pieces, 10);
+            const float x = static_cast<float>(generator.below(2400)) / 10.0f - 20.0f;
+            const float y = static_cast<float>(generator.below(2000)) / 10.0f - 20.0f;
+            const int wrapWidth = static_cast<int>(generator.below(4)) * 60;
+            const Color color = COLOURS[generator.below(2)];
+            const auto scene = [&](GraphicMgrImpl& g) { g.drawTextBox(font, x, y, wrapWidth, utf8.c_str(), color); };
+            const rig::Frame immediate = drawFrame(scene);
+            const rig::Frame held = drawFrame([&](GraphicMgrImpl& g) {
+                g.holdDrawing(true);
+                scene(g);
+            });
+            EXPECT_EQ(differences(held, immediate), "")
+                << "seed " << seed << ", case " << i << ": font " << font << ", " << rig::quoted(utf8) << " at (" << x
+                << ", " << y << ") wrapped at " << wrapWidth;
+        }
+    }
 }
 
 }

@@ -80,7 +80,8 @@ void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, in
     shaped_.clear();
     placedUpTo_ = 0;
     findPens(count, shapeLine(font, first, end));
-    if (wrapWidth <= 0) {
+    // An empty line has no cluster to break after.
+    if (wrapWidth <= 0 || count == 0) {
         place(font, 0, count, widthOf(first, 0, count), layout);
         return;
     }

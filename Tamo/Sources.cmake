@@ -46,7 +46,7 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Audio
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
   SOURCES ClampToUnit.cpp FormatString.cpp IntegerPart.cpp LoadReport.cpp ParseInt.cpp Precondition.cpp
-    PrintableText.cpp RunReport.cpp
+    PrintableText.cpp RegularFile.cpp RunReport.cpp
   TWINS
     # Storage.h: whether an address lies on the stack or in static storage, which no delete
     # may free.

@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int wrapWidth = data[0] * 4;
     const int pixelHeight = 4 + data[1] % 120;
     const std::size_t fontSize = std::min<std::size_t>(data[2] | std::size_t(data[3]) << 8, size - HEADER_SIZE);
-    std::vector<std::uint8_t> fontBytes(data + HEADER_SIZE, data + HEADER_SIZE + fontSize);
+    auto fontBytes =
+        std::make_shared<const std::vector<std::uint8_t>>(data + HEADER_SIZE, data + HEADER_SIZE + fontSize);
     const std::string text(reinterpret_cast<const char*>(data + HEADER_SIZE + fontSize), size - HEADER_SIZE - fontSize);
     std::string error;
     std::unique_ptr<Tamo::FontFace> face =

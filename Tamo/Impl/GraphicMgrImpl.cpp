@@ -486,8 +486,23 @@ void GraphicMgrImpl::releaseFont(int id)
     if (layouts_ != nullptr) {
         layouts_->forget(id);
     }
+    const int pixelHeight = i->second->getPixelHeight();
     glyphAtlas_.forget(*i->second->getFace());
     fonts_.erase(i);
+    if (!isAnyFontOfHeight(pixelHeight)) {
+        fontLibrary_.releaseFallbacks(pixelHeight, [this](const FontFace& face) { glyphAtlas_.forget(face); });
+    }
+}
+
+// The fonts of one height share their fallback faces; the built-in font's height counts too.
+bool GraphicMgrImpl::isAnyFontOfHeight(int pixelHeight) const
+{
+    for (const auto& font : fonts_) {
+        if (font.second->getPixelHeight() == pixelHeight) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Shaper& GraphicMgrImpl::shaper()

@@ -59,6 +59,8 @@ public:
 
     // The glyph pages in use, for the tests of the atlas bound.
     int getGlyphPageCount() const { return glyphAtlas_.getPageCount(); }
+    // The fonts' files and fallback faces in memory, for the tests of their release.
+    const FontLibrary& getFontLibrary() const { return fontLibrary_; }
 
     void beginFrame();
     void drawBorders();
@@ -99,6 +101,7 @@ private:
     Texture* findTexture(int id);
     // The layout of the text in the font, null for a null text or an unknown font (reported).
     TextLayout* layOut(int fontId, const char* utf8, int wrapWidth);
+    bool isAnyFontOfHeight(int pixelHeight) const;
     Shaper& shaper();
     void drawLayout(TextLayout& layout, float x, float y, Color color);
     const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);

@@ -4,6 +4,7 @@
 #include "fakes/FakeMixer.h"
 #include "fakes/FakeSdlCore.h"
 #include "rig/Environment.h"
+#include "rig/Fifo.h"
 #include "rig/Files.h"
 #include "rig/Reports.h"
 #include "rig/StderrCapture.h"
@@ -77,6 +78,29 @@ TEST_P(AudioLoadLine, IsSilencedByTamoQuiet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioLoadLine, ::testing::ValuesIn(CAUSES),
+                         [](const ::testing::TestParamInfo<Cause>& info) { return std::string(info.param.name); });
+
+// Before the mixer opens the file, which would wait on a FIFO for a writer for ever.
+const Cause FIFOS[] = {
+    {"Sound", "sound", loadSound, true, "it is not a regular file"},
+    {"Music", "music", loadMusic, true, "it is not a regular file"},
+};
+
+class AudioFifo : public audio::AudioSeam, public ::testing::WithParamInterface<Cause> {};
+
+TEST_P(AudioFifo, IsRefusedAtOnceAsNoRegularFile)
+{
+    audio();
+    const rig::TemporaryDirectory directory;
+    const std::string fifo = directory.path("fifo.sound");
+    rig::StderrCapture capture;
+    bool isLoaded = true;
+    EXPECT_TRUE(rig::returnsWithoutAWriter(fifo, [&] { isLoaded = GetParam().load(audio(), fifo.c_str()); }));
+    EXPECT_FALSE(isLoaded);
+    EXPECT_EQ(capture.text(), rig::loadLineHead(GetParam().kind, fifo) + GetParam().reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, AudioFifo, ::testing::ValuesIn(FIFOS),
                          [](const ::testing::TestParamInfo<Cause>& info) { return std::string(info.param.name); });
 
 using AudioLoad = audio::AudioSeam;

@@ -2,6 +2,8 @@
 #include "TestPng.h"
 
 #include "Impl/Graphics/Texture.h"
+#include "rig/Fifo.h"
+#include "rig/Files.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -261,7 +263,7 @@ TEST_F(PngLoad, AFailedLoadSaysWhyInTheWordsOfTheSystemOrLibpng)
     const std::pair<const char*, std::string> cases[] = {
         {"no-such-file.png", "No such file or directory"},
         {"text.png", "libpng: Not a PNG file"},
-        {".", "libpng: Read Error"},
+        {".", "it is a directory"},
         {"huge.png", "too large: 100000 x 100000 pixels"},
     };
     for (const auto& [file, reason] : cases) {
@@ -270,6 +272,17 @@ TEST_F(PngLoad, AFailedLoadSaysWhyInTheWordsOfTheSystemOrLibpng)
         EXPECT_FALSE(texture.load(file));
         EXPECT_EQ(texture.getLoadError().compare(0, reason.size(), reason), 0) << texture.getLoadError();
     }
+}
+
+TEST_F(PngLoad, AFifoFailsAtOnceAsNoRegularFile)
+{
+    const rig::TemporaryDirectory directory;
+    const std::string fifo = directory.path("fifo.png");
+    Tamo::Texture texture;
+    bool isLoaded = true;
+    EXPECT_TRUE(rig::returnsWithoutAWriter(fifo, [&] { isLoaded = texture.load(fifo.c_str()); }));
+    EXPECT_FALSE(isLoaded);
+    EXPECT_EQ(texture.getLoadError(), "it is not a regular file");
 }
 
 TEST_F(PngLoad, AnImageInMemoryLoadsAndReloadsFromTheSameBytes)

@@ -5,13 +5,17 @@
 
 #include "graphics/SeamFixture.h"
 #include "rig/Environment.h"
+#include "rig/Fifo.h"
 #include "rig/Files.h"
+#include "rig/PeakMemory.h"
 #include "rig/Reports.h"
 
 #include <GL/gl.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +49,13 @@ protected:
     {
         const rig::StderrCapture capture;
         return graphics_->loadFont(id, file.c_str(), pixelHeight);
+    }
+
+    std::vector<std::string> verticesDrawn(int id, const char* utf8)
+    {
+        const int start = logSize();
+        graphics_->drawText(id, 10, 10, utf8, Tamo::Color());
+        return callsSince(start, "glVertex2f(");
     }
 };
 
@@ -140,6 +151,7 @@ const BadFile BAD_FILES[] = {
     // Sparse: the size is refused before a byte is read.
     {"OneGigabyte", [](const char* file) { ASSERT_EQ(truncate((rig::writeFile(file, ""), file), 1L << 30), 0); },
      "larger than the 64 MiB a font may have"},
+    {"ADirectory", [](const char* file) { ASSERT_EQ(mkdir(file, 0700), 0); }, "it is a directory"},
 };
 
 class FontLoadLine : public FontSeam, public testing::WithParamInterface<BadFile> {
@@ -152,7 +164,7 @@ protected:
 
     void TearDown() override
     {
-        unlink(FILE_NAME_);
+        std::remove(FILE_NAME_);
         FontSeam::TearDown();
     }
 
@@ -178,6 +190,41 @@ TEST_P(FontLoadLine, IsSilencedByTamoQuiet)
 INSTANTIATE_TEST_SUITE_P(Text, FontLoadLine, testing::ValuesIn(BAD_FILES),
                          [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// Opened as anything else would wait for a writer for ever, and a quit would not end it.
+TEST_F(FontSeam, AFifoIsRefusedAtOnceAsNoRegularFile)
+{
+    const rig::TemporaryDirectory directory;
+    const std::string fifo = directory.path("fifo.ttf");
+    const rig::StderrCapture capture;
+    bool isLoaded = true;
+    EXPECT_TRUE(rig::returnsWithoutAWriter(fifo, [&] { isLoaded = graphics_->loadFont(1, fifo.c_str(), 24); }));
+    EXPECT_FALSE(isLoaded);
+    EXPECT_EQ(capture.text(), rig::loadLineHead("font", fifo) + "it is not a regular file\n");
+}
+
+// Beyond the 255 bytes of a file name, the system says the name is too long rather than
+// that there is no such file.
+TEST_F(FontSeam, APatternLongerThanAFileNameMayBeLoadsAsAPattern)
+{
+    std::string pattern = "Tamo Test Sans:slant=0";
+    while (pattern.size() <= 255) {
+        pattern += ":antialias=true:hinting=true:autohint=false:embeddedbitmap=false";
+    }
+    const rig::StderrCapture capture;
+    EXPECT_TRUE(graphics_->loadFont(1, pattern.c_str(), 16));
+    EXPECT_EQ(capture.text(), "");
+}
+
+TEST_F(FontSeam, ALongNameThatIsNoPatternSaysWhyItIsNoFile)
+{
+    const std::string name = std::string(300, 'x') + ":weight=heavier";
+    const rig::StderrCapture capture;
+    EXPECT_FALSE(graphics_->loadFont(1, name.c_str(), 16));
+    EXPECT_EQ(capture.text(),
+              rig::loadLineHead("font", name)
+                  + "no such file (File name too long), and not a font pattern that fontconfig reads\n");
+}
+
 // The tests' fontconfig knows the two committed fonts alone.
 TEST_F(FontSeam, APatternLoadsFontconfigsMatchAndSaysWhichFileWhenItIsAnotherFamily)
 {
@@ -192,6 +239,66 @@ TEST_F(FontSeam, APatternLoadsFontconfigsMatchAndSaysWhichFileWhenItIsAnotherFam
     EXPECT_EQ(capture.text().rfind("Tamo: font \"No Such Family:bold\" is not installed; using Tamo Test ", 0), 0u)
         << capture.text();
     EXPECT_NE(capture.text().find(std::string(TAMO_TEST_SOURCE_DIR) + "/text/data/"), std::string::npos);
+}
+
+// Every size a font may have, loaded, drawn with characters of the fallback font and released:
+// the fallback face goes with the last font of its size, and its file's bytes with the last
+// face that held them. The built-in font's fallback at its own size stays, sharing the bytes.
+TEST_F(FontSeam, ReleasingTheLastFontOfASizeFreesItsFallbackAndItsFile)
+{
+    const Tamo::FontLibrary& library = graphics_->getFontLibrary();
+    graphics_->drawText(0, 0, 0, "あ", Tamo::Color());
+    ASSERT_EQ(library.getFallbackFaceCount(), 1u);
+    ASSERT_EQ(library.getFileCount(), 1u);
+    for (int pixelHeight = 4; pixelHeight <= 512; ++pixelHeight) {
+        ASSERT_TRUE(loadQuietly(1, text::latinFont(), pixelHeight));
+        graphics_->drawText(1, 0, 0, "Cycle あ漢 Ω", Tamo::Color());
+        ASSERT_EQ(library.getFileCount(), 2u) << pixelHeight;
+        graphics_->releaseFont(1);
+        ASSERT_EQ(library.getFallbackFaceCount(), 1u) << pixelHeight;
+        ASSERT_EQ(library.getFileCount(), 1u) << pixelHeight;
+    }
+}
+
+TEST_F(FontSeam, AFallbackFreedAndFoundAgainDrawsTheSameGlyphs)
+{
+    ASSERT_TRUE(loadQuietly(1, text::latinFont(), 40));
+    const std::vector<std::string> first = verticesDrawn(1, "Aあ");
+    graphics_->releaseFont(1);
+    ASSERT_TRUE(loadQuietly(1, text::latinFont(), 40));
+    EXPECT_EQ(verticesDrawn(1, "Aあ"), first);
+}
+
+// The atlas forgets a freed fallback's glyphs with it: a face loaded later draws its own, even
+// where it takes the freed face's place in memory.
+TEST_F(FontSeam, AFaceLoadedAfterAFallbackWasFreedDrawsItsOwnGlyphs)
+{
+    ASSERT_TRUE(loadQuietly(1, text::japaneseFont(), 20));
+    const std::vector<std::string> reference = verticesDrawn(1, "あ");
+    graphics_->releaseFont(1);
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(loadQuietly(1, text::latinFont(), 40));
+        verticesDrawn(1, "あ");
+        graphics_->releaseFont(1);
+        ASSERT_TRUE(loadQuietly(1, text::japaneseFont(), 20));
+        EXPECT_EQ(verticesDrawn(1, "あ"), reference) << round;
+        graphics_->releaseFont(1);
+    }
+}
+
+// Forty sizes of a font file of 8 MiB (a real font with zeros after it) hold its bytes once.
+TEST_F(FontSeam, FacesOfOneFileAtManySizesShareItsBytes)
+{
+    const rig::TemporaryDirectory directory;
+    const std::string padded = directory.path("padded.ttf");
+    rig::writeFile(padded, rig::readFile(text::latinFont()) + std::string(8 * rig::MIB, '\0'));
+    const long long growth = rig::peakMemoryGrowth([&] {
+        for (int id = 1; id <= 40; ++id) {
+            ASSERT_TRUE(loadQuietly(id, padded, 10 + id));
+        }
+    });
+    EXPECT_GE(growth, 0);
+    EXPECT_LT(growth, 24 * rig::MIB);
 }
 
 // GL's state after text is drawString's, but with no texture bound; held, text is gathered

@@ -12,7 +12,12 @@ Music::~Music() { Mix_FreeMusic(music_); }
 bool Music::load(const char* file, bool isLoop)
 {
     isLoop_ = isLoop;
-    if (isRefusedWave(file)) {
+    RegularFile regular(file);
+    if (regular.isOfAnotherKind()) {
+        reportLoadFailure("music", file, regular.getProblem());
+        return false;
+    }
+    if (isRefusedWave(file, regular.takeStream().get())) {
         return false;
     }
     music_ = Mix_LoadMUS(file);
@@ -24,10 +29,9 @@ bool Music::load(const char* file, bool isLoop)
 
 // The mixer streams music from the file and cannot be handed a repaired copy that it would
 // free, so a WAVE file cut short is refused like any other that is not sound.
-bool Music::isRefusedWave(const char* file)
+bool Music::isRefusedWave(const char* file, std::FILE* stream)
 {
-    const WaveCheck::OpenFile opened = WaveCheck::open(file);
-    const WaveCheck check(opened.get());
+    const WaveCheck check(stream);
     using Verdict = WaveCheck::Verdict;
     const Verdict verdict = check.getVerdict();
     const char* problem = verdict == Verdict::UNSOUND ? check.getProblem().c_str()

@@ -3,6 +3,8 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdio>
+
 namespace Tamo {
 
 // One music piece, streamed by the mixer while it plays; it owns its mixer music.
@@ -26,7 +28,7 @@ public:
     bool isPlaying();
 
 private:
-    static bool isRefusedWave(const char* file);
+    static bool isRefusedWave(const char* file, std::FILE* stream);
 
     Mix_Music* music_;
     bool isLoop_;

@@ -67,7 +67,12 @@ Sound::~Sound() { Mix_FreeChunk(chunk_); }
 
 bool Sound::load(const char* file)
 {
-    const WaveCheck::OpenFile opened = WaveCheck::open(file);
+    RegularFile regular(file);
+    if (regular.isOfAnotherKind()) {
+        reportLoadFailure("sound", file, regular.getProblem());
+        return false;
+    }
+    const WaveCheck::OpenFile opened = regular.takeStream();
     const WaveCheck check(opened.get());
     if (check.getVerdict() == WaveCheck::Verdict::UNSOUND) {
         reportLoadFailure("sound", file, check.getProblem());

@@ -128,11 +128,6 @@ std::string describe(const Format& f)
 
 }
 
-WaveCheck::OpenFile WaveCheck::open(const char* fileName)
-{
-    return OpenFile(fileName != nullptr ? std::fopen(fileName, "rb") : nullptr, &std::fclose);
-}
-
 WaveCheck::WaveCheck(std::FILE* file)
 {
     std::uint8_t header[RIFF_HEADER_SIZE];

@@ -1,6 +1,8 @@
 #ifndef TAMO_IMPL_AUDIO_WAVECHECK_H
 #define TAMO_IMPL_AUDIO_WAVECHECK_H
 
+#include "Impl/Base/RegularFile.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -22,7 +24,7 @@ public:
         UNSOUND,    // nothing the mixer should be given; getProblem says why
     };
 
-    using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+    using OpenFile = RegularFile::Stream;
 
     // The samples of a file that is sound or cut short as the mixer decodes them, before it
     // converts them to its device: 8-bit PCM stays unsigned bytes, every other encoding
@@ -33,9 +35,6 @@ public:
         std::uint32_t rate;
         std::uint64_t size;
     };
-
-    // The file to inspect, opened for reading; null for a null name or a file that does not open.
-    static OpenFile open(const char* fileName);
 
     // Inspects an open file from its start; a null file is NOT_WAVE.
     explicit WaveCheck(std::FILE* file);

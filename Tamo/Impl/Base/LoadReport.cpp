@@ -1,5 +1,6 @@
 #include "Impl/Base/LoadReport.h"
 
+#include "Impl/Base/RegularFile.h"
 #include "Impl/Base/RunReport.h"
 
 #include <cerrno>
@@ -47,15 +48,8 @@ void reportLoadNotice(const std::string& text)
 
 std::string openFailureOr(const char* fileName, const std::string& loaderError)
 {
-    if (fileName == nullptr) {
-        return "no file name";
-    }
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (file == nullptr) {
-        return std::strerror(errno);
-    }
-    std::fclose(file);
-    return loaderError;
+    const RegularFile file(fileName);
+    return file.isOpen() ? loaderError : file.getProblem();
 }
 
 bool isFileAbsent(const char* fileName)

@@ -12,8 +12,9 @@ namespace Tamo {
 void reportLoadFailure(const char* kind, const char* fileName, const std::string& reason);
 // A single line about loading, as "Tamo: <text>", under the same switch.
 void reportLoadNotice(const std::string& text);
-// Why the file cannot be opened for reading ("No such file or directory", ...), or
-// `loaderError` when it can: a loader's own message says more only about a file it read.
+// Why the file cannot be opened for reading ("No such file or directory", "it is a
+// directory", ...: RegularFile's problems), or `loaderError` when it can: a loader's own
+// message says more only about a file it read.
 std::string openFailureOr(const char* fileName, const std::string& loaderError);
 // No file of that name, as opposed to one that is there and cannot be read or decoded.
 bool isFileAbsent(const char* fileName);

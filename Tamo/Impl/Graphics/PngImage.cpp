@@ -1,5 +1,7 @@
 #include "Impl/Graphics/PngImage.h"
 
+#include "Impl/Base/RegularFile.h"
+
 #include <png.h>
 
 #include <cerrno>
@@ -58,11 +60,12 @@ void requestRgba(png_structp png)
 
 bool PngImage::read(const char* fileName, int sideMax)
 {
-    if (fileName == nullptr) {
-        error_ = "no file name";
+    RegularFile file(fileName);
+    if (!file.isOpen()) {
+        error_ = file.getProblem();
         return false;
     }
-    return readStream(std::fopen(fileName, "rb"), sideMax);
+    return readStream(file.takeStream().release(), sideMax);
 }
 
 // The bytes are read through a stream like a file's, so that both go through one decoder.

@@ -1,31 +1,80 @@
 #include "Impl/Text/FontBytes.h"
 
-#include "Impl/Base/LoadReport.h"
+#include "Impl/Base/RegularFile.h"
 #include "Impl/Text/FontFace.h"
 
-#include <fstream>
+#include <cerrno>
+#include <unistd.h>
 
 namespace Tamo {
 
-bool readFontFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error)
+namespace {
+
+// Fills `bytes` from the file; false when it cannot be read or ends first, having shrunk
+// since it was measured.
+bool readWhole(int descriptor, std::vector<std::uint8_t>& bytes)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        error = openFailureOr(path.c_str(), "cannot be read");
-        return false;
-    }
-    const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<unsigned long long>(size) > FontFace::FILE_SIZE_MAX) {
-        error = "larger than the 64 MiB a font may have";
-        return false;
-    }
-    bytes.resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        error = "cannot be read";
-        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(count);
     }
     return true;
+}
+
+}
+
+FontBytes FontFiles::read(const std::string& path, std::string& error)
+{
+    const RegularFile file(path.c_str());
+    if (!file.isOpen()) {
+        error = file.getProblem();
+        return nullptr;
+    }
+    const struct stat& status = file.getStatus();
+    if (static_cast<unsigned long long>(status.st_size) > FontFace::FILE_SIZE_MAX) {
+        error = "larger than the 64 MiB a font may have";
+        return nullptr;
+    }
+    forgetReleased();
+    const Identity identity{status.st_dev, status.st_ino, status.st_size, status.st_ctim.tv_sec,
+                            status.st_ctim.tv_nsec};
+    std::weak_ptr<const std::vector<std::uint8_t>>& known = files_[identity];
+    FontBytes bytes = known.lock();
+    if (bytes != nullptr) {
+        return bytes;
+    }
+    auto read = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(status.st_size));
+    if (!readWhole(file.getDescriptor(), *read)) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    known = read;
+    return read;
+}
+
+std::size_t FontFiles::getHeldCount() const
+{
+    std::size_t count = 0;
+    for (const auto& file : files_) {
+        count += file.second.expired() ? 0u : 1u;
+    }
+    return count;
+}
+
+// The entries of files whose last face went, which would otherwise pile up with every file
+// ever loaded.
+void FontFiles::forgetReleased()
+{
+    for (auto i = files_.begin(); i != files_.end();) {
+        i = i->second.expired() ? files_.erase(i) : std::next(i);
+    }
 }
 
 }

@@ -1,15 +1,39 @@
 #ifndef TAMO_IMPL_TEXT_FONTBYTES_H
 #define TAMO_IMPL_TEXT_FONTBYTES_H
 
+#include <cstddef>
 #include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
 #include <string>
+#include <sys/types.h>
+#include <tuple>
 #include <vector>
 
 namespace Tamo {
 
-// The bytes of the font file at `path`, or false with `error` saying why: a file beyond
-// FontFace::FILE_SIZE_MAX is refused before anything is read.
-bool readFontFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);
+// A font file's bytes, shared by every face loaded from it, at whatever size.
+using FontBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// The font files whose bytes faces hold, by the file's identity (device, inode, size and time
+// of change), so that a file loaded again, at another size or under another name, is read
+// once. The faces own the bytes: they go with the last face that holds them.
+class FontFiles {
+public:
+    // The bytes of the regular file at `path`, or null with `error` saying why: a file beyond
+    // FontFace::FILE_SIZE_MAX is refused before anything is read.
+    FontBytes read(const std::string& path, std::string& error);
+    // How many files' bytes faces hold.
+    std::size_t getHeldCount() const;
+
+private:
+    using Identity = std::tuple<dev_t, ino_t, off_t, std::time_t, long>;
+
+    void forgetReleased();
+
+    std::map<Identity, std::weak_ptr<const std::vector<std::uint8_t>>> files_;
+};
 
 }
 

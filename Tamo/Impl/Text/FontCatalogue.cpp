@@ -95,19 +95,19 @@ FontLibrary::Catalogue& FontLibrary::catalogue()
     return *catalogue_;
 }
 
-std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, int pixelHeight)
+std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, const std::string& absence, int pixelHeight)
 {
     FcConfig* config = catalogue().config;
     FcPattern* asked = config != nullptr ? FcNameParse(reinterpret_cast<const FcChar8*>(pattern)) : nullptr;
     if (asked == nullptr) {
-        reportLoadFailure("font", pattern, "no such file, and not a font pattern that fontconfig reads");
+        reportLoadFailure("font", pattern, absence + ", and not a font pattern that fontconfig reads");
         return nullptr;
     }
     const std::string family = stringOf(asked, FC_FAMILY);
     FcPattern* match = bestMatch(config, asked);
     FcPatternDestroy(asked);
     if (match == nullptr) {
-        reportLoadFailure("font", pattern, "no such file, and fontconfig knows no font");
+        reportLoadFailure("font", pattern, absence + ", and fontconfig knows no font");
         return nullptr;
     }
     const FontFile file{stringOf(match, FC_FILE), integerOf(match, FC_INDEX)};

@@ -112,12 +112,12 @@ FontLibrary::Catalogue& FontLibrary::catalogue()
 // The web has no fontconfig: a pattern names one of the page's default fonts by its family,
 // and any other family takes the first of them, with the notice the desktop gives for a
 // family that is not installed.
-std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, int pixelHeight)
+std::unique_ptr<FontFace> FontLibrary::loadPattern(const char* pattern, const std::string& absence, int pixelHeight)
 {
     const std::string family = familyOf(pattern);
     const Catalogue::Entry* match = catalogue().find(family);
     if (match == nullptr) {
-        reportLoadFailure("font", pattern, "no such file, and the page has no default fonts");
+        reportLoadFailure("font", pattern, absence + ", and the page has no default fonts");
         return nullptr;
     }
     const std::string matchedFamily = match->face->family_name != nullptr ? match->face->family_name : "";

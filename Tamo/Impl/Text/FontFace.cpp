@@ -88,17 +88,17 @@ void copyMono(const FT_Bitmap& bitmap, GlyphImage& image)
 
 }
 
-std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, std::vector<std::uint8_t> bytes, int index,
-                                         int pixelHeight, std::string& error)
+std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, FontBytes bytes, int index, int pixelHeight,
+                                         std::string& error)
 {
-    if (bytes.empty()) {
+    if (bytes->empty()) {
         error = "the file is empty";
         return nullptr;
     }
     std::unique_ptr<FontFace> font(new FontFace());
     font->bytes_ = std::move(bytes);
-    const FT_Error status = FT_New_Memory_Face(library, font->bytes_.data(), static_cast<FT_Long>(font->bytes_.size()),
-                                               index, &font->face_);
+    const FT_Error status = FT_New_Memory_Face(library, font->bytes_->data(),
+                                               static_cast<FT_Long>(font->bytes_->size()), index, &font->face_);
     if (status != 0) {
         font->face_ = nullptr;
         error = "not a font that FreeType reads (" + textOf(status) + ")";

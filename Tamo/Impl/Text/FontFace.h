@@ -1,6 +1,8 @@
 #ifndef TAMO_IMPL_TEXT_FONTFACE_H
 #define TAMO_IMPL_TEXT_FONTFACE_H
 
+#include "Impl/Text/FontBytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,8 +26,8 @@ struct GlyphImage {
 };
 
 // One face of a font file at one pixel size: FreeType's face, which rasterises, and
-// HarfBuzz's font over it, which shapes. The file's bytes are kept in memory, so that nothing
-// is read from disk again.
+// HarfBuzz's font over it, which shapes. The file's bytes are held in memory, shared with the
+// other faces of the file, so that nothing is read from disk again.
 class FontFace {
 public:
     // Files beyond this are refused before they are read: no font needs more, and a file that
@@ -34,8 +36,8 @@ public:
 
     // The face `index` of a font file's bytes at `pixelHeight` pixels to the em, or null with
     // `error` saying why. A bitmap font takes its strike nearest that height.
-    static std::unique_ptr<FontFace> load(FT_LibraryRec_* library, std::vector<std::uint8_t> bytes, int index,
-                                          int pixelHeight, std::string& error);
+    static std::unique_ptr<FontFace> load(FT_LibraryRec_* library, FontBytes bytes, int index, int pixelHeight,
+                                          std::string& error);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -56,7 +58,7 @@ private:
     FontFace() = default;
     bool setSize(int pixelHeight, std::string& error);
 
-    std::vector<std::uint8_t> bytes_;
+    FontBytes bytes_;
     FT_FaceRec_* face_ = nullptr;
     hb_font_t* shapingFont_ = nullptr;
     int ascender_ = 0;

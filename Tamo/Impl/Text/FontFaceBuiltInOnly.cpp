@@ -4,7 +4,7 @@ namespace Tamo {
 
 // A page built without the font engine has no FreeType or HarfBuzz, so no face ever loads
 // there; the library's loading reports it before any file is read.
-std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_*, std::vector<std::uint8_t>, int, int, std::string& error)
+std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_*, FontBytes, int, int, std::string& error)
 {
     error = "the page is built without its font engine";
     return nullptr;

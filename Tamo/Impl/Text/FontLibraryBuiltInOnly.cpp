@@ -23,4 +23,8 @@ std::unique_ptr<FontFace> FontLibrary::load(const char* fileOrPattern, int)
 
 const FontFace* FontLibrary::findFallback(char32_t, int) { return nullptr; }
 
+void FontLibrary::releaseFallbacks(int, const std::function<void(const FontFace&)>&) {}
+
+std::size_t FontLibrary::getFallbackFaceCount() const { return 0; }
+
 }

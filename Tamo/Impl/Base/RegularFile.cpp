@@ -1,0 +1,71 @@
+#include "Impl/Base/RegularFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Tamo {
+
+namespace {
+
+std::string systemReason() { return std::strerror(errno); }
+
+}
+
+RegularFile::RegularFile(const char* fileName)
+{
+    if (fileName == nullptr) {
+        problem_ = "no file name";
+        return;
+    }
+    descriptor_ = open(fileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        problem_ = systemReason();
+        return;
+    }
+    if (fstat(descriptor_, &status_) != 0) {
+        refuse(systemReason());
+        return;
+    }
+    if (!S_ISREG(status_.st_mode)) {
+        isOfAnotherKind_ = true;
+        refuse(S_ISDIR(status_.st_mode) ? "it is a directory" : "it is not a regular file");
+        return;
+    }
+    // Reads wait as they would on any regular file from here on.
+    const int flags = fcntl(descriptor_, F_GETFL);
+    if (flags < 0 || fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        refuse(systemReason());
+    }
+}
+
+RegularFile::~RegularFile()
+{
+    if (descriptor_ >= 0) {
+        close(descriptor_);
+    }
+}
+
+void RegularFile::refuse(const std::string& problem)
+{
+    problem_ = problem;
+    close(descriptor_);
+    descriptor_ = -1;
+}
+
+RegularFile::Stream RegularFile::takeStream()
+{
+    if (descriptor_ < 0) {
+        return Stream(nullptr, &std::fclose);
+    }
+    Stream stream(fdopen(descriptor_, "rb"), &std::fclose);
+    if (stream == nullptr) {
+        refuse(systemReason());
+    } else {
+        descriptor_ = -1;
+    }
+    return stream;
+}
+
+}

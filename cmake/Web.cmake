@@ -106,8 +106,7 @@ target_link_libraries(tamo INTERFACE
 #   makes hello's module half as large again (963 KB against 668 KB). The font engine's
 #   modules call each other through tables of functions, which Asyncify takes for calls that
 #   may sleep: left out as well, the text example's module is 267 KB smaller;
-# - the runtime's exit at the end of main, so that the library unloads as on the desktop;
-# - IndexedDB under the settings' directory (web/tamo-pre.js mounts it).
+# - the runtime's exit at the end of main, so that the library unloads as on the desktop.
 set(TAMO_WEB_NEVER_SLEEPING "Tamo::*" "std::*" "png_*" "inflate*" "deflate*" "__*")
 set(TAMO_WEB_FONT_ENGINE_NEVER_SLEEPING "FT_*" "ft_*" "tt_*" "TT_*" "af_*" "cff_*" "cf2_*" "ps_*" "psh_*" "t1_*"
   "sfnt_*" "gray_*" "hb_*" "OT::*" "AAT::*" "CFF::*")
@@ -124,7 +123,7 @@ set(has_text "$<BOOL:$<TARGET_PROPERTY:TAMO_WEB_TEXT>>")
 set(TAMO_WEB_LINK_OPTIONS ${TAMO_WEB_LINK_OPTIMISATION} -fexceptions -mbulk-memory -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1
   "$<${has_text}:${never_sleeping_with_text}>" "$<$<NOT:${has_text}>:${never_sleeping_without_text}>"
   "-sASYNCIFY_ADD=[\"${sleeping}\"]" -sASYNCIFY_STACK_SIZE=65536
-  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -lidbfs.js
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
   "SHELL:--pre-js ${TAMO_WEB_DIR}/tamo-pre.js" "SHELL:--js-library ${TAMO_WEB_DIR}/tamo-library.js")
 target_link_options(tamo INTERFACE ${TAMO_WEB_LINK_OPTIONS})
 set_property(TARGET tamo APPEND PROPERTY INTERFACE_LINK_DEPENDS ${TAMO_WEB_DIR}/tamo-pre.js

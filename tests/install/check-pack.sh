@@ -28,12 +28,13 @@ expect() {
   [ "$actual" = "$expected" ] && [[ $output == *"$text"* ]] \
     || fail "tamo-pack $*: expected status $expected and '$text', got $actual: $output"
 }
-usage="Usage: tamo-pack [--output FILE] BUILD_DIR_OR_EXECUTABLE [--data DIR]"
+usage="Usage: tamo-pack [--output FILE] [--library FILE]... BUILD_DIR_OR_EXECUTABLE [--data DIR]"
 expect 0 "$usage" --help
 expect 0 "tamo-pack (Tamo) " --version
 expect 2 "$usage"
 expect 2 "unknown option '--fast'" --fast "$demo"
 expect 2 "--output needs a file" "$demo" --output
+expect 2 "--library needs a file" "$demo" --library
 expect 2 "not '$demo' and '$demo'" "$demo" "$demo"
 expect 2 "$work/none does not exist" "$work/none"
 expect 2 "the data folder $demo is not a folder" "$demo" --data "$demo"

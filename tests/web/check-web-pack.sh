@@ -84,6 +84,7 @@ cases="0|tamo-pack --web [--output FILE] PAGE|--help
 2|give the game's page|--web --output $kept
 2|$work/none.html does not exist|--web $work/none.html --output $kept
 2|--data is for a download|--web $page --data $work --output $kept
+2|--library is for a download|--web $page --library $work/$name.wasm --output $kept
 1|is not a Tamo game's page|--web $work/other.html --output $kept
 1|is not a Tamo game's page|--web $work --output $kept
 1|is not a game linked with Tamo for the web|--web $work/plain-js/$name.html --output $kept

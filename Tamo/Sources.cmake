@@ -53,7 +53,7 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     Storage)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
-  SOURCES DrawingBatch.cpp PngImage.cpp PngWriter.cpp Screenshot.cpp Texture.cpp
+  SOURCES DrawingBatch.cpp GlDrawing.cpp PngImage.cpp PngWriter.cpp Screenshot.cpp Texture.cpp
   TWINS
     # FramePacer.h: a frame ended at its budget with at least one sleep, a sleep, and the swap
     # at the display's refresh asked for or not.
@@ -84,7 +84,7 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Replay
   SOURCES InputRecorder.cpp InputRecording.cpp RunOptions.cpp)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Text
-  SOURCES FontBytes.cpp GlyphAtlas.cpp LayoutCache.cpp Utf8.cpp)
+  SOURCES FontBytes.cpp GlyphAtlas.cpp LayoutCache.cpp TextRenderer.cpp Utf8.cpp)
 
 tamo_sources(TAMO_LIBRARY Tamo/Settings
   SOURCES AtomicFile.cpp IniFileA.cpp Settings.cpp SettingsText.cpp

@@ -11,6 +11,7 @@
 #include "Impl/Base/SettingsSections.h"
 #include "Impl/Graphics/BuiltInFont.h"
 #include "Impl/Graphics/FramePacer.h"
+#include "Impl/Graphics/GlDrawing.h"
 #include "Impl/Graphics/GlPath.h"
 #include "Impl/Graphics/Screenshot.h"
 #include "Impl/Graphics/VideoMode.h"
@@ -44,9 +45,6 @@ constexpr ModeSize FULL_SCREEN_MODES[] = {
 
 constexpr int BITS_PER_PIXEL = 16;
 constexpr int SIZE_OF_EMPTY_ENTRY = 256;
-constexpr int GLYPH_WIDTH = 8;
-constexpr int GLYPH_HEIGHT = 16;
-constexpr int GLYPHS_PER_ROW = 16;
 constexpr Color BORDER_COLOR(0xFF000000u);
 constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
 
@@ -95,17 +93,12 @@ void GraphicMgrImpl::prepareVideo() { setenv("SDL12COMPAT_OPENGL_SCALING", "0", 
 
 GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled, int depthBits)
     : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height), modeWidth_(0),
-      modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false), glyphAtlas_([this](const Texture& page) {
-          if (heldDrawing_.samples(page.getGLName())) {
-              flushHeldDrawing();
-          }
-      })
+      modeHeight_(0), offsetX_(0), offsetY_(0), isDrawingHeld_(false), text_(*this)
 {
     const std::string stored = settings.getValue(SettingsSections::SYSTEM, "isFullScreen", isFullScreen ? "1" : "0");
     isFullScreen_ = parseInt(stored) == 1;
     openWindow(isSwapControlled, depthBits);
     loadFontImage();
-    insertEntry(fonts_, BUILT_IN_FONT_ID_, std::make_shared<Font>());
 }
 
 // A refused start leaves no video behind, so that another initialize starts it afresh, with
@@ -131,7 +124,7 @@ GraphicMgrImpl::~GraphicMgrImpl()
     storeFullScreen();
     currentTexture_ = nullptr;
     textures_.clear();
-    glyphAtlas_.deleteGLTextures();
+    text_.deleteGLTextures();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -280,7 +273,7 @@ void GraphicMgrImpl::reloadTextures()
             pTexture->forgetLostGLTexture();
         }
     }
-    glyphAtlas_.forgetLostPages();
+    text_.forgetLostPages();
     for (const auto& [id, pTexture] : textures_) {
         if (pTexture != nullptr && pTexture->getGLName() == 0) {
             reloadLostTexture(id, *pTexture);
@@ -312,7 +305,8 @@ void GraphicMgrImpl::setClearColor(Color color)
 void GraphicMgrImpl::beginFrame()
 {
     glClear(GL_COLOR_BUFFER_BIT);
-    begin2D();
+    const SDL_Surface* surface = SDL_GetVideoSurface();
+    GlDrawing::begin2D(surface != nullptr ? surface->w : modeWidth_, surface != nullptr ? surface->h : modeHeight_);
 }
 
 // Releasing the hold draws what is held: a frame never shows half a batch, and the hold ends
@@ -320,7 +314,7 @@ void GraphicMgrImpl::beginFrame()
 void GraphicMgrImpl::endFrame()
 {
     holdDrawing(false);
-    end2D();
+    GlDrawing::end2D();
     saveRequestedScreenshot();
     SDL_GL_SwapBuffers();
 }
@@ -342,37 +336,6 @@ void GraphicMgrImpl::saveRequestedScreenshot()
     screenshotFile_.clear();
 }
 
-void GraphicMgrImpl::begin2D()
-{
-    const SDL_Surface* surface = SDL_GetVideoSurface();
-    const int width = surface != nullptr ? surface->w : modeWidth_;
-    const int height = surface != nullptr ? surface->h : modeHeight_;
-    GlPath::pushEnables();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_TEXTURE_2D);
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, width, height, 0, 0, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GlPath::setTextureEnvironment(GL_MODULATE);
-}
-
-void GraphicMgrImpl::end2D()
-{
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    GlPath::popEnables();
-}
-
 void GraphicMgrImpl::drawPolygon(Polygon polygon)
 {
     if (polygon.getVertexCount() < 3) {
@@ -384,48 +347,15 @@ void GraphicMgrImpl::drawPolygon(Polygon polygon)
     }
     polygon.translate(offset());
     if (currentTexture_ != nullptr) {
-        drawTextured(polygon, *currentTexture_);
+        GlDrawing::drawTextured(polygon, *currentTexture_);
     } else {
-        drawPlain(polygon);
+        GlDrawing::drawPlain(polygon);
     }
 }
 
 Vector2DTemplate<float> GraphicMgrImpl::offset() const
 {
     return Vector2DTemplate<float>(static_cast<float>(offsetX_), static_cast<float>(offsetY_));
-}
-
-void GraphicMgrImpl::drawTextured(const Polygon& polygon, const Texture& texture)
-{
-    const float width = static_cast<float>(texture.getWidth());
-    const float height = static_cast<float>(texture.getHeight());
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture.getGLName());
-    glBegin(GL_TRIANGLE_STRIP);
-    for (int i = 0; i < polygon.getVertexCount(); ++i) {
-        const Polygon::Vertex& vertex = polygon.getVertex(i);
-        glColor4ub(vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha());
-        glTexCoord2f(static_cast<float>(vertex.texturePosition[0]) / width,
-                     static_cast<float>(vertex.texturePosition[1]) / height);
-        glVertex2f(vertex.position.x, vertex.position.y);
-    }
-    glEnd();
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
-}
-
-// A freshly loaded texture is left bound while begin2D enables texturing; switching
-// texturing off keeps the plain path to its vertex colours.
-void GraphicMgrImpl::drawPlain(const Polygon& polygon)
-{
-    glDisable(GL_TEXTURE_2D);
-    glBegin(GL_TRIANGLE_STRIP);
-    for (int i = 0; i < polygon.getVertexCount(); ++i) {
-        const Polygon::Vertex& vertex = polygon.getVertex(i);
-        glColor4ub(vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha());
-        glVertex2f(vertex.position.x, vertex.position.y);
-    }
-    glEnd();
 }
 
 void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
@@ -437,12 +367,10 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
     Polygon cell;
     cell.setColor(color);  // the cells below change positions and texture positions only
     for (int i = 0; text[i] != '\0'; ++i) {
-        // Bytes from 0x80 up are negative and pick cells outside the image, as the font
-        // covers codes 0 to 127 only; truncating division keeps them apart from those.
-        const int c = static_cast<signed char>(text[i]);
-        cell.setRectangle(x + GLYPH_WIDTH * i, y, GLYPH_WIDTH, GLYPH_HEIGHT);
-        cell.setRectangleTexture((c % GLYPHS_PER_ROW) * GLYPH_WIDTH, (c / GLYPHS_PER_ROW) * GLYPH_HEIGHT, GLYPH_WIDTH,
-                                 GLYPH_HEIGHT);
+        // Bytes from 0x80 up are negative, as the font covers codes 0 to 127 only. The pen is
+        // added in 64 bits, so that a string far right of the screen wraps no int.
+        const auto pen = std::int64_t{x} + std::int64_t{Font::BUILT_IN_CELL_WIDTH} * i;
+        Font::setBuiltInCell(cell, static_cast<signed char>(text[i]), static_cast<float>(pen), static_cast<float>(y));
         if (isDrawingHeld_) {
             heldDrawing_.add(cell, offset(), currentTexture_);  // spares drawPolygon's copy of the cell
         } else {
@@ -464,64 +392,22 @@ bool GraphicMgrImpl::loadFont(int id, const char* fileOrPattern, int pixelHeight
                          "pixelHeight is outside 4 to 512")
         && isValid;
     // Font 0 is reported as the built-in font's, not as taken.
-    const bool isFree = id == BUILT_IN_FONT_ID_ || fonts_.find(id) == fonts_.end();
+    const bool isFree = id == BUILT_IN_FONT_ID_ || !text_.hasFont(id);
     isValid = TAMO_CHECK(isFree, u"isFree && \"指定されたIDは登録済みです。\"", "id is already registered") && isValid;
-    if (!isValid) {
-        return false;
-    }
-    std::unique_ptr<FontFace> face = fontLibrary_.load(fileOrPattern, pixelHeight);
-    return face != nullptr && insertEntry(fonts_, id, std::make_shared<Font>(std::move(face)));
+    return isValid && text_.loadFont(id, fileOrPattern, pixelHeight);
 }
 
-// The held drawing never samples a released font's glyphs again before they are redrawn:
-// their places on the pages are not handed out anew until a page is emptied, which draws
-// what is held first.
 void GraphicMgrImpl::releaseFont(int id)
 {
-    const Fonts::iterator i = fonts_.find(id);
-    const bool isRegistered = TAMO_CHECK(i != fonts_.end(), UNREGISTERED_FONT, "id is not registered");
-    if (!(TAMO_CHECK(id != BUILT_IN_FONT_ID_, BUILT_IN_FONT, "font 0 is the built-in font") && isRegistered)) {
-        return;
-    }
-    if (layouts_ != nullptr) {
-        layouts_->forget(id);
-    }
-    const int pixelHeight = i->second->getPixelHeight();
-    glyphAtlas_.forget(*i->second->getFace());
-    fonts_.erase(i);
-    if (!isAnyFontOfHeight(pixelHeight)) {
-        fontLibrary_.releaseFallbacks(pixelHeight, [this](const FontFace& face) { glyphAtlas_.forget(face); });
+    const bool isRegistered = TAMO_CHECK(text_.hasFont(id), UNREGISTERED_FONT, "id is not registered");
+    if (TAMO_CHECK(id != BUILT_IN_FONT_ID_, BUILT_IN_FONT, "font 0 is the built-in font") && isRegistered) {
+        text_.releaseFont(id);
     }
 }
 
-// The fonts of one height share their fallback faces; the built-in font's height counts too.
-bool GraphicMgrImpl::isAnyFontOfHeight(int pixelHeight) const
+bool GraphicMgrImpl::checkFont(int fontId)
 {
-    for (const auto& font : fonts_) {
-        if (font.second->getPixelHeight() == pixelHeight) {
-            return true;
-        }
-    }
-    return false;
-}
-
-Shaper& GraphicMgrImpl::shaper()
-{
-    if (shaper_ == nullptr) {
-        shaper_ = std::make_unique<Shaper>(fontLibrary_);
-        layouts_ = std::make_unique<LayoutCache>(*shaper_);
-    }
-    return *shaper_;
-}
-
-TextLayout* GraphicMgrImpl::layOut(int fontId, const char* utf8, int wrapWidth)
-{
-    const Fonts::iterator i = fonts_.find(fontId);
-    if (!TAMO_CHECK(i != fonts_.end(), UNREGISTERED_FONT, "id is not registered") || utf8 == nullptr) {
-        return nullptr;
-    }
-    shaper();
-    return &layouts_->find(fontId, *i->second, utf8, wrapWidth);
+    return TAMO_CHECK(text_.hasFont(fontId), UNREGISTERED_FONT, "id is not registered");
 }
 
 void GraphicMgrImpl::drawText(int fontId, float x, float y, const char* utf8, Color color)
@@ -531,109 +417,42 @@ void GraphicMgrImpl::drawText(int fontId, float x, float y, const char* utf8, Co
 
 Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth)
 {
-    const TextLayout* layout = layOut(fontId, utf8, wrapWidth);
-    if (layout == nullptr) {
-        return Vector2i(0, 0);
-    }
-    // A size beyond an int's pixels is the largest int, never a wrong small number.
-    const Vector2i size(integerPart(static_cast<double>(layout->width)),
-                        integerPart(static_cast<double>(layout->height)));
-    layouts_->releaseUncached();
-    return size;
+    return checkFont(fontId) ? text_.measure(fontId, utf8, wrapWidth) : Vector2i(0, 0);
 }
 
 int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
 {
     currentTexture_ = nullptr;
     if (!TAMO_CHECK(isWithinWholePixels(x) && isWithinWholePixels(y), u"isPositionInRange && \"描画位置が不正です。\"",
-                    "x or y is not a number from -16777215 to 16777215")) {
+                    "x or y is not a number from -16777215 to 16777215")
+        || !checkFont(fontId)) {
         return 0;
     }
-    TextLayout* layout = layOut(fontId, utf8, wrapWidth);
-    if (layout == nullptr) {
-        return 0;
-    }
-    drawLayout(*layout, x, y, color);
-    const int lineCount = integerPart(static_cast<double>(layout->lineCount));
-    layouts_->releaseUncached();
-    return lineCount;
-}
-
-// Whole pixels for the origin as for every glyph's, so that a glyph's texels fall on pixels one
-// for one wherever the text is. Text drawn again finds its glyphs' places kept with its layout
-// while the atlas has moved none.
-void GraphicMgrImpl::drawLayout(TextLayout& layout, float x, float y, Color color)
-{
-    const auto left = static_cast<std::int64_t>(std::floor(x + 0.5f));
-    const auto top = static_cast<std::int64_t>(std::floor(y + 0.5f));
-    const Textures::const_iterator builtIn = textures_.find(FONT_TEXTURE_ID_);
-    const Texture* builtInFont = builtIn != textures_.end() ? builtIn->second.get() : nullptr;
-    const std::uint64_t generation = glyphAtlas_.getGeneration();
-    const bool isPlaced = layout.atlasGeneration == generation;
-    if (isPlaced) {
-        glyphAtlas_.touch(layout.atlasPages);
-    } else {
-        layout.atlasGlyphs.assign(layout.glyphs.size(), nullptr);
-        layout.atlasPages = 0;
-    }
-    Polygon quad;
-    quad.setColor(color);  // the glyphs below change positions and texture positions only
-    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
-        const PlacedGlyph& glyph = layout.glyphs[i];
-        if (glyph.face == nullptr) {
-            if (builtInFont != nullptr) {
-                drawBuiltInGlyph(quad, *builtInFont, glyph.glyph, left + glyph.x, top + glyph.y);
-            }
-        } else if (const AtlasGlyph* placed = placeGlyph(layout, i, isPlaced)) {
-            drawAtlasGlyph(quad, *placed, left + glyph.x, top + glyph.y);
-        }
-    }
-    // A page emptied on the way may have taken the places found before it.
-    layout.atlasGeneration = glyphAtlas_.getGeneration() == generation ? generation : 0;
-}
-
-// The glyph's place, null when it draws nothing; found in the atlas unless `isPlaced`.
-const AtlasGlyph* GraphicMgrImpl::placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced)
-{
-    if (!isPlaced) {
-        const PlacedGlyph& glyph = layout.glyphs[index];
-        const AtlasGlyph* found = glyphAtlas_.find(*glyph.face, glyph.glyph);
-        if (found != nullptr && found->page != nullptr) {
-            layout.atlasGlyphs[index] = found;
-            layout.atlasPages |= 1u << static_cast<unsigned>(found->pageIndex);
-        }
-    }
-    return layout.atlasGlyphs[index];
-}
-
-// (x, y) is the glyph's pen on the baseline. Glyphs beyond a float's whole pixels, 2^24, lie
-// beyond any screen, and rounded they stay there.
-void GraphicMgrImpl::drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, std::int64_t x, std::int64_t y)
-{
-    const int cell = static_cast<int>(code);
-    quad.setRectangle(static_cast<float>(x), static_cast<float>(y - Font::BUILT_IN_ASCENDER), GLYPH_WIDTH,
-                      GLYPH_HEIGHT);
-    quad.setRectangleTexture((cell % GLYPHS_PER_ROW) * GLYPH_WIDTH, (cell / GLYPHS_PER_ROW) * GLYPH_HEIGHT, GLYPH_WIDTH,
-                             GLYPH_HEIGHT);
-    drawQuad(quad, font);
-}
-
-void GraphicMgrImpl::drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y)
-{
-    quad.setRectangle(static_cast<float>(x + glyph.left), static_cast<float>(y - glyph.top), glyph.width, glyph.height);
-    quad.setRectangleTexture(glyph.u, glyph.v, glyph.width, glyph.height);
-    drawQuad(quad, *glyph.page);
+    return text_.draw(fontId, x, y, wrapWidth, utf8, color);
 }
 
 // The quad is the caller's scratch, moved in place rather than copied.
-void GraphicMgrImpl::drawQuad(Polygon& quad, const Texture& texture)
+void GraphicMgrImpl::drawGlyph(Polygon& quad, const Texture& texture)
 {
     if (isDrawingHeld_) {
         heldDrawing_.add(quad, offset(), &texture);
         return;
     }
     quad.translate(offset());
-    drawTextured(quad, texture);
+    GlDrawing::drawTextured(quad, texture);
+}
+
+void GraphicMgrImpl::beforePageChange(const Texture& page)
+{
+    if (heldDrawing_.samples(page.getGLName())) {
+        flushHeldDrawing();
+    }
+}
+
+const Texture* GraphicMgrImpl::getBuiltInCells() const
+{
+    const Textures::const_iterator cells = textures_.find(FONT_TEXTURE_ID_);
+    return cells != textures_.end() ? cells->second.get() : nullptr;
 }
 
 void GraphicMgrImpl::holdDrawing(bool isHeld)

@@ -6,11 +6,8 @@
 #include "Impl/Base/Registry.h"
 #include "Impl/Graphics/DrawingBatch.h"
 #include "Impl/Graphics/Texture.h"
-#include "Impl/Text/Font.h"
-#include "Impl/Text/FontLibrary.h"
-#include "Impl/Text/GlyphAtlas.h"
-#include "Impl/Text/LayoutCache.h"
-#include "Impl/Text/Shaper.h"
+#include "Impl/Text/GlyphTarget.h"
+#include "Impl/Text/TextRenderer.h"
 
 #include <cstdint>
 #include <map>
@@ -19,10 +16,10 @@
 
 namespace Tamo {
 
-class GraphicMgrImpl : public GraphicMgr {
+class GraphicMgrImpl : public GraphicMgr, private GlyphTarget {
 public:
     static constexpr int FONT_TEXTURE_ID_ = 32768;
-    static constexpr int BUILT_IN_FONT_ID_ = 0;
+    static constexpr int BUILT_IN_FONT_ID_ = TextRenderer::BUILT_IN_FONT_ID;
     static constexpr int FONT_PIXEL_HEIGHT_MIN_ = 4;
     static constexpr int FONT_PIXEL_HEIGHT_MAX_ = 512;
 
@@ -58,9 +55,9 @@ public:
     int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) override;
 
     // The glyph pages in use, for the tests of the atlas bound.
-    int getGlyphPageCount() const { return glyphAtlas_.getPageCount(); }
+    int getGlyphPageCount() const { return text_.getGlyphPageCount(); }
     // The fonts' files and fallback faces in memory, for the tests of their release.
-    const FontLibrary& getFontLibrary() const { return fontLibrary_; }
+    const FontLibrary& getFontLibrary() const { return text_.getFontLibrary(); }
 
     void beginFrame();
     void drawBorders();
@@ -83,7 +80,6 @@ private:
     // Writes the full-screen switch into the settings document.
     void storeFullScreen();
     using Textures = Registry<Texture>;
-    using Fonts = Registry<Font>;
 
     void loadFontImage();
     void openWindow(bool isSwapControlled, int depthBits);
@@ -91,23 +87,16 @@ private:
     void selectFullScreenMode();
     void reloadTextures();
     void reloadLostTexture(int id, Texture& texture);
-    void begin2D();
-    void end2D();
     void saveRequestedScreenshot();
-    void drawTextured(const Polygon& polygon, const Texture& texture);
-    void drawPlain(const Polygon& polygon);
     Vector2DTemplate<float> offset() const;
     // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
     Texture* findTexture(int id);
-    // The layout of the text in the font, null for a null text or an unknown font (reported).
-    TextLayout* layOut(int fontId, const char* utf8, int wrapWidth);
-    bool isAnyFontOfHeight(int pixelHeight) const;
-    Shaper& shaper();
-    void drawLayout(TextLayout& layout, float x, float y, Color color);
-    const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);
-    void drawBuiltInGlyph(Polygon& quad, const Texture& font, unsigned code, std::int64_t x, std::int64_t y);
-    void drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y);
-    void drawQuad(Polygon& quad, const Texture& texture);
+    // Whether `fontId` is registered; reports it when not.
+    bool checkFont(int fontId);
+    // Text draws its glyphs through these.
+    void drawGlyph(Polygon& quad, const Texture& texture) override;
+    void beforePageChange(const Texture& page) override;
+    const Texture* getBuiltInCells() const override;
 
     Texture* currentTexture_;
     Textures textures_;
@@ -122,13 +111,8 @@ private:
     DrawingBatch heldDrawing_;
     // Empty when no screenshot is due.
     std::string screenshotFile_;
-    // The faces of fonts_ and the atlas's glyphs need the library; the shaper starts at the
-    // first text, as ICU's rules take a moment to load.
-    FontLibrary fontLibrary_;
-    Fonts fonts_;
-    GlyphAtlas glyphAtlas_;
-    std::unique_ptr<Shaper> shaper_;
-    std::unique_ptr<LayoutCache> layouts_;
+    // Made last and gone first, as it draws through the rest of the manager.
+    TextRenderer text_;
 };
 
 }

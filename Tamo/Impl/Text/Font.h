@@ -3,6 +3,8 @@
 
 #include "Impl/Text/FontFace.h"
 
+#include <Tamo/Polygon.h>
+
 #include <memory>
 #include <utility>
 
@@ -18,6 +20,19 @@ public:
     static constexpr int BUILT_IN_ASCENDER = 12;
     // What the built-in font's characters lack is drawn from fallback faces of this em size.
     static constexpr int BUILT_IN_PIXEL_HEIGHT = 16;
+    // The image of the built-in font holds codes 0 to 127, in rows of this many cells.
+    static constexpr int BUILT_IN_CELLS_PER_ROW = 16;
+
+    // Sets `quad` to the built-in font's cell of `code` with its top-left corner at (x, top).
+    // A code below 0 picks a cell outside the image, which draws nothing: truncating division
+    // keeps it apart from the codes in it.
+    static void setBuiltInCell(Polygon& quad, int code, float x, float top)
+    {
+        quad.setRectangle(x, top, BUILT_IN_CELL_WIDTH, BUILT_IN_LINE_HEIGHT);
+        quad.setRectangleTexture((code % BUILT_IN_CELLS_PER_ROW) * BUILT_IN_CELL_WIDTH,
+                                 (code / BUILT_IN_CELLS_PER_ROW) * BUILT_IN_LINE_HEIGHT, BUILT_IN_CELL_WIDTH,
+                                 BUILT_IN_LINE_HEIGHT);
+    }
 
     Font() = default;
     explicit Font(std::unique_ptr<FontFace> face) : face_(std::move(face)) {}

@@ -1,0 +1,156 @@
+#include "Impl/Text/TextRenderer.h"
+
+#include "Impl/Base/IntegerPart.h"
+
+#include <cmath>
+
+namespace Tamo {
+
+TextRenderer::TextRenderer(GlyphTarget& target)
+    : target_(target), glyphAtlas_([this](const Texture& page) { target_.beforePageChange(page); })
+{
+    insertEntry(fonts_, BUILT_IN_FONT_ID, std::make_shared<Font>());
+}
+
+TextRenderer::~TextRenderer() = default;
+
+bool TextRenderer::loadFont(int id, const char* fileOrPattern, int pixelHeight)
+{
+    std::unique_ptr<FontFace> face = fontLibrary_.load(fileOrPattern, pixelHeight);
+    return face != nullptr && insertEntry(fonts_, id, std::make_shared<Font>(std::move(face)));
+}
+
+// The held drawing never samples a released font's glyphs again before they are redrawn:
+// their places on the pages are not handed out anew until a page is emptied, which draws
+// what is held first.
+void TextRenderer::releaseFont(int id)
+{
+    const auto i = fonts_.find(id);
+    if (layouts_ != nullptr) {
+        layouts_->forget(id);
+    }
+    const int pixelHeight = i->second->getPixelHeight();
+    glyphAtlas_.forget(*i->second->getFace());
+    fonts_.erase(i);
+    if (!isAnyFontOfHeight(pixelHeight)) {
+        fontLibrary_.releaseFallbacks(pixelHeight, [this](const FontFace& face) { glyphAtlas_.forget(face); });
+    }
+}
+
+// The fonts of one height share their fallback faces; the built-in font's height counts too.
+bool TextRenderer::isAnyFontOfHeight(int pixelHeight) const
+{
+    for (const auto& font : fonts_) {
+        if (font.second->getPixelHeight() == pixelHeight) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Shaper& TextRenderer::shaper()
+{
+    if (shaper_ == nullptr) {
+        shaper_ = std::make_unique<Shaper>(fontLibrary_);
+        layouts_ = std::make_unique<LayoutCache>(*shaper_);
+    }
+    return *shaper_;
+}
+
+TextLayout* TextRenderer::layOut(int fontId, const char* utf8, int wrapWidth)
+{
+    if (utf8 == nullptr) {
+        return nullptr;
+    }
+    shaper();
+    return &layouts_->find(fontId, *fonts_.at(fontId), utf8, wrapWidth);
+}
+
+Vector2i TextRenderer::measure(int fontId, const char* utf8, int wrapWidth)
+{
+    const TextLayout* layout = layOut(fontId, utf8, wrapWidth);
+    if (layout == nullptr) {
+        return Vector2i(0, 0);
+    }
+    // A size beyond an int's pixels is the largest int, never a wrong small number.
+    const Vector2i size(integerPart(static_cast<double>(layout->width)),
+                        integerPart(static_cast<double>(layout->height)));
+    layouts_->releaseUncached();
+    return size;
+}
+
+int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
+{
+    TextLayout* layout = layOut(fontId, utf8, wrapWidth);
+    if (layout == nullptr) {
+        return 0;
+    }
+    drawLayout(*layout, x, y, color);
+    const int lineCount = integerPart(static_cast<double>(layout->lineCount));
+    layouts_->releaseUncached();
+    return lineCount;
+}
+
+// Whole pixels for the origin as for every glyph's, so that a glyph's texels fall on pixels one
+// for one wherever the text is. Text drawn again finds its glyphs' places kept with its layout
+// while the atlas has moved none.
+void TextRenderer::drawLayout(TextLayout& layout, float x, float y, Color color)
+{
+    const auto left = static_cast<std::int64_t>(std::floor(x + 0.5f));
+    const auto top = static_cast<std::int64_t>(std::floor(y + 0.5f));
+    const Texture* builtInCells = target_.getBuiltInCells();
+    const std::uint64_t generation = glyphAtlas_.getGeneration();
+    const bool isPlaced = layout.atlasGeneration == generation;
+    if (isPlaced) {
+        glyphAtlas_.touch(layout.atlasPages);
+    } else {
+        layout.atlasGlyphs.assign(layout.glyphs.size(), nullptr);
+        layout.atlasPages = 0;
+    }
+    Polygon quad;
+    quad.setColor(color);  // the glyphs below change positions and texture positions only
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+        const PlacedGlyph& glyph = layout.glyphs[i];
+        if (glyph.face == nullptr) {
+            if (builtInCells != nullptr) {
+                drawBuiltInGlyph(quad, *builtInCells, glyph.glyph, left + glyph.x, top + glyph.y);
+            }
+        } else if (const AtlasGlyph* placed = placeGlyph(layout, i, isPlaced)) {
+            drawAtlasGlyph(quad, *placed, left + glyph.x, top + glyph.y);
+        }
+    }
+    // A page emptied on the way may have taken the places found before it.
+    layout.atlasGeneration = glyphAtlas_.getGeneration() == generation ? generation : 0;
+}
+
+// The glyph's place, null when it draws nothing; found in the atlas unless `isPlaced`.
+const AtlasGlyph* TextRenderer::placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced)
+{
+    if (!isPlaced) {
+        const PlacedGlyph& glyph = layout.glyphs[index];
+        const AtlasGlyph* found = glyphAtlas_.find(*glyph.face, glyph.glyph);
+        if (found != nullptr && found->page != nullptr) {
+            layout.atlasGlyphs[index] = found;
+            layout.atlasPages |= 1u << static_cast<unsigned>(found->pageIndex);
+        }
+    }
+    return layout.atlasGlyphs[index];
+}
+
+// (x, y) is the glyph's pen on the baseline. Glyphs beyond a float's whole pixels, 2^24, lie
+// beyond any screen, and rounded they stay there.
+void TextRenderer::drawBuiltInGlyph(Polygon& quad, const Texture& cells, unsigned code, std::int64_t x, std::int64_t y)
+{
+    Font::setBuiltInCell(quad, static_cast<int>(code), static_cast<float>(x),
+                         static_cast<float>(y - Font::BUILT_IN_ASCENDER));
+    target_.drawGlyph(quad, cells);
+}
+
+void TextRenderer::drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y)
+{
+    quad.setRectangle(static_cast<float>(x + glyph.left), static_cast<float>(y - glyph.top), glyph.width, glyph.height);
+    quad.setRectangleTexture(glyph.u, glyph.v, glyph.width, glyph.height);
+    target_.drawGlyph(quad, *glyph.page);
+}
+
+}

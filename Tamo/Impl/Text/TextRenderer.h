@@ -1,0 +1,74 @@
+#ifndef TAMO_IMPL_TEXT_TEXTRENDERER_H
+#define TAMO_IMPL_TEXT_TEXTRENDERER_H
+
+#include "Impl/Base/Registry.h"
+#include "Impl/Text/Font.h"
+#include "Impl/Text/FontLibrary.h"
+#include "Impl/Text/GlyphAtlas.h"
+#include "Impl/Text/GlyphTarget.h"
+#include "Impl/Text/LayoutCache.h"
+#include "Impl/Text/Shaper.h"
+
+#include <Tamo/Color.h>
+#include <Tamo/Vector2DTemplate.h>
+
+#include <memory>
+
+namespace Tamo {
+
+// The owner of text drawing: the fonts by the game's ids (font 0 the built-in one), the
+// library of faces and fallbacks, the shaper, the cache of layouts and the atlas of glyphs.
+// Text goes one way: laid out, its glyphs found in the atlas, their quads handed to the
+// target. The graphic manager checks what the game passes and forwards; what is passed here
+// has been checked (a font id that is registered, a position within a float's whole pixels).
+class TextRenderer {
+public:
+    static constexpr int BUILT_IN_FONT_ID = 0;
+
+    explicit TextRenderer(GlyphTarget& target);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    bool hasFont(int id) const { return fonts_.find(id) != fonts_.end(); }
+    // Loads a font under a free `id`; false when no face loads (the library says why).
+    bool loadFont(int id, const char* fileOrPattern, int pixelHeight);
+    // Releases a loaded font, and the fallback faces that no font of its size uses any more.
+    void releaseFont(int id);
+    // The size of `utf8` in font `fontId` wrapped at `wrapWidth`, saturated to an int; (0, 0)
+    // for a null text.
+    Vector2i measure(int fontId, const char* utf8, int wrapWidth);
+    // Draws `utf8` with the top of its first line at (x, y), rounded to whole pixels; the
+    // number of lines, 0 for a null text.
+    int draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color);
+
+    // After a change of display mode: glyph pages the GL lost are rendered again when drawn.
+    void forgetLostPages() { glyphAtlas_.forgetLostPages(); }
+    // Before the GL context goes.
+    void deleteGLTextures() { glyphAtlas_.deleteGLTextures(); }
+    int getGlyphPageCount() const { return glyphAtlas_.getPageCount(); }
+    const FontLibrary& getFontLibrary() const { return fontLibrary_; }
+
+private:
+    // The layout of the text, null for a null text.
+    TextLayout* layOut(int fontId, const char* utf8, int wrapWidth);
+    Shaper& shaper();
+    bool isAnyFontOfHeight(int pixelHeight) const;
+    void drawLayout(TextLayout& layout, float x, float y, Color color);
+    const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);
+    void drawBuiltInGlyph(Polygon& quad, const Texture& cells, unsigned code, std::int64_t x, std::int64_t y);
+    void drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y);
+
+    GlyphTarget& target_;
+    // The faces of fonts_ and the atlas's glyphs need the library; the shaper starts at the
+    // first text, as the line-breaking rules take a moment to load.
+    FontLibrary fontLibrary_;
+    Registry<Font> fonts_;
+    GlyphAtlas glyphAtlas_;
+    std::unique_ptr<Shaper> shaper_;
+    std::unique_ptr<LayoutCache> layouts_;
+};
+
+}
+
+#endif

@@ -353,10 +353,7 @@ void GraphicMgrImpl::drawPolygon(Polygon polygon)
     }
 }
 
-Vector2DTemplate<float> GraphicMgrImpl::offset() const
-{
-    return Vector2DTemplate<float>(static_cast<float>(offsetX_), static_cast<float>(offsetY_));
-}
+Vector2f GraphicMgrImpl::offset() const { return Vector2f(static_cast<float>(offsetX_), static_cast<float>(offsetY_)); }
 
 void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
 {

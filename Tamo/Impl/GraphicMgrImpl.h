@@ -88,7 +88,7 @@ private:
     void reloadTextures();
     void reloadLostTexture(int id, Texture& texture);
     void saveRequestedScreenshot();
-    Vector2DTemplate<float> offset() const;
+    Vector2f offset() const;
     // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
     Texture* findTexture(int id);
     // Whether `fontId` is registered; reports it when not.

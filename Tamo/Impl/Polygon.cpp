@@ -52,7 +52,7 @@ void Polygon::setRectangleTexture(int x, int y, int w, int h)
     }
 }
 
-void Polygon::setRegularPolygon(int n, Vector2DTemplate<float> center, float radius)
+void Polygon::setRegularPolygon(int n, Vector2f center, float radius)
 {
     TAMO_CHECK(n <= VERTEX_COUNT_MAX_,
                u"n <= VERTEX_COUNT_MAX_ && \"頂点の数が Tamo::Polygon::VERTEX_COUNT_MAX_ 以上に設定されました。\"",
@@ -68,16 +68,16 @@ void Polygon::setRegularPolygon(int n, Vector2DTemplate<float> center, float rad
     const float step = FULL_TURN / static_cast<float>(n);
     const auto corner = [&](int j) {
         const float angle = step * static_cast<float>(j);
-        return center + Vector2DTemplate<float>(std::cos(angle), std::sin(angle)) * radius;
+        return center + Vector2f(std::cos(angle), std::sin(angle)) * radius;
     };
     // Zig-zag order 0, 1, n - 1, 2, n - 2, ... so that a triangle strip fills the shape.
-    vertices_[0].position = center + Vector2DTemplate<float>(radius, 0.0f);
+    vertices_[0].position = center + Vector2f(radius, 0.0f);
     for (int k = 1, i = 1; k < (n + 1) / 2; ++k, i += 2) {
         vertices_[i].position = corner(k);
         vertices_[i + 1].position = corner(n - k);
     }
     if (n % 2 == 0) {
-        vertices_[n - 1].position = center + Vector2DTemplate<float>(-radius, 0.0f);
+        vertices_[n - 1].position = center + Vector2f(-radius, 0.0f);
     }
 }
 
@@ -88,28 +88,28 @@ void Polygon::setColor(Color color)
     }
 }
 
-void Polygon::translate(Vector2DTemplate<float> offset)
+void Polygon::translate(Vector2f offset)
 {
     for (int i = 0; i < vertexCount_; ++i) {
         vertices_[i].position += offset;
     }
 }
 
-void Polygon::rotate(Vector2DTemplate<float> center, float angle)
+void Polygon::rotate(Vector2f center, float angle)
 {
     const float cosine = std::cos(angle);
     const float sine = std::sin(angle);
     for (int i = 0; i < vertexCount_; ++i) {
-        const Vector2DTemplate<float> d = vertices_[i].position - center;
-        vertices_[i].position = center + Vector2DTemplate<float>(d.x * cosine - d.y * sine, d.x * sine + d.y * cosine);
+        const Vector2f d = vertices_[i].position - center;
+        vertices_[i].position = center + Vector2f(d.x * cosine - d.y * sine, d.x * sine + d.y * cosine);
     }
 }
 
-void Polygon::scale(Vector2DTemplate<float> center, float scaleX, float scaleY)
+void Polygon::scale(Vector2f center, float scaleX, float scaleY)
 {
     for (int i = 0; i < vertexCount_; ++i) {
-        const Vector2DTemplate<float> d = vertices_[i].position - center;
-        vertices_[i].position = center + Vector2DTemplate<float>(d.x * scaleX, d.y * scaleY);
+        const Vector2f d = vertices_[i].position - center;
+        vertices_[i].position = center + Vector2f(d.x * scaleX, d.y * scaleY);
     }
 }
 

@@ -126,7 +126,7 @@ bool spanOf(double scale, double shift, int pixels, float& low, float& high)
 
 // An upright rectangle on whole pixels, its texture (if any) laid on it texel for texel: in
 // one colour, drawn as a quad, it covers the same pixels with the same texels and colour.
-bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bool isTextured)
+bool isPixelRectangle(const Polygon& polygon, Vector2f offset, bool isTextured)
 {
     if (polygon.getVertexCount() != 4) {
         return false;
@@ -134,7 +134,7 @@ bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bo
     Corner corners[4];
     for (int i = 0; i < 4; ++i) {
         const Polygon::Vertex& vertex = polygon.getVertex(i);
-        const Vector2DTemplate<float> position = vertex.position + offset;  // as drawn
+        const Vector2f position = vertex.position + offset;  // as drawn
         corners[i] = {position.x, position.y, static_cast<double>(vertex.texturePosition[0]),
                       static_cast<double>(vertex.texturePosition[1])};
     }
@@ -146,7 +146,7 @@ bool isPixelRectangle(const Polygon& polygon, Vector2DTemplate<float> offset, bo
 
 }
 
-void DrawingBatch::add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
+void DrawingBatch::add(const Polygon& polygon, Vector2f offset, const Texture* texture)
 {
     if (!hasPolygons_) {
         setting_ = readGlSetting();
@@ -267,7 +267,7 @@ bool DrawingBatch::isInvisible(const Polygon& polygon, const Colours& colours, b
 // batch of glyphs several times slower to draw. Cut on whole pixels, texel for texel, the quad
 // keeps the texels of every pixel of the screen it covered, and clipping keeps no other pixel.
 // The corners are the quad's as drawn, cut or not; false when none of it is on the screen.
-bool DrawingBatch::cutToScreen(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture,
+bool DrawingBatch::cutToScreen(const Polygon& polygon, Vector2f offset, const Texture* texture,
                                Polygon::Vertex (&corners)[4]) const
 {
     for (int i = 0; i < 4; ++i) {
@@ -275,9 +275,9 @@ bool DrawingBatch::cutToScreen(const Polygon& polygon, Vector2DTemplate<float> o
         corners[i].position += offset;
     }
     const ScreenArea& screen = setting_.screen;
-    const Vector2DTemplate<float> first = corners[0].position;
-    const Vector2DTemplate<float> last = corners[3].position;  // the opposite corner
-    const auto isBeyondExactFloats = [](Vector2DTemplate<float> p) {
+    const Vector2f first = corners[0].position;
+    const Vector2f last = corners[3].position;  // the opposite corner
+    const auto isBeyondExactFloats = [](Vector2f p) {
         return !(std::fabs(p.x) < 16777216.0f && std::fabs(p.y) < 16777216.0f);
     };
     if (!screen.isKnown || isBeyondExactFloats(first) || isBeyondExactFloats(last)) {
@@ -298,8 +298,8 @@ bool DrawingBatch::cutToScreen(const Polygon& polygon, Vector2DTemplate<float> o
     const int uStep = stepOf(corners[3].texturePosition[0] - corners[0].texturePosition[0], last.x - first.x);
     const int vStep = stepOf(corners[3].texturePosition[1] - corners[0].texturePosition[1], last.y - first.y);
     for (Polygon::Vertex& corner : corners) {
-        const Vector2DTemplate<float> cut(std::clamp(corner.position.x, screen.left, screen.right),
-                                          std::clamp(corner.position.y, screen.top, screen.bottom));
+        const Vector2f cut(std::clamp(corner.position.x, screen.left, screen.right),
+                           std::clamp(corner.position.y, screen.top, screen.bottom));
         if (texture != nullptr) {
             corner.texturePosition[0] += uStep * static_cast<int>(cut.x - corner.position.x);
             corner.texturePosition[1] += vStep * static_cast<int>(cut.y - corner.position.y);
@@ -315,13 +315,13 @@ bool DrawingBatch::cutToScreen(const Polygon& polygon, Vector2DTemplate<float> o
 void DrawingBatch::addQuad(const Polygon::Vertex (&corners)[4], const Texture* texture)
 {
     const TextureSize size = sizeOf(texture);
-    const Vector2DTemplate<float> asDrawn(0.0f, 0.0f);
+    const Vector2f asDrawn(0.0f, 0.0f);
     const Vertex quad[] = {vertexOf(corners[1], asDrawn, size), vertexOf(corners[3], asDrawn, size),
                            vertexOf(corners[2], asDrawn, size), vertexOf(corners[0], asDrawn, size)};
     vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
 }
 
-void DrawingBatch::addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture)
+void DrawingBatch::addStrip(Run& run, const Polygon& polygon, Vector2f offset, const Texture* texture)
 {
     const TextureSize size = sizeOf(texture);
     if (run.shape == Shape::JOINED_STRIP && run.vertexCount > 0) {
@@ -356,12 +356,11 @@ DrawingBatch::TextureSize DrawingBatch::sizeOf(const Texture* texture)
         : TextureSize{false, 0.0f, 0.0f};
 }
 
-DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset,
-                                            const TextureSize& size)
+DrawingBatch::Vertex DrawingBatch::vertexOf(const Polygon::Vertex& vertex, Vector2f offset, const TextureSize& size)
 {
     // The same float operations as the immediate path: the offset added to the position, the
     // texture position divided by the texture's size.
-    const Vector2DTemplate<float> position = vertex.position + offset;
+    const Vector2f position = vertex.position + offset;
     Vertex result{position.x,
                   position.y,
                   0.0f,

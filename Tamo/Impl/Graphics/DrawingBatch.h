@@ -47,7 +47,7 @@ public:
     // Appends the polygon, moved by `offset`, textured with `texture` when it is not null, and
     // draws what was added once it holds PART_VERTEX_COUNT vertices. The polygon has at least
     // three vertices.
-    void add(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
+    void add(const Polygon& polygon, Vector2f offset, const Texture* texture);
     // Draws what was added and empties the batch. Afterwards the GL state is the one that
     // immediate drawing leaves: client arrays off, texturing off and no texture bound,
     // blending and the texture environment as they were, the current colour that of the last
@@ -113,13 +113,13 @@ private:
     };
 
     static TextureSize sizeOf(const Texture* texture);
-    static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2DTemplate<float> offset, const TextureSize& size);
+    static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2f offset, const TextureSize& size);
     Run& runFor(const Texture* texture, bool isBlended, Shape shape);
     void alignQuadRun();
-    bool cutToScreen(const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture,
+    bool cutToScreen(const Polygon& polygon, Vector2f offset, const Texture* texture,
                      Polygon::Vertex (&corners)[4]) const;
     void addQuad(const Polygon::Vertex (&corners)[4], const Texture* texture);
-    void addStrip(Run& run, const Polygon& polygon, Vector2DTemplate<float> offset, const Texture* texture);
+    void addStrip(Run& run, const Polygon& polygon, Vector2f offset, const Texture* texture);
     void joinTo(Run& run, const Vertex& next);
     void drawPartWhenFull();
     void bindArrays() const;

@@ -178,6 +178,29 @@ TEST_P(FontLoadLine, IsSilencedByTamoQuiet)
 INSTANTIATE_TEST_SUITE_P(Text, FontLoadLine, testing::ValuesIn(BAD_FILES),
                          [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// Bitmap fonts whose "A" has a size but no pixels: FreeType hands over its bitmap without a
+// buffer. The glyph draws nothing, quietly, frame after frame, and keeps its advance.
+class GlyphWithoutPixels : public FontSeam, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GlyphWithoutPixels, DrawsNothingQuietlyAndKeepsItsAdvance)
+{
+    ASSERT_TRUE(loadQuietly(1, text::hostileFont(GetParam()), 8));
+    const rig::StderrCapture capture;
+    const int start = logSize();
+    for (int frame = 0; frame < 3; ++frame) {
+        graphics_->drawText(1, 0, 0, "A", Tamo::Color());
+    }
+    EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+    EXPECT_EQ(graphics_->measureText(1, "AA", 0).x, 8);
+    EXPECT_EQ(capture.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, GlyphWithoutPixels, testing::Values("null-bitmap.bdf", "no-bitmap.bdf"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             const std::string file = info.param;
+                             return file.substr(0, file.find('-')) + "Bitmap";
+                         });
+
 // The tests' fontconfig knows the two committed fonts alone.
 TEST_F(FontSeam, APatternLoadsFontconfigsMatchAndSaysWhichFileWhenItIsAnotherFamily)
 {

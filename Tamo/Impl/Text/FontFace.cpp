@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BITMAP_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -53,39 +54,72 @@ int nearestStrike(const FT_FaceRec_& face, int pixelHeight)
     return best;
 }
 
-const unsigned char* rowOf(const FT_Bitmap& bitmap, int y)
+// The bytes that a row of `width` pixels takes in `mode`; 0 for a mode whose pixels are not
+// coverage: LCD's subpixels, and any mode FreeType may add.
+std::size_t rowBytes(unsigned char mode, unsigned width)
 {
-    return bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+    switch (mode) {
+    case FT_PIXEL_MODE_MONO:
+        return (std::size_t{width} + 7) / 8;
+    case FT_PIXEL_MODE_GRAY2:
+        return (std::size_t{width} + 3) / 4;
+    case FT_PIXEL_MODE_GRAY4:
+        return (std::size_t{width} + 1) / 2;
+    case FT_PIXEL_MODE_GRAY:
+        return width;
+    case FT_PIXEL_MODE_BGRA:
+        return std::size_t{width} * 4;
+    default:
+        return 0;
+    }
 }
 
-std::uint8_t* rowOf(GlyphImage& image, int y)
+bool holdsItsRows(const FT_Bitmap& bitmap)
 {
-    return image.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+    const std::size_t bytes = rowBytes(bitmap.pixel_mode, bitmap.width);
+    const auto pitch = static_cast<std::size_t>(std::abs(static_cast<long long>(bitmap.pitch)));
+    return bytes != 0 && bitmap.buffer != nullptr && pitch >= bytes;
 }
 
-void copyGray(const FT_Bitmap& bitmap, GlyphImage& image)
+// `gray` is FT_Bitmap_Convert's: rows of one byte a pixel, from 0 to num_grays - 1, going down.
+void copyLevels(const FT_Bitmap& gray, GlyphImage& image)
 {
-    const int levels = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
-    for (int y = 0; y < image.height; ++y) {
-        const unsigned char* from = rowOf(bitmap, y);
-        std::uint8_t* to = rowOf(image, y);
-        for (int x = 0; x < image.width; ++x) {
-            to[x] = static_cast<std::uint8_t>(from[x] * 255 / levels);
+    const int levels = gray.num_grays > 1 ? gray.num_grays - 1 : 255;
+    image.width = static_cast<int>(gray.width);
+    image.height = static_cast<int>(gray.rows);
+    image.coverage.resize(std::size_t{gray.width} * gray.rows);
+    std::uint8_t* to = image.coverage.data();
+    for (unsigned y = 0; y < gray.rows; ++y) {
+        const unsigned char* from = gray.buffer + static_cast<std::ptrdiff_t>(y) * gray.pitch;
+        for (unsigned x = 0; x < gray.width; ++x) {
+            *to++ = static_cast<std::uint8_t>(from[x] * 255 / levels);
         }
     }
 }
 
-void copyMono(const FT_Bitmap& bitmap, GlyphImage& image)
-{
-    for (int y = 0; y < image.height; ++y) {
-        const unsigned char* from = rowOf(bitmap, y);
-        std::uint8_t* to = rowOf(image, y);
-        for (int x = 0; x < image.width; ++x) {
-            to[x] = ((from[x / 8] >> (7 - x % 8)) & 1) != 0 ? 255 : 0;
-        }
-    }
 }
 
+// FreeType's own conversion reads every mode and either flow; what it cannot check, that the
+// buffer holds the rows, is checked first.
+bool copyCoverage(FT_LibraryRec_* library, const FT_Bitmap& bitmap, GlyphImage& image)
+{
+    image.width = 0;
+    image.height = 0;
+    image.coverage.clear();
+    if (bitmap.width == 0 || bitmap.rows == 0) {
+        return true;
+    }
+    if (!holdsItsRows(bitmap)) {
+        return false;
+    }
+    FT_Bitmap gray;
+    FT_Bitmap_Init(&gray);
+    const bool isConverted = FT_Bitmap_Convert(library, &bitmap, &gray, 1) == 0;
+    if (isConverted) {
+        copyLevels(gray, image);
+    }
+    FT_Bitmap_Done(library, &gray);
+    return isConverted;
 }
 
 std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, std::vector<std::uint8_t> bytes, int index,
@@ -164,21 +198,11 @@ bool FontFace::render(unsigned glyphIndex, GlyphImage& image) const
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
         return false;
     }
-    const FT_Bitmap& bitmap = slot->bitmap;
-    const bool isGray = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
-    if (!isGray && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
-        return false;  // colour bitmaps: an alpha atlas cannot hold them
+    if (!copyCoverage(slot->library, slot->bitmap, image)) {
+        return false;
     }
-    image.width = static_cast<int>(bitmap.width);
-    image.height = static_cast<int>(bitmap.rows);
     image.left = slot->bitmap_left;
     image.top = slot->bitmap_top;
-    image.coverage.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-    if (isGray) {
-        copyGray(bitmap, image);
-    } else {
-        copyMono(bitmap, image);
-    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_Bitmap_;
 struct hb_font_t;
 
 namespace Tamo {
@@ -22,6 +23,12 @@ struct GlyphImage {
     int top = 0;
     std::vector<std::uint8_t> coverage;
 };
+
+// The pixels of a bitmap that FreeType made, in any of its pixel modes and flows, as coverage
+// from 0 to 255 in `image` (its width, height and coverage); false when the bitmap does not
+// hold its rows (no buffer, or a pitch shorter than a row) or its pixels are not coverage
+// (LCD subpixels). An empty bitmap is 0 x 0 and true.
+bool copyCoverage(FT_LibraryRec_* library, const FT_Bitmap_& bitmap, GlyphImage& image);
 
 // One face of a font file at one pixel size: FreeType's face, which rasterises, and
 // HarfBuzz's font over it, which shapes. The file's bytes are kept in memory, so that nothing

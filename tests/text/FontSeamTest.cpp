@@ -1,11 +1,13 @@
 // Fonts against the recording fakes of SDL and GL, with the real FreeType, HarfBuzz,
 // fontconfig and ICU: the refusals and their reports, the load lines, and what drawing text
 // leaves in GL.
+#include "MadeFonts.h"
 #include "TestFonts.h"
 
 #include "graphics/SeamFixture.h"
 #include "rig/Environment.h"
 #include "rig/Files.h"
+#include "rig/PeakMemory.h"
 #include "rig/Reports.h"
 
 #include <GL/gl.h>
@@ -200,6 +202,43 @@ INSTANTIATE_TEST_SUITE_P(Text, GlyphWithoutPixels, testing::Values("null-bitmap.
                              const std::string file = info.param;
                              return file.substr(0, file.find('-')) + "Bitmap";
                          });
+
+// One square glyph of a font of 1,000 units to the em, at 512 pixels: 15,360 pixels across
+// at 30,000 units, 236 MB of coverage that no page of 1,024 pixels could hold.
+class LargeGlyph : public FontSeam {
+protected:
+    void loadSquare(int side)
+    {
+        const std::string file = directory_.path("square.ttf");
+        rig::writeFile(file, text::squareTrueType(1000, side));
+        ASSERT_TRUE(loadQuietly(1, file, 512));
+    }
+
+    int quadsOfA()
+    {
+        const int start = logSize();
+        graphics_->drawText(1, 0, 0, "A", Tamo::Color());
+        return static_cast<int>(callsSince(start, "glBegin(").size());
+    }
+
+    rig::TemporaryDirectory directory_;
+};
+
+TEST_F(LargeGlyph, IsRefusedBeforeItIsRenderedAndKeepsItsAdvance)
+{
+    loadSquare(30000);
+    const long long growth = rig::peakMemoryGrowth([this] { quadsOfA(); });
+    ASSERT_GE(growth, 0) << "not measured";
+    EXPECT_LT(growth, (rig::IS_SANITIZED ? 48 : 8) * rig::MIB);
+    EXPECT_EQ(quadsOfA(), 0);
+    EXPECT_EQ(graphics_->measureText(1, "A", 0).x, 15360);
+}
+
+TEST_F(LargeGlyph, AsLargeAsAPageIsDrawn)
+{
+    loadSquare(1000 * Tamo::GlyphAtlas::PAGE_SIDE / 512);
+    EXPECT_EQ(quadsOfA(), 1);
+}
 
 // The tests' fontconfig knows the two committed fonts alone.
 TEST_F(FontSeam, APatternLoadsFontconfigsMatchAndSaysWhichFileWhenItIsAnotherFamily)

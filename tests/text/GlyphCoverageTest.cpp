@@ -27,8 +27,9 @@ struct BitmapCase {
 void PrintTo(const BitmapCase& c, std::ostream* out) { *out << c.name; }
 
 const BitmapCase BITMAPS[] = {
-    {"Mono", FT_PIXEL_MODE_MONO, 10, 2, 2, {0xA0, 0x40, 0xFF, 0xC0}, true,
-     {255, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}},
+    {"Mono", FT_PIXEL_MODE_MONO, 10, 2, 2, {0xA0, 0x40, 0xFF, 0xC0}, true, {255, 0,   255, 0,   0,   0,   0,
+                                                                            0,   0,   255, 255, 255, 255, 255,
+                                                                            255, 255, 255, 255, 255, 255}},
     {"Gray2", FT_PIXEL_MODE_GRAY2, 3, 1, 1, {0xE4}, true, {255, 170, 85}},
     {"Gray4", FT_PIXEL_MODE_GRAY4, 3, 1, 2, {0xF8, 0x10}, true, {255, 136, 17}},
     {"GrayWithPaddedRows", FT_PIXEL_MODE_GRAY, 2, 2, 4, {10, 20, 99, 99, 30, 40, 99, 99}, true, {10, 20, 30, 40}},

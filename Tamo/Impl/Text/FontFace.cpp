@@ -6,6 +6,7 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -189,12 +190,18 @@ bool FontFace::setSize(int pixelHeight, std::string& error)
 
 bool FontFace::hasGlyphFor(char32_t codePoint) const { return FT_Get_Char_Index(face_, codePoint) != 0; }
 
-bool FontFace::render(unsigned glyphIndex, GlyphImage& image) const
+// FreeType sizes an outline's bitmap as it loads the outline, so a glyph too large is refused
+// before rendering takes its size in memory.
+bool FontFace::render(unsigned glyphIndex, int sideMax, GlyphImage& image) const
 {
     if (FT_Load_Glyph(face_, glyphIndex, LOAD_FLAGS) != 0) {
         return false;
     }
     FT_GlyphSlot slot = face_->glyph;
+    const auto side = static_cast<unsigned>(std::max(sideMax, 0));
+    if (slot->bitmap.width > side || slot->bitmap.rows > side) {
+        return false;
+    }
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
         return false;
     }

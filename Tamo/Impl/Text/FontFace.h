@@ -56,8 +56,9 @@ public:
     int getPixelHeight() const { return pixelHeight_; }
     const std::string& getFamilyName() const { return familyName_; }
     // Renders the glyph with light hinting into `image`, whose storage is reused; false when
-    // the font cannot (an empty glyph renders as 0 x 0 and is true).
-    bool render(unsigned glyphIndex, GlyphImage& image) const;
+    // the font cannot, or when the glyph is wider or taller than `sideMax` pixels, which is
+    // judged before it is rendered (an empty glyph renders as 0 x 0 and is true).
+    bool render(unsigned glyphIndex, int sideMax, GlyphImage& image) const;
 
 private:
     FontFace() = default;

@@ -39,7 +39,7 @@ const AtlasGlyph& GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
 
 const AtlasGlyph& GlyphAtlas::add(const Key& key)
 {
-    if (!key.face->render(key.glyphIndex, image_) || image_.width > PAGE_SIDE || image_.height > PAGE_SIDE) {
+    if (!key.face->render(key.glyphIndex, PAGE_SIDE, image_)) {
         return glyphs_.emplace(key, AtlasGlyph{nullptr, -1, 0, 0, 0, 0, 0, 0}).first->second;
     }
     AtlasGlyph glyph{nullptr, -1, 0, 0, image_.width, image_.height, image_.left, image_.top};

@@ -73,10 +73,10 @@ Table squareGlyph(int side)
 {
     Table glyph;
     glyph.u16(1).u16(0).u16(0).u16(side).u16(side);  // one contour and its box
-    glyph.u16(3).u16(0);                              // its last point; no instructions
-    glyph.u16(0x0101).u16(0x0101);                    // four points on the curve, x and y as words
-    glyph.u16(0).u16(0).u16(side).u16(0);             // x, each from the last, clockwise
-    glyph.u16(0).u16(side).u16(0).u16(-side);         // y
+    glyph.u16(3).u16(0);                             // its last point; no instructions
+    glyph.u16(0x0101).u16(0x0101);                   // four points on the curve, x and y as words
+    glyph.u16(0).u16(0).u16(side).u16(0);            // x, each from the last, clockwise
+    glyph.u16(0).u16(side).u16(0).u16(-side);        // y
     return glyph;
 }
 
@@ -115,12 +115,10 @@ std::string oneStrikeBdf(int pixelSize, int ascent, const std::vector<std::strin
     const int width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
     const std::string box = std::to_string(width) + " " + std::to_string(rows.size()) + " 0 0\n";
     std::string bdf = "STARTFONT 2.1\nFONT -tamo-strike-medium-r-normal--" + size + "-" + size
-                      + "0-75-75-c-0-iso10646-1\nSIZE " + size + " 75 75\nFONTBOUNDINGBOX " + box
-                      + "STARTPROPERTIES 3\nPIXEL_SIZE " + size + "\nFONT_ASCENT " + std::to_string(ascent)
-                      + "\nFONT_DESCENT " + std::to_string(pixelSize - ascent)
-                      + "\nENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH "
-                      + std::to_string(advance * 1000 / pixelSize) + " 0\nDWIDTH " + std::to_string(advance)
-                      + " 0\nBBX " + box + "BITMAP\n";
+        + "0-75-75-c-0-iso10646-1\nSIZE " + size + " 75 75\nFONTBOUNDINGBOX " + box + "STARTPROPERTIES 3\nPIXEL_SIZE "
+        + size + "\nFONT_ASCENT " + std::to_string(ascent) + "\nFONT_DESCENT " + std::to_string(pixelSize - ascent)
+        + "\nENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH " + std::to_string(advance * 1000 / pixelSize)
+        + " 0\nDWIDTH " + std::to_string(advance) + " 0\nBBX " + box + "BITMAP\n";
     constexpr char HEX[] = "0123456789ABCDEF";
     for (const std::string& row : rows) {
         for (std::size_t x = 0; x < row.size(); x += 8) {

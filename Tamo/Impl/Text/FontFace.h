@@ -40,7 +40,8 @@ public:
     static constexpr std::size_t FILE_SIZE_MAX = 64u << 20;
 
     // The face `index` of a font file's bytes at `pixelHeight` pixels to the em, or null with
-    // `error` saying why. A bitmap font takes its strike nearest that height.
+    // `error` saying why. A font of bitmaps alone takes its strike nearest that height, scaled
+    // to it, in drawing as in measuring.
     static std::unique_ptr<FontFace> load(FT_LibraryRec_* library, std::vector<std::uint8_t> bytes, int index,
                                           int pixelHeight, std::string& error);
     ~FontFace();
@@ -63,6 +64,10 @@ public:
 private:
     FontFace() = default;
     bool setSize(int pixelHeight, std::string& error);
+    void scaleShapingToStrike();
+    bool isStrikeScaled() const { return strikeHeight_ > 0 && strikeHeight_ != pixelHeight_; }
+    // A length in the strike's pixels (or any unit of them, as 26.6) at the height asked.
+    std::int64_t onScreen(std::int64_t strikeLength) const;
 
     std::vector<std::uint8_t> bytes_;
     FT_FaceRec_* face_ = nullptr;
@@ -70,6 +75,8 @@ private:
     int ascender_ = 0;
     int lineHeight_ = 0;
     int pixelHeight_ = 0;
+    // The em of a bitmap font's strike in pixels; 0 for outlines.
+    int strikeHeight_ = 0;
     std::string familyName_;
 };
 

@@ -52,7 +52,7 @@ void drawHeld(Session& s, const Tamo::TextLayout& layout)
 {
     Tamo::Polygon quad;
     for (const Tamo::PlacedGlyph& glyph : layout.glyphs) {
-        const Tamo::AtlasGlyph* placed = glyph.face != nullptr ? s.atlas.find(*glyph.face, glyph.glyph) : nullptr;
+        const Tamo::AtlasGlyph* placed = glyph.face != nullptr ? &s.atlas.find(*glyph.face, glyph.glyph) : nullptr;
         if (placed == nullptr || placed->page == nullptr) {
             continue;
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # check-runner.sh: run-target.sh judges a fuzz run by what the target printed as well as by
-# its exit status. Stand-in targets end the ways a real one does; only the clean one passes.
+# its exit status, when it fuzzes and when it replays one input. Stand-in targets end the ways
+# a real one does; only the clean one passes.
 set -euo pipefail
 
 runner=$(cd "$(dirname "$0")" && pwd)/run-target.sh
@@ -24,15 +25,19 @@ stand_in failed-check 'exit 1'
 
 status=0
 for target in clean crashed-thread-exit-0 undefined-behaviour-exit-0 killed-by-signal failed-check; do
-  verdict=passed
-  "$runner" "$work/$target" "$work/seeds" 1 "$work/artifacts" >"$work/$target.log" 2>&1 || verdict=failed
   expected=failed
   [ "$target" != clean ] || expected=passed
-  if [ "$verdict" != "$expected" ]; then
-    echo "a run of the target that ends $target $verdict, expected: $expected"
-    cat "$work/$target.log"
-    status=1
-  fi
+  for form in fuzzing replaying; do
+    arguments=("$work/$target" "$work/seeds" 1 "$work/artifacts")
+    [ $form = fuzzing ] || arguments=(--replay "$work/$target" "$work/seeds/one")
+    verdict=passed
+    "$runner" "${arguments[@]}" >"$work/$target.log" 2>&1 || verdict=failed
+    if [ "$verdict" != "$expected" ]; then
+      echo "$form, a run of the target that ends $target $verdict, expected: $expected"
+      cat "$work/$target.log"
+      status=1
+    fi
+  done
 done
-[ $status -ne 0 ] || echo "run-target.sh passes the clean run and fails every crash, reported or not"
+[ $status -ne 0 ] || echo "run-target.sh passes the clean run and fails every crash, reported or not, fuzzing or replaying"
 exit $status

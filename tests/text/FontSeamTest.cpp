@@ -1,6 +1,7 @@
 // Fonts against the recording fakes of SDL and GL, with the real FreeType, HarfBuzz,
 // fontconfig and ICU: the refusals and their reports, the load lines, and what drawing text
 // leaves in GL.
+#include "MadeFonts.h"
 #include "TestFonts.h"
 
 #include "graphics/SeamFixture.h"
@@ -223,6 +224,66 @@ TEST_F(FontSeam, ALongNameThatIsNoPatternSaysWhyItIsNoFile)
     EXPECT_EQ(capture.text(),
               rig::loadLineHead("font", name)
                   + "no such file (File name too long), and not a font pattern that fontconfig reads\n");
+}
+
+// Bitmap fonts whose "A" has a size but no pixels: FreeType hands over its bitmap without a
+// buffer. The glyph draws nothing, quietly, frame after frame, and keeps its advance.
+class GlyphWithoutPixels : public FontSeam, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GlyphWithoutPixels, DrawsNothingQuietlyAndKeepsItsAdvance)
+{
+    ASSERT_TRUE(loadQuietly(1, text::hostileFont(GetParam()), 8));
+    const rig::StderrCapture capture;
+    const int start = logSize();
+    for (int frame = 0; frame < 3; ++frame) {
+        graphics_->drawText(1, 0, 0, "A", Tamo::Color());
+    }
+    EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+    EXPECT_EQ(graphics_->measureText(1, "AA", 0).x, 8);
+    EXPECT_EQ(capture.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, GlyphWithoutPixels, testing::Values("null-bitmap.bdf", "no-bitmap.bdf"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             const std::string file = info.param;
+                             return file.substr(0, file.find('-')) + "Bitmap";
+                         });
+
+// One square glyph of a font of 1,000 units to the em, at 512 pixels: 15,360 pixels across
+// at 30,000 units, 236 MB of coverage that no page of 1,024 pixels could hold.
+class LargeGlyph : public FontSeam {
+protected:
+    void loadSquare(int side)
+    {
+        const std::string file = directory_.path("square.ttf");
+        rig::writeFile(file, text::squareTrueType(1000, side));
+        ASSERT_TRUE(loadQuietly(1, file, 512));
+    }
+
+    int quadsOfA()
+    {
+        const int start = logSize();
+        graphics_->drawText(1, 0, 0, "A", Tamo::Color());
+        return static_cast<int>(callsSince(start, "glBegin(").size());
+    }
+
+    rig::TemporaryDirectory directory_;
+};
+
+TEST_F(LargeGlyph, IsRefusedBeforeItIsRenderedAndKeepsItsAdvance)
+{
+    loadSquare(30000);
+    const long long growth = rig::peakMemoryGrowth([this] { quadsOfA(); });
+    ASSERT_GE(growth, 0) << "not measured";
+    EXPECT_LT(growth, (rig::IS_SANITIZED ? 48 : 8) * rig::MIB);
+    EXPECT_EQ(quadsOfA(), 0);
+    EXPECT_EQ(graphics_->measureText(1, "A", 0).x, 15360);
+}
+
+TEST_F(LargeGlyph, AsLargeAsAPageIsDrawn)
+{
+    loadSquare(1000 * Tamo::GlyphAtlas::PAGE_SIDE / 512);
+    EXPECT_EQ(quadsOfA(), 1);
 }
 
 // The tests' fontconfig knows the two committed fonts alone.

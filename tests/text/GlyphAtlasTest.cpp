@@ -48,7 +48,7 @@ protected:
     {
         while (nextGlyph_ < GLYPHS_TRIED_MAX) {
             const unsigned index = nextGlyph_++;
-            const AtlasGlyph* glyph = atlas_.find(face(GOTHIC), index);
+            const AtlasGlyph* glyph = &atlas_.find(face(GOTHIC), index);
             if (glyph != nullptr && glyph->page != nullptr) {
                 lastAdded_ = index;
                 return glyph;
@@ -131,7 +131,7 @@ TEST_P(GlyphAtlasEviction, EmptiesThePageUsedLeastRecentlyAndFillsItFromTheTop)
     const auto least = static_cast<std::size_t>(GetParam().leastUsed);
     std::vector<std::string> kept;
     for (std::size_t page = 0; page < glyphOn_.size(); ++page) {
-        kept.push_back(page == least ? "" : placeOf(*atlas_.find(face(GOTHIC), glyphOn_[page])));
+        kept.push_back(page == least ? "" : placeOf(atlas_.find(face(GOTHIC), glyphOn_[page])));
     }
     const std::uint64_t generation = atlas_.getGeneration();
     const AtlasGlyph* glyph = addUntilAPageIsEmptied();
@@ -144,7 +144,7 @@ TEST_P(GlyphAtlasEviction, EmptiesThePageUsedLeastRecentlyAndFillsItFromTheTop)
     EXPECT_EQ(atlas_.getPageCount(), PAGES);
     for (std::size_t page = 0; page < glyphOn_.size(); ++page) {
         if (page != least) {
-            EXPECT_EQ(placeOf(*atlas_.find(face(GOTHIC), glyphOn_[page])), kept[page]) << "the glyph of page " << page;
+            EXPECT_EQ(placeOf(atlas_.find(face(GOTHIC), glyphOn_[page])), kept[page]) << "the glyph of page " << page;
         }
     }
 }
@@ -161,7 +161,7 @@ TEST_F(GlyphAtlasTest, AGlyphFoundAgainKeepsItsPlaceAndTheGeneration)
     const std::uint64_t generation = atlas_.getGeneration();
     addGlyph();
     atlas_.touch(1u);
-    EXPECT_EQ(atlas_.find(face(GOTHIC), index), glyph);
+    EXPECT_EQ(&atlas_.find(face(GOTHIC), index), glyph);
     EXPECT_EQ(placeOf(*glyph), place);
     EXPECT_EQ(atlas_.getGeneration(), generation);
 }
@@ -172,7 +172,7 @@ TEST_F(GlyphAtlasTest, AGlyphWithoutPixelsHasNoPage)
     Tamo::TextLayout layout;
     shaper_.layOut(font(SANS), " ", 0, layout);
     ASSERT_EQ(layout.glyphs.size(), 1u);
-    const AtlasGlyph* space = atlas_.find(face(SANS), layout.glyphs[0].glyph);
+    const AtlasGlyph* space = &atlas_.find(face(SANS), layout.glyphs[0].glyph);
     ASSERT_NE(space, nullptr);
     EXPECT_EQ(space->page, nullptr);
     EXPECT_EQ(atlas_.getPageCount(), 0);
@@ -184,14 +184,14 @@ TEST_F(GlyphAtlasTest, AForgottenFacesGlyphsGoAndTheOthersStay)
     const AtlasGlyph* forgotten = addGlyph();
     ASSERT_NE(forgotten, nullptr);
     const std::string forgottenPlace = placeOf(*forgotten);
-    const AtlasGlyph* other = atlas_.find(face(SANS), 36);
+    const AtlasGlyph* other = &atlas_.find(face(SANS), 36);
     ASSERT_TRUE(other != nullptr && other->page != nullptr);
     const std::string otherPlace = placeOf(*other);
     const std::uint64_t generation = atlas_.getGeneration();
     atlas_.forget(face(GOTHIC));
     EXPECT_NE(atlas_.getGeneration(), generation);
-    EXPECT_EQ(placeOf(*atlas_.find(face(SANS), 36)), otherPlace);
-    EXPECT_NE(placeOf(*atlas_.find(face(GOTHIC), lastAdded_)), forgottenPlace);
+    EXPECT_EQ(placeOf(atlas_.find(face(SANS), 36)), otherPlace);
+    EXPECT_NE(placeOf(atlas_.find(face(GOTHIC), lastAdded_)), forgottenPlace);
 }
 
 TEST_F(GlyphAtlasTest, DeletingTheTexturesLeavesNoPageAndChangesTheGeneration)
@@ -201,7 +201,7 @@ TEST_F(GlyphAtlasTest, DeletingTheTexturesLeavesNoPageAndChangesTheGeneration)
     atlas_.deleteGLTextures();
     EXPECT_EQ(atlas_.getPageCount(), 0);
     EXPECT_NE(atlas_.getGeneration(), generation);
-    const AtlasGlyph* glyph = atlas_.find(face(GOTHIC), lastAdded_);
+    const AtlasGlyph* glyph = &atlas_.find(face(GOTHIC), lastAdded_);
     ASSERT_NE(glyph, nullptr);
     EXPECT_EQ(placeOf(*glyph), "page 0 at (0, 0)");
 }

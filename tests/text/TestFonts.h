@@ -21,6 +21,12 @@ inline const std::string& japaneseFont()
     return path;
 }
 
+// Fonts made to break a loader or a renderer, by name; fontconfig is set to pass them over.
+inline std::string hostileFont(const std::string& name)
+{
+    return std::string(TAMO_TEST_SOURCE_DIR) + "/text/data/hostile/" + name;
+}
+
 }
 
 #endif

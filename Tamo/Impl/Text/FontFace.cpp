@@ -2,9 +2,12 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BITMAP_H
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -38,7 +41,7 @@ std::string textOf(FT_Error error)
     return "FreeType error " + std::to_string(error);
 }
 
-int wholePixels(FT_Pos value) { return static_cast<int>(value / 64); }
+int wholePixels(std::int64_t value) { return static_cast<int>(value / 64); }
 
 // The strike whose height is nearest `pixelHeight`, for fonts of bitmaps alone.
 int nearestStrike(const FT_FaceRec_& face, int pixelHeight)
@@ -53,39 +56,105 @@ int nearestStrike(const FT_FaceRec_& face, int pixelHeight)
     return best;
 }
 
-const unsigned char* rowOf(const FT_Bitmap& bitmap, int y)
+// The bytes that a row of `width` pixels takes in `mode`; 0 for a mode whose pixels are not
+// coverage: LCD's subpixels, and any mode FreeType may add.
+std::uint64_t rowBytes(unsigned char mode, unsigned width)
 {
-    return bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+    switch (mode) {
+    case FT_PIXEL_MODE_MONO:
+        return (std::uint64_t{width} + 7) / 8;
+    case FT_PIXEL_MODE_GRAY2:
+        return (std::uint64_t{width} + 3) / 4;
+    case FT_PIXEL_MODE_GRAY4:
+        return (std::uint64_t{width} + 1) / 2;
+    case FT_PIXEL_MODE_GRAY:
+        return width;
+    case FT_PIXEL_MODE_BGRA:
+        return std::uint64_t{width} * 4;
+    default:
+        return 0;
+    }
 }
 
-std::uint8_t* rowOf(GlyphImage& image, int y)
+bool holdsItsRows(const FT_Bitmap& bitmap)
 {
-    return image.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+    const std::uint64_t bytes = rowBytes(bitmap.pixel_mode, bitmap.width);
+    const auto pitch = static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(bitmap.pitch)));
+    return bytes != 0 && bitmap.buffer != nullptr && pitch >= bytes;
 }
 
-void copyGray(const FT_Bitmap& bitmap, GlyphImage& image)
+// `gray` is FT_Bitmap_Convert's: rows of one byte a pixel, from 0 to num_grays - 1, going down.
+void copyLevels(const FT_Bitmap& gray, GlyphImage& image)
 {
-    const int levels = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
-    for (int y = 0; y < image.height; ++y) {
-        const unsigned char* from = rowOf(bitmap, y);
-        std::uint8_t* to = rowOf(image, y);
-        for (int x = 0; x < image.width; ++x) {
-            to[x] = static_cast<std::uint8_t>(from[x] * 255 / levels);
+    const int levels = gray.num_grays > 1 ? gray.num_grays - 1 : 255;
+    image.width = static_cast<int>(gray.width);
+    image.height = static_cast<int>(gray.rows);
+    image.coverage.resize(std::size_t{gray.width} * gray.rows);
+    std::uint8_t* to = image.coverage.data();
+    for (unsigned y = 0; y < gray.rows; ++y) {
+        const unsigned char* from = gray.buffer + static_cast<std::ptrdiff_t>(y) * gray.pitch;
+        for (unsigned x = 0; x < gray.width; ++x) {
+            *to++ = static_cast<std::uint8_t>(from[x] * 255 / levels);
         }
     }
 }
 
-void copyMono(const FT_Bitmap& bitmap, GlyphImage& image)
+// One line of `count` values `fromStep` apart, resampled to `toCount` values `toStep` apart,
+// each the mean of the values it covers: a whole factor keeps every level as it was. Lengths
+// are in units of 1 / (count * toCount) of the line, where value j spans toCount of them.
+void resample(const std::uint8_t* from, int count, int fromStep, std::uint8_t* to, int toCount, int toStep)
 {
-    for (int y = 0; y < image.height; ++y) {
-        const unsigned char* from = rowOf(bitmap, y);
-        std::uint8_t* to = rowOf(image, y);
-        for (int x = 0; x < image.width; ++x) {
-            to[x] = ((from[x / 8] >> (7 - x % 8)) & 1) != 0 ? 255 : 0;
+    for (int i = 0; i < toCount; ++i) {
+        const std::int64_t start = std::int64_t{i} * count;
+        const std::int64_t end = start + count;
+        std::int64_t sum = 0;
+        for (std::int64_t j = start / toCount; j * toCount < end; ++j) {
+            const std::int64_t overlap = std::min(end, (j + 1) * toCount) - std::max(start, j * toCount);
+            sum += overlap * from[j * fromStep];
         }
+        to[std::int64_t{i} * toStep] = static_cast<std::uint8_t>((sum + count / 2) / count);
     }
 }
 
+// Across each row first, then down each column.
+void scaleCoverage(GlyphImage& image, int width, int height)
+{
+    std::vector<std::uint8_t> across(static_cast<std::size_t>(width) * static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        resample(image.coverage.data() + static_cast<std::ptrdiff_t>(y) * image.width, image.width, 1,
+                 across.data() + static_cast<std::ptrdiff_t>(y) * width, width, 1);
+    }
+    image.coverage.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int x = 0; x < width; ++x) {
+        resample(across.data() + x, image.height, width, image.coverage.data() + x, height, width);
+    }
+    image.width = width;
+    image.height = height;
+}
+
+}
+
+// FreeType's own conversion reads every mode and either flow; what it cannot check, that the
+// buffer holds the rows, is checked first.
+bool copyCoverage(FT_LibraryRec_* library, const FT_Bitmap& bitmap, GlyphImage& image)
+{
+    image.width = 0;
+    image.height = 0;
+    image.coverage.clear();
+    if (bitmap.width == 0 || bitmap.rows == 0) {
+        return true;
+    }
+    if (!holdsItsRows(bitmap)) {
+        return false;
+    }
+    FT_Bitmap gray;
+    FT_Bitmap_Init(&gray);
+    const bool isConverted = FT_Bitmap_Convert(library, &bitmap, &gray, 1) == 0;
+    if (isConverted) {
+        copyLevels(gray, image);
+    }
+    FT_Bitmap_Done(library, &gray);
+    return isConverted;
 }
 
 std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, FontBytes bytes, int index, int pixelHeight,
@@ -115,6 +184,9 @@ std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, FontBytes byte
         const FT_Size_Metrics& metrics = font->face_->size->metrics;
         hb_font_set_scale(font->shapingFont_, metrics.x_ppem * 64, metrics.y_ppem * 64);
     }
+    if (font->isStrikeScaled()) {
+        font->scaleShapingToStrike();
+    }
     font->familyName_ = font->face_->family_name != nullptr ? font->face_->family_name : "";
     return font;
 }
@@ -127,6 +199,26 @@ FontFace::~FontFace()
     if (face_ != nullptr) {
         FT_Done_Face(face_);
     }
+}
+
+// HarfBuzz scales what a sub-font's parent gives by the ratio of their scales: the strike's
+// advances come out at the height asked.
+void FontFace::scaleShapingToStrike()
+{
+    const FT_Size_Metrics& metrics = face_->size->metrics;
+    hb_font_t* scaled = hb_font_create_sub_font(shapingFont_);
+    hb_font_set_scale(scaled, static_cast<int>(onScreen(std::int64_t{metrics.x_ppem} * 64)),
+                      static_cast<int>(onScreen(std::int64_t{metrics.y_ppem} * 64)));
+    hb_font_destroy(shapingFont_);
+    shapingFont_ = scaled;
+}
+
+std::int64_t FontFace::onScreen(std::int64_t strikeLength) const
+{
+    if (!isStrikeScaled()) {
+        return strikeLength;
+    }
+    return std::llround(static_cast<double>(strikeLength) * pixelHeight_ / strikeHeight_);
 }
 
 bool FontFace::setSize(int pixelHeight, std::string& error)
@@ -144,40 +236,43 @@ bool FontFace::setSize(int pixelHeight, std::string& error)
     }
     // FreeType rounds a scaled face's metrics to whole pixels already (26.6 units).
     const FT_Size_Metrics& metrics = face_->size->metrics;
-    ascender_ = wholePixels(metrics.ascender);
-    lineHeight_ = wholePixels(metrics.height);
+    pixelHeight_ = pixelHeight;
+    strikeHeight_ = isScalable ? 0 : metrics.y_ppem;
+    ascender_ = wholePixels(onScreen(metrics.ascender));
+    lineHeight_ = wholePixels(onScreen(metrics.height));
     if (lineHeight_ <= 0) {
-        lineHeight_ = wholePixels(metrics.ascender - metrics.descender);
+        lineHeight_ = wholePixels(onScreen(metrics.ascender - metrics.descender));
     }
-    pixelHeight_ = isScalable ? pixelHeight : metrics.y_ppem;
     return true;
 }
 
 bool FontFace::hasGlyphFor(char32_t codePoint) const { return FT_Get_Char_Index(face_, codePoint) != 0; }
 
-bool FontFace::render(unsigned glyphIndex, GlyphImage& image) const
+// FreeType sizes an outline's bitmap as it loads the outline, so a glyph too large is refused
+// before rendering takes its size in memory; a strike's is judged at the size it is drawn.
+bool FontFace::render(unsigned glyphIndex, int sideMax, GlyphImage& image) const
 {
     if (FT_Load_Glyph(face_, glyphIndex, LOAD_FLAGS) != 0) {
         return false;
     }
     FT_GlyphSlot slot = face_->glyph;
+    const std::int64_t width = onScreen(slot->bitmap.width);
+    const std::int64_t height = onScreen(slot->bitmap.rows);
+    if (width > sideMax || height > sideMax) {
+        return false;
+    }
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
         return false;
     }
-    const FT_Bitmap& bitmap = slot->bitmap;
-    const bool isGray = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
-    if (!isGray && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
-        return false;  // colour bitmaps: an alpha atlas cannot hold them
+    if (!copyCoverage(slot->library, slot->bitmap, image)) {
+        return false;
     }
-    image.width = static_cast<int>(bitmap.width);
-    image.height = static_cast<int>(bitmap.rows);
-    image.left = slot->bitmap_left;
-    image.top = slot->bitmap_top;
-    image.coverage.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-    if (isGray) {
-        copyGray(bitmap, image);
-    } else {
-        copyMono(bitmap, image);
+    image.left = static_cast<int>(onScreen(slot->bitmap_left));
+    image.top = static_cast<int>(onScreen(slot->bitmap_top));
+    if (isStrikeScaled() && image.width > 0 && image.height > 0) {
+        // A pixel of the strike stays at least one pixel.
+        scaleCoverage(image, static_cast<int>(std::max<std::int64_t>(width, 1)),
+                      static_cast<int>(std::max<std::int64_t>(height, 1)));
     }
     return true;
 }

@@ -11,6 +11,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_Bitmap_;
 struct hb_font_t;
 
 namespace Tamo {
@@ -25,6 +26,12 @@ struct GlyphImage {
     std::vector<std::uint8_t> coverage;
 };
 
+// The pixels of a bitmap that FreeType made, in any of its pixel modes and flows, as coverage
+// from 0 to 255 in `image` (its width, height and coverage); false when the bitmap does not
+// hold its rows (no buffer, or a pitch shorter than a row) or its pixels are not coverage
+// (LCD subpixels). An empty bitmap is 0 x 0 and true.
+bool copyCoverage(FT_LibraryRec_* library, const FT_Bitmap_& bitmap, GlyphImage& image);
+
 // One face of a font file at one pixel size: FreeType's face, which rasterises, and
 // HarfBuzz's font over it, which shapes. The file's bytes are held in memory, shared with the
 // other faces of the file, so that nothing is read from disk again.
@@ -35,7 +42,8 @@ public:
     static constexpr std::size_t FILE_SIZE_MAX = 64u << 20;
 
     // The face `index` of a font file's bytes at `pixelHeight` pixels to the em, or null with
-    // `error` saying why. A bitmap font takes its strike nearest that height.
+    // `error` saying why. A font of bitmaps alone takes its strike nearest that height, scaled
+    // to it, in drawing as in measuring.
     static std::unique_ptr<FontFace> load(FT_LibraryRec_* library, FontBytes bytes, int index, int pixelHeight,
                                           std::string& error);
     ~FontFace();
@@ -51,12 +59,17 @@ public:
     int getPixelHeight() const { return pixelHeight_; }
     const std::string& getFamilyName() const { return familyName_; }
     // Renders the glyph with light hinting into `image`, whose storage is reused; false when
-    // the font cannot (an empty glyph renders as 0 x 0 and is true).
-    bool render(unsigned glyphIndex, GlyphImage& image) const;
+    // the font cannot, or when the glyph is wider or taller than `sideMax` pixels, which is
+    // judged before it is rendered (an empty glyph renders as 0 x 0 and is true).
+    bool render(unsigned glyphIndex, int sideMax, GlyphImage& image) const;
 
 private:
     FontFace() = default;
     bool setSize(int pixelHeight, std::string& error);
+    void scaleShapingToStrike();
+    bool isStrikeScaled() const { return strikeHeight_ > 0 && strikeHeight_ != pixelHeight_; }
+    // A length in the strike's pixels (or any unit of them, as 26.6) at the height asked.
+    std::int64_t onScreen(std::int64_t strikeLength) const;
 
     FontBytes bytes_;
     FT_FaceRec_* face_ = nullptr;
@@ -64,6 +77,8 @@ private:
     int ascender_ = 0;
     int lineHeight_ = 0;
     int pixelHeight_ = 0;
+    // The em of a bitmap font's strike in pixels; 0 for outlines.
+    int strikeHeight_ = 0;
     std::string familyName_;
 };
 

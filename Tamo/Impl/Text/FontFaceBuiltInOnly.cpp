@@ -14,6 +14,6 @@ FontFace::~FontFace() = default;
 
 bool FontFace::hasGlyphFor(char32_t) const { return false; }
 
-bool FontFace::render(unsigned, GlyphImage&) const { return false; }
+bool FontFace::render(unsigned, int, GlyphImage&) const { return false; }
 
 }

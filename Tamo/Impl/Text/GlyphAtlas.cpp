@@ -23,7 +23,7 @@ GlyphAtlas::GlyphAtlas(std::function<void(const Texture&)> beforeEmptying) : bef
 {
 }
 
-const AtlasGlyph* GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
+const AtlasGlyph& GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
 {
     ++uses_;
     const Key key{&face, glyphIndex};
@@ -34,13 +34,13 @@ const AtlasGlyph* GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
     if (found->second.page != nullptr) {
         pages_[static_cast<std::size_t>(found->second.pageIndex)]->lastUse = uses_;
     }
-    return &found->second;
+    return found->second;
 }
 
-const AtlasGlyph* GlyphAtlas::add(const Key& key)
+const AtlasGlyph& GlyphAtlas::add(const Key& key)
 {
-    if (!key.face->render(key.glyphIndex, image_) || image_.width > PAGE_SIDE || image_.height > PAGE_SIDE) {
-        return nullptr;
+    if (!key.face->render(key.glyphIndex, PAGE_SIDE, image_)) {
+        return glyphs_.emplace(key, AtlasGlyph{nullptr, -1, 0, 0, 0, 0, 0, 0}).first->second;
     }
     AtlasGlyph glyph{nullptr, -1, 0, 0, image_.width, image_.height, image_.left, image_.top};
     if (image_.width > 0 && image_.height > 0) {
@@ -53,7 +53,7 @@ const AtlasGlyph* GlyphAtlas::add(const Key& key)
         glyph.u = place.u;
         glyph.v = place.v;
     }
-    return &glyphs_.emplace(key, glyph).first->second;
+    return glyphs_.emplace(key, glyph).first->second;
 }
 
 // The pages in use first, a new page next, the page used least recently last.

@@ -34,9 +34,10 @@ public:
 
     explicit GlyphAtlas(std::function<void(const Texture&)> beforeEmptying);
 
-    // The glyph's place, rendered first when it has none; null when the face cannot render
-    // it or it is larger than a page. It stays valid while the generation stays the same.
-    const AtlasGlyph* find(const FontFace& face, unsigned glyphIndex);
+    // The glyph's place, rendered first when it has none. A glyph that the face cannot render,
+    // or larger than a page, has no page, as a space has none, and is not tried again until
+    // its face is forgotten. It stays valid while the generation stays the same.
+    const AtlasGlyph& find(const FontFace& face, unsigned glyphIndex);
     // Changes whenever a glyph's place may have gone: a page emptied, a face forgotten, the
     // texture objects deleted.
     std::uint64_t getGeneration() const { return generation_; }
@@ -74,7 +75,7 @@ private:
         int page, u, v;
     };
 
-    const AtlasGlyph* add(const Key& key);
+    const AtlasGlyph& add(const Key& key);
     bool placeIn(int page, int width, int height, Place& place);
     Place placeAnywhere(int width, int height);
     void empty(int page);

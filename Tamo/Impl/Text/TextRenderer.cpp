@@ -128,10 +128,10 @@ const AtlasGlyph* TextRenderer::placeGlyph(TextLayout& layout, std::size_t index
 {
     if (!isPlaced) {
         const PlacedGlyph& glyph = layout.glyphs[index];
-        const AtlasGlyph* found = glyphAtlas_.find(*glyph.face, glyph.glyph);
-        if (found != nullptr && found->page != nullptr) {
-            layout.atlasGlyphs[index] = found;
-            layout.atlasPages |= 1u << static_cast<unsigned>(found->pageIndex);
+        const AtlasGlyph& found = glyphAtlas_.find(*glyph.face, glyph.glyph);
+        if (found.page != nullptr) {
+            layout.atlasGlyphs[index] = &found;
+            layout.atlasPages |= 1u << static_cast<unsigned>(found.pageIndex);
         }
     }
     return layout.atlasGlyphs[index];

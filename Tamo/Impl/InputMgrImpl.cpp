@@ -503,8 +503,8 @@ void InputMgrImpl::sampleMouse()
     mouse_.y = pendingY_;
     mouse_.wheel = pendingWheel_;
     const std::lock_guard<std::mutex> lock(typedMutex_);
-    mouse_.typed = pendingTyped_;
-    pendingTyped_.clear();
+    mouse_.typed.clear();
+    pendingTyped_.moveFrontInto(mouse_.typed);
     pressedButtons_ = 0;
     pendingWheel_ = 0;
 }

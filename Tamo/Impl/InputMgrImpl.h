@@ -81,7 +81,8 @@ public:
     // Takes what a pointer, focus or other event says for the next update; the main loop passes
     // every event it polls.
     void handleEvent(const SDL_Event& event);
-    // Text typed since the last update, as UTF-8; may come from any thread.
+    // Text typed since the last update, as UTF-8; may come from any thread. What one frame
+    // cannot hold is given in the frames after it.
     void receiveTypedText(const char* utf8);
     // Forgets the presses that this frame had to leave to the next one, as a release came first.
     void dropDeferredPresses() { owedPresses_ = 0; }
@@ -146,7 +147,7 @@ private:
     std::uint8_t heldAtSample_;
     std::uint8_t owedPresses_;
     std::mutex typedMutex_;
-    TypedText pendingTyped_;
+    TypedBacklog pendingTyped_;
     TextInput textInput_;
     bool isCursorVisible_;
     SDL_Cursor* defaultCursor_;

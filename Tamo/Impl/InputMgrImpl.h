@@ -34,6 +34,9 @@ public:
         int top;
     };
 
+    // Called before SDL_Init, which reads what it sets.
+    static void prepareMouse();
+
     // `placement` is asked at every pointer event; without it the screen is taken to be the
     // window's top-left corner, of no size.
     explicit InputMgrImpl(std::function<ScreenPlacement()> placement = {});

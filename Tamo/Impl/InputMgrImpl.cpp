@@ -11,6 +11,7 @@
 #include "Settings/Settings.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -66,6 +67,13 @@ int mouseButtonOfSdl(int sdlButton)
 }
 
 }
+
+// SDL2 under sdl12-compat captures the pointer at a button's press and lets it go at its
+// release, each time a grab and a wait for the X server: a tool's flood of clicks stops the
+// frames for seconds. The X server gives the window the pointer's events while a button is down
+// all the same; only a drag out of the window now stays at its edge, as a pointer that left it
+// without a button does. A value the user set stays.
+void InputMgrImpl::prepareMouse() { setenv("SDL_MOUSE_AUTO_CAPTURE", "0", 0); }
 
 InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
     : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_(), placement_(std::move(placement)),
@@ -514,8 +522,8 @@ void InputMgrImpl::sampleMouse()
     mouse_.y = pendingY_;
     mouse_.wheel = pendingWheel_;
     const std::lock_guard<std::mutex> lock(typedMutex_);
-    mouse_.typed = pendingTyped_;
-    pendingTyped_.clear();
+    mouse_.typed.clear();
+    pendingTyped_.moveFrontInto(mouse_.typed);
     pressedButtons_ = 0;
     pendingWheel_ = 0;
 }

@@ -34,6 +34,9 @@ public:
         int top;
     };
 
+    // Called before SDL_Init, which reads what it sets.
+    static void prepareMouse();
+
     // `placement` is asked at every pointer event; without it the screen is taken to be the
     // window's top-left corner, of no size.
     explicit InputMgrImpl(std::function<ScreenPlacement()> placement = {});
@@ -81,7 +84,8 @@ public:
     // Takes what a pointer, focus or other event says for the next update; the main loop passes
     // every event it polls.
     void handleEvent(const SDL_Event& event);
-    // Text typed since the last update, as UTF-8; may come from any thread.
+    // Text typed since the last update, as UTF-8; may come from any thread. What one frame
+    // cannot hold is given in the frames after it.
     void receiveTypedText(const char* utf8);
     // Forgets the presses that this frame had to leave to the next one, as a release came first.
     void dropDeferredPresses() { owedPresses_ = 0; }
@@ -146,7 +150,7 @@ private:
     std::uint8_t heldAtSample_;
     std::uint8_t owedPresses_;
     std::mutex typedMutex_;
-    TypedText pendingTyped_;
+    TypedBacklog pendingTyped_;
     TextInput textInput_;
     bool isCursorVisible_;
     SDL_Cursor* defaultCursor_;

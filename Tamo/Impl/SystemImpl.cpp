@@ -55,6 +55,7 @@ void SystemImpl::initialize(bool isFullScreen, int width, int height, const char
     settings.setSavedAtDestruction(true);
     readRunOptions();
     GraphicMgrImpl::prepareVideo();
+    InputMgrImpl::prepareMouse();
     startSdl();
     SDL_WM_SetCaption(caption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);

@@ -1,7 +1,8 @@
 // One frame's input update with both pads attached and every slot of the 40 virtual inputs
-// assigned. Run: build/normal/bench/input/input_bench
-// Time is per update; "allocations/frame" counts the heap allocations made during the
-// timed updates (operator new and, outside the sanitizer build, malloc itself) and must be 0.
+// assigned, and the work for each polled pointer event and each typed character.
+// Run: build/normal/bench/input/input_bench
+// Time is per update or event; the allocation counters count the heap allocations made
+// while timed (operator new and, outside the sanitizer build, malloc itself) and must be 0.
 #include "Impl/InputMgrImpl.h"
 #include "common/AllocationCount.h"
 #include "rig/VirtualJoystick.h"
@@ -80,7 +81,62 @@ void BM_UpdateWithoutPads(benchmark::State& state)
     timeUpdates(state);
     SDL_Quit();
 }
+// The library's own work for each pointer event that the loop polls, a press and a release
+// in turn; "allocations/event" must be 0.
+void BM_HandleMouseButtonEvents(benchmark::State& state)
+{
+    if (SDL_Init(SDL_INIT_JOYSTICK) != 0) {
+        state.SkipWithError("SDL did not start");
+        return;
+    }
+    {
+        InputMgrImpl input;
+        SDL_Event events[2] = {};
+        events[0].type = SDL_MOUSEBUTTONDOWN;
+        events[1].type = SDL_MOUSEBUTTONUP;
+        for (SDL_Event& event : events) {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = 10;
+        }
+        const long allocationsBefore = bench::allocationCount();
+        for (auto _ : state) {
+            input.handleEvent(events[state.iterations() % 2]);
+        }
+        const long allocations = bench::allocationCount() - allocationsBefore;
+        state.counters["allocations/event"] =
+            benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    }
+    SDL_Quit();
+}
+
+// A frame's worth of text, one character at a time as SDL2 gives it, and the update that
+// hands it to the frame; "allocations/frame" must be 0.
+void BM_TypedCharactersOfAFullFrame(benchmark::State& state)
+{
+    if (SDL_Init(SDL_INIT_JOYSTICK) != 0) {
+        state.SkipWithError("SDL did not start");
+        return;
+    }
+    {
+        InputMgrImpl input;
+        const long allocationsBefore = bench::allocationCount();
+        for (auto _ : state) {
+            for (std::size_t i = 0; i < TypedText::SIZE_MAX_; ++i) {
+                input.receiveTypedText("a");
+            }
+            input.update();
+        }
+        const long allocations = bench::allocationCount() - allocationsBefore;
+        state.counters["allocations/frame"] =
+            benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+        state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * TypedText::SIZE_MAX_));
+    }
+    SDL_Quit();
+}
+
 BENCHMARK(BM_UpdateWithoutPads);
+BENCHMARK(BM_HandleMouseButtonEvents);
+BENCHMARK(BM_TypedCharactersOfAFullFrame);
 BENCHMARK(BM_UpdateWithTwoPadsAndAllVirtualInputsAssigned);
 
 }

@@ -210,6 +210,79 @@ TEST_F(SeamInput, TypedTextIsThatOfTheLastFrameWithoutControlCharacters)
     EXPECT_STREQ(input.getTypedText(), "");
 }
 
+// `count` characters of one to four bytes in turn, so that frames end inside characters.
+std::vector<std::string> mixedCharacters(std::size_t count)
+{
+    const char* characters[] = {"a", "\xC3\xA9", "\xE3\x81\x82", "\xF0\x9F\x98\x80"};
+    std::vector<std::string> typed;
+    for (std::size_t i = 0; i < count; ++i) {
+        typed.emplace_back(characters[i % 4]);
+    }
+    return typed;
+}
+
+// The texts of the frames until one is empty, each checked: whole characters, and but for the
+// last as many as fit.
+std::string textOfFrames(InputMgrImpl& input, const char* name)
+{
+    std::vector<std::string> frames;
+    for (input.update(); *input.getTypedText() != '\0' && frames.size() < 200; input.update()) {
+        frames.emplace_back(input.getTypedText());
+    }
+    std::string given;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        TypedText rechecked;
+        rechecked.append(frames[i].data(), frames[i].size());
+        EXPECT_EQ(rechecked.text(), frames[i]) << name << ": frame " << i << " cuts a character";
+        EXPECT_TRUE(i + 1 == frames.size() || frames[i].size() > TypedText::SIZE_MAX_ - 4)
+            << name << ": frame " << i << " holds only " << frames[i].size() << " bytes";
+        given += frames[i];
+    }
+    return given;
+}
+
+// How many bytes at the start of `a` and `b` are the same.
+std::size_t bytesAlike(const std::string& a, const std::string& b)
+{
+    std::size_t alike = 0;
+    while (alike < a.size() && alike < b.size() && a[alike] == b[alike]) {
+        ++alike;
+    }
+    return alike;
+}
+
+struct FloodCase {
+    const char* name;
+    // As SDL2 gives them: one text event for each key.
+    std::vector<std::string> characters;
+    // The first bytes of them that the frames give.
+    std::size_t kept;
+};
+
+TEST_F(SeamInput, TextBeyondOneFrameComesInTheFramesAfterInOrderAndInWholeCharacters)
+{
+    const FloodCase cases[] = {
+        {"2,000 characters at once", mixedCharacters(2000), 5000},
+        {"more than the manager keeps", std::vector<std::string>(TypedBacklog::SIZE_MAX_ + 1000, "x"),
+         TypedBacklog::SIZE_MAX_},
+    };
+    for (const FloodCase& c : cases) {
+        InputMgrImpl input;
+        std::string typed;
+        for (const std::string& character : c.characters) {
+            input.receiveTypedText(character.c_str());
+            typed += character;
+        }
+        const std::string given = textOfFrames(input, c.name);
+        const std::string expected = typed.substr(0, c.kept);
+        EXPECT_TRUE(given == expected) << c.name << ": " << given.size() << " bytes came of " << expected.size()
+                                       << ", the first " << bytesAlike(given, expected) << " as typed";
+        input.receiveTypedText("ok");
+        input.update();
+        EXPECT_STREQ(input.getTypedText(), "ok") << c.name << ": what is typed afterwards";
+    }
+}
+
 // The cursor calls of the fakes' log, in order.
 std::vector<std::string> cursorCalls()
 {

@@ -173,6 +173,26 @@ TEST_F(MouseStack, InAWindowAClickADragTheWheelAndTheSideButtonsAreSeenWhereTheP
     }
 }
 
+// The pointer is not captured at a press, which would cost two waits for the X server at
+// every click; the X server still sends the window the drag's events, and the release.
+TEST_F(MouseStack, ADragOutOfTheWindowStaysAtItsEdgeAndIsReleasedThere)
+{
+    Driver& driver = run("mouse drag out",
+                         {
+                             {"mousemove --window $w 100 50", isAt(100, 50)},
+                             {"mousedown 1", [](const Seen& s) { return s.triggered[MOUSE_LEFT]; }},
+                             {"mousemove --window $w 500 400", [](const Seen& s) { return s.x != 100; }},
+                             {"mouseup 1", isReleased(MOUSE_LEFT)},
+                         });
+    ASSERT_EQ(driver.seenAt.size(), 4u);
+    for (std::size_t frame = driver.seenAt[2]; frame <= driver.seenAt[3]; ++frame) {
+        const Seen& s = driver.frames[frame];
+        EXPECT_EQ(s.x, 319) << "frame " << frame;
+        EXPECT_EQ(s.y, 239) << "frame " << frame;
+        EXPECT_EQ(s.pressed[MOUSE_LEFT], frame < driver.seenAt[3]) << "frame " << frame;
+    }
+}
+
 // The width that the frame is drawn into: the mode's.
 int viewportWidth()
 {

@@ -10,6 +10,7 @@
 #include "rig/StderrCapture.h"
 #include "system/SystemTestSupport.h"
 
+#include "Impl/InputMgrImpl.h"
 #include "Settings/Settings.h"
 
 #include <Tamo/AudioMgr.h>
@@ -17,6 +18,7 @@
 #include <Tamo/MusicMgr.h>
 #include <Tamo/TaskMgr.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -236,6 +238,42 @@ TEST_F(RunVariables, AReplayAnswersTheMouseFromTheFileAndNeverFromThePointer)
     EXPECT_EQ(recorded.at(1), "300,400 wheel 1 P-- --- PT- --- ---");
     EXPECT_EQ(recorded.at(2), "300,400 wheel 0 P-- --- --R --- ---");
     EXPECT_EQ(recorded.at(3), "300,400 wheel 0 --R --- --- --- ---");
+}
+
+// 2,000 characters typed between two frames, more than one frame gives: the frames after it
+// give the rest, and the replay gives each frame's part in the same frame.
+TEST_F(RunVariables, TextGivenOverSeveralFramesReplaysFrameByFrame)
+{
+    std::string typed;
+    for (int i = 0; i < 500; ++i) {
+        typed += "a\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80";
+    }
+    const std::string fileName = dir_.path("run.rec");
+    const auto typedSeen = [] { return std::string(Tamo::System::getInstance()->getInputMgr()->getTypedText()); };
+    std::vector<std::string> recorded;
+    {
+        rig::ScopedVariable record("TAMO_RECORD", fileName);
+        Tamo::System* system = initializedSystem();
+        auto* input = static_cast<Tamo::InputMgrImpl*>(system->getInputMgr());
+        fake::sdlCore().onDelay = [system, input, &typed, isTyped = false](Uint32) mutable {
+            if (system->getFrameCount() == 2 && !isTyped) {
+                input->receiveTypedText(typed.c_str());
+                isTyped = true;
+            }
+        };
+        recorded = runNoting(system, typedSeen, 40);
+    }
+    restart();
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
+    const std::vector<std::string> replayed = runNoting(initializedSystem(), typedSeen);
+    EXPECT_EQ(replayed, recorded);
+    std::string given;
+    for (const std::string& text : recorded) {
+        given += text;
+    }
+    EXPECT_TRUE(given == typed) << given.size() << " bytes of " << typed.size() << " were given";
+    EXPECT_GE(std::count_if(recorded.begin(), recorded.end(), [](const std::string& t) { return !t.empty(); }), 20);
 }
 
 // A killed game leaves its last frame record cut short: the replay plays the complete frames

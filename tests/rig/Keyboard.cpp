@@ -11,7 +11,10 @@ KeyScript::KeyScript(const std::string& caption, const std::string& steps, bool 
     // script instead of hanging it.
     const std::string command = "w=$(timeout 30 xdotool search --sync --name '^" + caption + "$' | head -n 1) && "
         + (isPointerLeft ? "" : "xdotool mousemove --window \"$w\" 5 5 && sleep 0.1 && ") + "xdotool " + steps;
-    thread_ = std::thread([this, command] { status_ = std::system(command.c_str()); });
+    thread_ = std::thread([this, command] {
+        status_ = std::system(command.c_str());
+        isDone_ = true;
+    });
 }
 
 KeyScript::~KeyScript() { join(); }

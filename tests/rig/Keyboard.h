@@ -1,6 +1,7 @@
 #ifndef TAMO_TESTS_RIG_KEYBOARD_H
 #define TAMO_TESTS_RIG_KEYBOARD_H
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -22,11 +23,14 @@ public:
     KeyScript& operator=(const KeyScript&) = delete;
 
     void join();
+    // True once xdotool has ended, so that a game can go on without waiting for it.
+    bool isDone() const { return isDone_; }
     int status() const { return status_; }
 
 private:
     std::thread thread_;
     int status_ = -1;
+    std::atomic<bool> isDone_ = false;
 };
 
 // The usual press: down, held for `seconds`, up.

@@ -58,7 +58,8 @@ bool isControl(const char* character, std::size_t length)
 
 }
 
-void TypedText::append(const char* utf8, std::size_t count)
+std::size_t TypedCharacters::append(char* bytes, std::size_t size, std::size_t sizeMax, const char* utf8,
+                                    std::size_t count)
 {
     std::size_t offset = 0;
     while (offset < count) {
@@ -67,19 +68,26 @@ void TypedText::append(const char* utf8, std::size_t count)
             ++offset;
             continue;
         }
-        if (!isControl(utf8 + offset, length) && size_ + length <= SIZE_MAX_) {
-            std::memcpy(bytes_ + size_, utf8 + offset, length);
-            size_ += length;
-            bytes_[size_] = '\0';
+        if (!isControl(utf8 + offset, length) && size + length <= sizeMax) {
+            std::memcpy(bytes + size, utf8 + offset, length);
+            size += length;
         }
         offset += length;
     }
+    bytes[size] = '\0';
+    return size;
 }
 
-void TypedText::clear()
+std::size_t TypedCharacters::wholeWithin(const char* text, std::size_t size, std::size_t room)
 {
-    size_ = 0;
-    bytes_[0] = '\0';
+    if (size <= room) {
+        return size;
+    }
+    std::size_t cut = room;
+    while (cut > 0 && isContinuation(byteAt(text, cut))) {
+        --cut;
+    }
+    return cut;
 }
 
 }

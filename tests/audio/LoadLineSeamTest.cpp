@@ -11,8 +11,6 @@
 #include <Tamo/MusicMgr.h>
 #include <Tamo/SoundMgr.h>
 
-#include <unistd.h>
-
 namespace {
 
 struct Cause {
@@ -43,7 +41,6 @@ protected:
     void SetUp() override
     {
         AudioSeam::SetUp();
-        unlink(FILE_);
         if (GetParam().isOnDisk) {
             rig::writeFile(FILE_, "not a sound\n");
             fake::mixer().undecodableFiles.insert(FILE_);
@@ -53,8 +50,6 @@ protected:
         fake::sdlCore().error = MIXER_ERROR;
         audio();
     }
-
-    void TearDown() override { unlink(FILE_); }
 
     bool load() { return GetParam().load(audio(), FILE_); }
 

@@ -150,12 +150,6 @@ protected:
         GetParam().make(FILE_NAME_);
     }
 
-    void TearDown() override
-    {
-        unlink(FILE_NAME_);
-        FontSeam::TearDown();
-    }
-
     static constexpr const char* FILE_NAME_ = "bad.ttf";
 };
 

@@ -185,7 +185,7 @@ TEST_F(FontSeam, APatternLoadsFontconfigsMatchAndSaysWhichFileWhenItIsAnotherFam
     EXPECT_TRUE(graphics_->loadFont(3, "No Such Family:bold", 16));
     EXPECT_EQ(capture.text().rfind("Tamo: font \"No Such Family:bold\" is not installed; using Tamo Test ", 0), 0u)
         << capture.text();
-    EXPECT_NE(capture.text().find(std::string(TAMO_TEST_SOURCE_DIR) + "/text/data/"), std::string::npos);
+    EXPECT_NE(capture.text().find("/examples/text/"), std::string::npos);
 }
 
 // GL's state after text is drawString's, but with no texture bound; held, text is gathered

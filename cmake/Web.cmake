@@ -1,8 +1,9 @@
 # The web build, configured by Emscripten's toolchain (emcmake, or tools/web.sh): Tamo as a
 # static library, linked into each game's WebAssembly module, and each game as a page of its
 # own. Emscripten brings SDL 1.2, SDL_mixer and OpenGL 1 (emulated over WebGL) as JavaScript;
-# zlib and libpng are compiled here from Debian's source packages, unpacked into the build
-# tree once and kept there.
+# zlib and libpng are compiled here, and FreeType, HarfBuzz and libunibreak for the pages that
+# draw text (cmake/WebFontEngine.cmake), all from Debian's source packages, unpacked into the
+# build tree once and kept there.
 
 set(TAMO_WEB_DIR ${PROJECT_SOURCE_DIR}/web)
 set(TAMO_WEB_DEPS_DIR ${PROJECT_BINARY_DIR}/deps CACHE PATH "Where the web build keeps Debian's sources of zlib and libpng")
@@ -14,18 +15,21 @@ string(REPLACE "\n" ";" unpacked "${unpacked}")
 list(GET unpacked 0 TAMO_ZLIB_SOURCE_DIR)
 list(GET unpacked 1 TAMO_LIBPNG_SOURCE_DIR)
 
-# Debian's emcc finds the JavaScript parser that its optimiser needs (node-acorn) only on
-# Debian's path of Node modules.
-set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+# Every game's link, through a launcher that gives Debian's emcc the path of Node modules
+# where the JavaScript parser of its optimiser lies, and with TAMO_WERROR fails the link on a
+# warning of Asyncify's, as the compiler fails on its own.
+set(CMAKE_CXX_LINKER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/web-link.sh)
+if(TAMO_WERROR)
+  list(APPEND CMAKE_CXX_LINKER_LAUNCHER --werror)
+endif()
 
 # Optimised for size and speed alike: the page is downloaded before it plays, so without
 # the debug information of the desktop's default build type. The library's parts take it
 # whatever the build type; the games of this tree (the demo, the examples, the tests and the
 # benchmark) take it from the default build type, as the desktop's do.
 set(TAMO_WEB_OPTIMISATION -O2)
-# The module's own optimiser, after Asyncify, for size: hello's module is 689 KB (of 1,000
-# bytes) against 710 KB at -O2, with held drawing and an idle frame as fast
-# (bench/web/run-web-bench.sh).
+# The module's own optimiser, after Asyncify, for size: hello's module is smaller than at -O2,
+# with held drawing and an idle frame as fast (bench/web/run-web-bench.sh prints both).
 set(TAMO_WEB_LINK_OPTIMISATION -Oz)
 foreach(language C CXX)
   set(CMAKE_${language}_FLAGS_RELWITHDEBINFO "${TAMO_WEB_OPTIMISATION}")
@@ -103,14 +107,17 @@ target_link_libraries(tamo INTERFACE
 #   be on the stack when a sleep begins: the game's own code, and of the library only the
 #   frame loop and the task passes that call the game back. The rest of the library and the
 #   libraries under it never call a game, and are left out: the whole of them instrumented
-#   makes hello's module half as large again (963 KB against 668 KB). The font engine's
-#   modules call each other through tables of functions, which Asyncify takes for calls that
-#   may sleep: left out as well, the text example's module is 267 KB smaller;
+#   makes hello's module much larger. The font engine's modules call each other through
+#   tables of functions, which Asyncify takes for calls that may sleep: left out as well,
+#   they keep the text example's module much smaller. The frame pacer's two sleeps are
+#   called from the frame loop alone, and the module's optimiser inlines them there before
+#   Asyncify runs, so only the loop's own names are listed: Asyncify warns of every name
+#   that matches nothing, and with TAMO_WERROR the link fails on it (tools/web-link.sh);
 # - the runtime's exit at the end of main, so that the library unloads as on the desktop.
 set(TAMO_WEB_NEVER_SLEEPING "Tamo::*" "std::*" "png_*" "inflate*" "deflate*" "__*")
 set(TAMO_WEB_FONT_ENGINE_NEVER_SLEEPING "FT_*" "ft_*" "tt_*" "TT_*" "af_*" "cff_*" "cf2_*" "ps_*" "psh_*" "t1_*"
   "sfnt_*" "gray_*" "hb_*" "OT::*" "AAT::*" "CFF::*")
-set(TAMO_WEB_SLEEPING "Tamo::SystemImpl::*" "Tamo::TaskMgrImpl::*" "Tamo::FramePacer::*")
+set(TAMO_WEB_SLEEPING "Tamo::SystemImpl::*" "Tamo::TaskMgrImpl::*")
 list(JOIN TAMO_WEB_NEVER_SLEEPING "\",\"" never_sleeping)
 list(JOIN TAMO_WEB_FONT_ENGINE_NEVER_SLEEPING "\",\"" engine_never_sleeping)
 list(JOIN TAMO_WEB_SLEEPING "\",\"" sleeping)

@@ -2,7 +2,7 @@
 # abi-baseline.sh [BUILD_DIR]
 # Records the binary interface of the library of BUILD_DIR (build/normal unless given), a GCC
 # build with debug information, as the baseline cmake/<soname>.abi (cmake/libtamo.so.1.abi for
-# libtamo.so.1) that abi_test compares every build with. Run it only when the interface has changed on purpose (README, "Changing
+# libtamo.so.1) that abi_test compares every build with. Run it only when the interface has changed on purpose (CONTRIBUTING.md, "Changing
 # the library").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

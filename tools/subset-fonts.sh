@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # subset-fonts.sh OUTPUT_DIR
-# Cuts the text tests' and the text example's fonts out of Debian's DejaVu Sans and IPAex
-# Gothic with fontTools' pyftsubset, keeping only the characters they draw and the layout
+# Cuts the text example's fonts, which the text tests use too (examples/text is their one
+# home), out of Debian's DejaVu Sans and IPAex Gothic with fontTools' pyftsubset, keeping only the characters they draw and the layout
 # tables that kerning and marks need, so that they stay a few tens of KB and every machine
 # draws the same pixels. Their licences go beside them.
 set -euo pipefail
@@ -17,9 +17,9 @@ codes_of() { /usr/bin/python3 -c 'import sys; print(",".join(sorted({"U+%04X" % 
 
 pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --unicodes="$latin" \
   --layout-features='kern,mark,mkmk,liga,ccmp' --no-hinting --desubroutinize \
-  --output-file="$out/TestSans.ttf"
+  --output-file="$out/TitleSans.ttf"
 pyftsubset /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf --unicodes="$kana,$punctuation,$(codes_of "$katakana$kanji"),U+0020" \
-  --layout-features='*' --no-hinting --output-file="$out/TestGothic.ttf"
+  --layout-features='*' --no-hinting --output-file="$out/DialogueGothic.ttf"
 # Debian's python3, whose fontTools the fonttools package installs, whatever python3 is first
 # on the path. Renamed: the licences forbid a changed font the original's name, and fontconfig must never
 # take a test font for the installed one.
@@ -39,7 +39,7 @@ for record in font["name"].names:
 font.save(path)
 PYTHON
 }
-rename "$out/TestSans.ttf" "Tamo Test Sans"
-rename "$out/TestGothic.ttf" "Tamo Test Gothic"
-cp /usr/share/doc/fonts-dejavu-core/copyright "$out/TestSans-LICENSE.txt"
-cp /usr/share/doc/fonts-ipaexfont-gothic/copyright "$out/TestGothic-LICENSE.txt"
+rename "$out/TitleSans.ttf" "Tamo Test Sans"
+rename "$out/DialogueGothic.ttf" "Tamo Test Gothic"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$out/TitleSans-LICENSE.txt"
+cp /usr/share/doc/fonts-ipaexfont-gothic/copyright "$out/DialogueGothic-LICENSE.txt"

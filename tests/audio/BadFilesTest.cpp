@@ -1,5 +1,6 @@
 // Files that are not sounds, on the real mixer: loading them fails softly.
 #include "audio/MixerSession.h"
+#include "rig/Files.h"
 
 #include <Tamo/MusicMgr.h>
 #include <Tamo/SoundMgr.h>
@@ -17,6 +18,11 @@ struct File {
 class Files : public ::testing::TestWithParam<File> {
 protected:
     std::string path() const { return std::string(GetParam().directory) + "/" + GetParam().name; }
+
+private:
+    // For the disk driver's output.
+    rig::TemporaryDirectory directory_;
+    rig::CurrentDirectory current_{directory_.path()};
 };
 
 TEST_P(Files, LoadAsASoundOnlyWhenTheyHoldOne)

@@ -196,6 +196,10 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 class WaveFiles : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override { rig::writeFile("case.wav", GetParam().bytes); }
+
+private:
+    rig::TemporaryDirectory directory_;
+    rig::CurrentDirectory current_{directory_.path()};
 };
 
 TEST_P(WaveFiles, LoadAsASoundOnlyWhenSoundOrCutShort)
@@ -346,8 +350,8 @@ bool loadsAsMusic(const char* fileName)
 }
 
 class WaveMemory : public testing::Test {
-protected:
-    void TearDown() override { unlink("memory.wav"); }
+    rig::TemporaryDirectory directory_;
+    rig::CurrentDirectory current_{directory_.path()};
 };
 
 constexpr long long SMALL_GROWTH = (rig::IS_SANITIZED ? 64 : 8) * rig::MIB;

@@ -12,8 +12,6 @@
 #include <Tamo/MusicMgr.h>
 #include <Tamo/SoundMgr.h>
 
-#include <unistd.h>
-
 namespace {
 
 struct Cause {
@@ -44,7 +42,6 @@ protected:
     void SetUp() override
     {
         AudioSeam::SetUp();
-        unlink(FILE_);
         if (GetParam().isOnDisk) {
             rig::writeFile(FILE_, "not a sound\n");
             fake::mixer().undecodableFiles.insert(FILE_);
@@ -54,8 +51,6 @@ protected:
         fake::sdlCore().error = MIXER_ERROR;
         audio();
     }
-
-    void TearDown() override { unlink(FILE_); }
 
     bool load() { return GetParam().load(audio(), FILE_); }
 

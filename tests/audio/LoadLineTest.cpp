@@ -39,6 +39,11 @@ protected:
             EXPECT_GT(reason.size(), 1u);
         }
     }
+
+private:
+    // For the disk driver's output.
+    rig::TemporaryDirectory directory_;
+    rig::CurrentDirectory current_{directory_.path()};
 };
 
 TEST_P(RealLoadLine, ASoundThatFailsSaysWhyOnOneLine)

@@ -2,6 +2,7 @@
 // commands do to the mixed output.
 #include "audio/MixerSession.h"
 #include "audio/Wait.h"
+#include "rig/Files.h"
 
 #include <Tamo/MusicMgr.h>
 #include <Tamo/SoundMgr.h>
@@ -23,6 +24,12 @@ const int AUDIBLE = 1000;
 
 bool isAnyChannelPlaying() { return Mix_Playing(-1) > 0; }
 
+// The disk driver's output files go into a new directory.
+class MixedOutput : public ::testing::Test {
+    rig::TemporaryDirectory directory_;
+    rig::CurrentDirectory current_{directory_.path()};
+};
+
 // The tone's samples peak at half of full scale.
 int peakOfToneAtMasterVolume(float masterVolume)
 {
@@ -36,7 +43,7 @@ int peakOfToneAtMasterVolume(float masterVolume)
     return session.output().peakOfAll();
 }
 
-TEST(MixedOutput, HalvingTheMasterVolumeHalvesThePeakOfAnEffect)
+TEST_F(MixedOutput, HalvingTheMasterVolumeHalvesThePeakOfAnEffect)
 {
     const int full = peakOfToneAtMasterVolume(1.0f);
     const int half = peakOfToneAtMasterVolume(0.5f);
@@ -44,7 +51,7 @@ TEST(MixedOutput, HalvingTheMasterVolumeHalvesThePeakOfAnEffect)
     EXPECT_NEAR(half, full / 2.0, full * 0.01);
 }
 
-TEST(MixedOutput, PausedMusicGoesSilentAndResumedMusicIsHeardAgain)
+TEST_F(MixedOutput, PausedMusicGoesSilentAndResumedMusicIsHeardAgain)
 {
     MixerSession session("music.raw");
     Tamo::MusicMgr& music = *session.audio().getMusicMgr();
@@ -57,7 +64,7 @@ TEST(MixedOutput, PausedMusicGoesSilentAndResumedMusicIsHeardAgain)
     EXPECT_GT(session.output().peakOfNext(WINDOW), AUDIBLE);
 }
 
-TEST(MixedOutput, SettingTheMasterVolumeChangesTheLevelOfPlayingMusic)
+TEST_F(MixedOutput, SettingTheMasterVolumeChangesTheLevelOfPlayingMusic)
 {
     MixerSession session("music.raw");
     Tamo::MusicMgr& music = *session.audio().getMusicMgr();
@@ -71,7 +78,7 @@ TEST(MixedOutput, SettingTheMasterVolumeChangesTheLevelOfPlayingMusic)
 
 // The mixer stops every channel playing a chunk before it frees it; nothing of the freed
 // sound may be heard or touched afterwards, which the sanitizer build checks.
-TEST(MixedOutput, ReleasingASoundWhileItPlaysSilencesItCleanly)
+TEST_F(MixedOutput, ReleasingASoundWhileItPlaysSilencesItCleanly)
 {
     MixerSession session("release.raw");
     Tamo::SoundMgr& sounds = *session.audio().getSoundMgr();
@@ -88,7 +95,7 @@ struct Occupancy {
     int plays;
 };
 
-class ChannelOccupancy : public ::testing::TestWithParam<Occupancy> {};
+class ChannelOccupancy : public MixedOutput, public ::testing::WithParamInterface<Occupancy> {};
 
 // Each play takes a channel of its own, silent or not.
 TEST_P(ChannelOccupancy, EveryPlayTakesAFreeChannel)
@@ -105,7 +112,7 @@ TEST_P(ChannelOccupancy, EveryPlayTakesAFreeChannel)
 
 INSTANTIATE_TEST_SUITE_P(MixedOutput, ChannelOccupancy, ::testing::Values(Occupancy{1.0f, 2}, Occupancy{0.0f, 1}));
 
-TEST(MixedOutput, APiecePlayedOnceStillCountsAsPlayingAfterItEnds)
+TEST_F(MixedOutput, APiecePlayedOnceStillCountsAsPlayingAfterItEnds)
 {
     MixerSession session("once.raw");
     Tamo::MusicMgr& music = *session.audio().getMusicMgr();

@@ -6,6 +6,7 @@
 #include "Settings/Settings.h"
 
 #include "fakes/FakeLog.h"
+#include "rig/Files.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,7 +15,8 @@
 
 namespace audio {
 
-// An audio manager on the recording fakes, with no stored volume to begin with.
+// An audio manager on the recording fakes, with no stored volume to begin with, in a new
+// directory for the files a test writes.
 class AudioSeam : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,6 +39,8 @@ protected:
     std::vector<std::string> mixerCalls() const { return fake::log().callsOf("Mix_"); }
 
 private:
+    rig::TemporaryDirectory directory_;
+    rig::CurrentDirectory current_{directory_.path()};
     std::unique_ptr<Tamo::AudioMgrImpl> audio_;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check-rooms.sh SOURCE_DIR LISTED_SOURCES
-# Every file of the library includes only what its room may, as the README's Layout section
+# Every file of the library includes only what its room may, as CONTRIBUTING.md's Layout section
 # says, so that the rooms stay layers and no circle can form between them. Public headers
 # (<Tamo/...>) may be included anywhere. And every source under Tamo/ is one that the rooms'
 # lists name (LISTED_SOURCES, every platform's files that Tamo/Sources.cmake lists, relative to

@@ -5,6 +5,7 @@
 #include "Impl/GraphicMgrImpl.h"
 #include "Impl/Graphics/PngImage.h"
 #include "Settings/Settings.h"
+#include "rig/Files.h"
 #include "rig/Pixels.h"
 
 #include <GL/gl.h>
@@ -75,9 +76,9 @@ protected:
     // A 320 x 240 window with `picture` registered as texture 1.
     void openWithTexture(const graphics::Picture& picture)
     {
-        ASSERT_TRUE(graphics::writePng("sprite.png", picture, RGBA_8));
+        ASSERT_TRUE(graphics::writePng(file("sprite.png"), picture, RGBA_8));
         open(false, 320, 240);
-        ASSERT_TRUE(graphics_->loadTexture(1, "sprite.png"));
+        ASSERT_TRUE(graphics_->loadTexture(1, file("sprite.png").c_str()));
     }
 
     // One frame as the main loop draws it, then what it presented.
@@ -91,7 +92,13 @@ protected:
         return rig::Frame::readFront();
     }
 
+    // The test's pictures, in a new directory: the font image is read from the current one.
+    std::string file(const char* name) const { return files_.path(name); }
+
     std::unique_ptr<GraphicMgrImpl> graphics_;
+
+private:
+    rig::TemporaryDirectory files_;
 };
 
 TEST_F(DrawingStack, ARectangleCoversExactlyItsPixelsInItsColour)
@@ -222,7 +229,7 @@ TEST_F(DrawingStack, TogglingFullScreenKeepsTheTexturesAndTheirNumber)
     const graphics::Picture picture = graphics::pictureFor(RGB_8, 3, 2);
     ASSERT_NO_FATAL_FAILURE(openWithTexture(picture));
     GraphicMgrImpl& graphics = *graphics_;
-    ASSERT_TRUE(graphics.loadTexture(2, "sprite.png"));
+    ASSERT_TRUE(graphics.loadTexture(2, file("sprite.png").c_str()));
     const int live = liveTextureObjects();
     ASSERT_EQ(live, 3);
     for (int i = 0; i < 6; ++i) {
@@ -245,7 +252,7 @@ TEST_F(DrawingStack, ATextureWhoseFileIsGoneKeepsItsImageAcrossFullScreenSwitche
 {
     const graphics::Picture picture = graphics::pictureFor(RGB_8, 6, 5);
     ASSERT_NO_FATAL_FAILURE(openWithTexture(picture));
-    ASSERT_EQ(std::remove("sprite.png"), 0);
+    ASSERT_EQ(std::remove(file("sprite.png").c_str()), 0);
     const auto drawSprite = [](GraphicMgrImpl& g) {
         g.setTexture(1);
         g.drawPolygon(sprite(0, 0, 6, 5, 0, 0, 6, 5));
@@ -571,16 +578,16 @@ protected:
     // by the height down.
     void openForScene(bool isFullScreen)
     {
-        ASSERT_TRUE(graphics::writePng("translucent.png", graphics::pictureFor(RGBA_8, 32, 48), RGBA_8));
-        ASSERT_TRUE(graphics::writePng("opaque.png", graphics::pictureFor(RGB_8, 64, 32), RGB_8));
+        ASSERT_TRUE(graphics::writePng(file("translucent.png"), graphics::pictureFor(RGBA_8, 32, 48), RGBA_8));
+        ASSERT_TRUE(graphics::writePng(file("opaque.png"), graphics::pictureFor(RGB_8, 64, 32), RGB_8));
         open(isFullScreen, 320, 240);
-        ASSERT_TRUE(graphics_->loadTexture(TRANSLUCENT_TEXTURE, "translucent.png"));
-        ASSERT_TRUE(graphics_->loadTexture(OPAQUE_TEXTURE, "opaque.png"));
+        ASSERT_TRUE(graphics_->loadTexture(TRANSLUCENT_TEXTURE, file("translucent.png").c_str()));
+        ASSERT_TRUE(graphics_->loadTexture(OPAQUE_TEXTURE, file("opaque.png").c_str()));
     }
 
     rig::Frame drawScene(const HeldScene& scene, bool isHeld, HoldEnd end)
     {
-        graphics_->loadTexture(RELEASED_TEXTURE, "opaque.png");
+        graphics_->loadTexture(RELEASED_TEXTURE, file("opaque.png").c_str());
         return drawFrame(Color(0xFF203040), [&](GraphicMgrImpl& g) {
             if (scene.setBeforeTheHold != nullptr) {
                 scene.setBeforeTheHold();
@@ -699,7 +706,7 @@ TEST_P(HeldDrawingState, AfterTheReleaseIsTheStateImmediateDrawingLeaves)
 {
     const StateCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(openForScene(false));
-    graphics_->loadTexture(RELEASED_TEXTURE, "opaque.png");
+    graphics_->loadTexture(RELEASED_TEXTURE, file("opaque.png").c_str());
     const GlState immediate = stateAfter(c, false);
     const GlState held = stateAfter(c, true);
     EXPECT_EQ(held, immediate);

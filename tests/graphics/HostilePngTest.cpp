@@ -17,7 +17,13 @@ const char* const HUGE_TEXT_CHUNK = "89504e470d0a1a0a0000000d4948445200000004000
                                     "744558745469746c650068656c6c6f";
 constexpr std::size_t CHUNK_TYPE_AT = 37;
 
-class HugeChunk : public testing::TestWithParam<const char*> {};
+// The files each test writes go into a new directory.
+class HostilePng : public testing::Test {
+    rig::TemporaryDirectory directory_;
+    rig::CurrentDirectory current_{directory_.path()};
+};
+
+class HugeChunk : public HostilePng, public testing::WithParamInterface<const char*> {};
 
 TEST_P(HugeChunk, IsRefusedWithoutTakingItsDeclaredSize)
 {
@@ -40,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(AncillaryTypes, HugeChunk,
                          testing::Values("tEXt", "zTXt", "iTXt", "sPLT", "sCAL", "iCCP", "eXIf", "prVt"));
 
 // Large chunks that do exist are passed over: the image loads as if they were not there.
-TEST(LargeChunks, AreSkippedAndTheImageStillLoads)
+class LargeChunks : public HostilePng {};
+
+TEST_F(LargeChunks, AreSkippedAndTheImageStillLoads)
 {
     const graphics::PngFormat rgba{"RGBA", PNG_COLOR_TYPE_RGBA, 8, false, false};
     const graphics::Picture picture = graphics::pictureFor(rgba, 5, 3);
@@ -66,7 +74,9 @@ TEST(LargeChunks, AreSkippedAndTheImageStillLoads)
 }
 
 // The decoded image itself is the one large allocation.
-TEST(LargeImage, TakesLittleMoreThanItsDecodedSize)
+class LargeImage : public HostilePng {};
+
+TEST_F(LargeImage, TakesLittleMoreThanItsDecodedSize)
 {
     const graphics::PngFormat rgb{"RGB 16-bit interlaced", PNG_COLOR_TYPE_RGB, 16, true, false};
     ASSERT_TRUE(graphics::writePng("large.png", graphics::pictureFor(rgb, 2048, 1024), rgb));

@@ -37,15 +37,8 @@ protected:
     void SetUp() override
     {
         GraphicSeam::SetUp();
-        unlink(FILE_);
         GetParam().make(FILE_);
         open(false, 640, 480);
-    }
-
-    void TearDown() override
-    {
-        GraphicSeam::TearDown();
-        unlink(FILE_);
     }
 
     static constexpr const char* FILE_ = "bad.png";

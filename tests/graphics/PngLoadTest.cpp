@@ -52,6 +52,11 @@ protected:
         glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
         return value;
     }
+
+private:
+    // For the pictures each test writes.
+    rig::TemporaryDirectory directory_;
+    rig::CurrentDirectory current_{directory_.path()};
 };
 
 const PngFormat FORMATS[] = {
@@ -291,7 +296,6 @@ TEST_F(PngLoad, AnImageInMemoryLoadsAndReloadsFromTheSameBytes)
     const graphics::Picture picture = graphics::pictureFor(palette, 9, 5);
     ASSERT_TRUE(graphics::writePng("memory.png", picture, palette));
     const std::vector<std::uint8_t> bytes = graphics::readBytes("memory.png");
-    std::remove("memory.png");
     Tamo::Texture texture;
     ASSERT_TRUE(texture.loadMemory(bytes.data(), bytes.size()));
     EXPECT_EQ(readTexture(texture), picture.pixels);

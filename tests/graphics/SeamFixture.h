@@ -8,6 +8,7 @@
 #include "fakes/FakeLog.h"
 #include "fakes/FakePng.h"
 #include "fakes/FakeSdlVideo.h"
+#include "rig/Files.h"
 #include "rig/StderrCapture.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,13 @@
 
 namespace graphics {
 
-// The graphic manager against the fakes: no stored settings, the font file present as a
-// 128 x 128 image, and reports captured.
+// The graphic manager against the fakes, in a new directory: no stored settings, the font file
+// present there as a 128 x 128 image, and reports captured.
 class GraphicSeam : public testing::Test {
+private:
+    rig::TemporaryDirectory directory_;
+    rig::CurrentDirectory current_{directory_.path()};
+
 protected:
     void SetUp() override
     {

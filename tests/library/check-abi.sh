@@ -41,7 +41,7 @@ incompatible=$(awk '
 if [ -n "$incompatible" ]; then
   echo "$library is not compatible with $baseline:"
   echo "$incompatible"
-  echo "If the change is meant, see the README's \"Changing the library\"."
+  echo "If the change is meant, see CONTRIBUTING.md, \"Changing the library\"."
   exit 1
 fi
 if [ "$status" -eq 0 ]; then

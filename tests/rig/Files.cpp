@@ -1,8 +1,10 @@
 #include "rig/Files.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <ftw.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -41,16 +43,15 @@ TemporaryDirectory::TemporaryDirectory()
     path_ = pattern;
 }
 
+// Depth first, through the directories that a test made inside, following no link.
 TemporaryDirectory::~TemporaryDirectory()
 {
     chmod(path_.c_str(), 0755);
-    for (const std::string& name : entries()) {
-        const std::string entry = path(name);
-        if (rmdir(entry.c_str()) != 0) {
-            unlink(entry.c_str());
-        }
-    }
-    rmdir(path_.c_str());
+    const auto removeEntry = [](const char* entry, const struct stat*, int, FTW*) {
+        std::remove(entry);
+        return 0;
+    };
+    nftw(path_.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 std::vector<std::string> TemporaryDirectory::entries() const

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check-xvfb-launcher.sh: an X server that fails to come up stops both ways of starting one
 # (the tests' with-xvfb.sh and tamo-run --headless) within the bound, with a message; the
-# command is not run, and the server is not left behind. A stand-in Xvfb on PATH plays the
-# server.
+# command is not run, and the server is not left behind. tamo-xvfb's own options and usage
+# errors start no server. A stand-in Xvfb on PATH plays the server.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -47,5 +47,26 @@ expect "a server that ends at once" "server already running
 tamo-xvfb: the X server did not start"
 expect "a bound that is no number" "TAMO_XVFB_SECONDS must be a whole number of seconds, not 'soon'" \
   TAMO_XVFB_SECONDS=soon
-[ $status -ne 0 ] || echo "both launchers stop on a server that does not come up, and say why"
+
+# usage STATUS TEXT ARGS...: tamo-xvfb ARGS exits with STATUS and prints TEXT, starting no server.
+usage() {
+  local expected=$1 text=$2
+  shift 2
+  local output actual
+  rm -f "$work/server.pid"
+  output=$(env PATH="$work/bin:$PATH" TAMO_XVFB_SECONDS=2 "$root/bin/tamo-xvfb" "$@" 2>&1)
+  actual=$?
+  if [ $actual -ne "$expected" ] || [[ $output != *"$text"* ]] || [ -e "$work/server.pid" ]; then
+    echo "tamo-xvfb $*: exit $actual (expected $expected), server started: $([ -e "$work/server.pid" ] && echo yes || echo no), output: $output"
+    status=1
+  fi
+}
+
+server 'exec sleep 600'
+usage 0 "Usage: tamo-xvfb [--] COMMAND [ARGS...]" --help
+usage 2 "tamo-xvfb: unknown option '--hepl'" --hepl touch "$work/ran"
+usage 2 "tamo-xvfb: no command given" --
+usage 2 "tamo-xvfb: no command given"
+[ ! -e "$work/ran" ] || { echo "tamo-xvfb ran the command after an unknown option"; status=1; }
+[ $status -ne 0 ] || echo "both launchers stop on a server that does not come up, and say why; tamo-xvfb's usage starts none"
 exit $status

@@ -163,12 +163,6 @@ protected:
         GetParam().make(FILE_NAME_);
     }
 
-    void TearDown() override
-    {
-        std::remove(FILE_NAME_);
-        FontSeam::TearDown();
-    }
-
     static constexpr const char* FILE_NAME_ = "bad.ttf";
 };
 
@@ -299,7 +293,7 @@ TEST_F(FontSeam, APatternLoadsFontconfigsMatchAndSaysWhichFileWhenItIsAnotherFam
     EXPECT_TRUE(graphics_->loadFont(3, "No Such Family:bold", 16));
     EXPECT_EQ(capture.text().rfind("Tamo: font \"No Such Family:bold\" is not installed; using Tamo Test ", 0), 0u)
         << capture.text();
-    EXPECT_NE(capture.text().find(std::string(TAMO_TEST_SOURCE_DIR) + "/text/data/"), std::string::npos);
+    EXPECT_NE(capture.text().find("/examples/text/"), std::string::npos);
 }
 
 // Every size a font may have, loaded, drawn with characters of the fallback font and released:

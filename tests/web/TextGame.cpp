@@ -111,14 +111,14 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-// The desktop's wrapping cases, in the tests' Gothic font that the page ships.
+// The desktop's wrapping cases, in the Gothic font that the tests and the page share.
 int countWrappingFailures()
 {
     Tamo::FontLibrary library;
     Tamo::Shaper shaper(library);
-    std::unique_ptr<Tamo::FontFace> face = library.load("TestGothic.ttf", text::WRAPPING_EM);
+    std::unique_ptr<Tamo::FontFace> face = library.load("DialogueGothic.ttf", text::WRAPPING_EM);
     if (face == nullptr) {
-        std::printf("TestGothic.ttf did not load\n");
+        std::printf("DialogueGothic.ttf did not load\n");
         return 1;
     }
     const Tamo::Font font(std::move(face));

@@ -2,7 +2,8 @@
 //     tamo-compare-png EXPECTED ACTUAL DIFFERENCE
 // exits 0 when both hold the same RGBA bytes. Otherwise it writes DIFFERENCE, the actual
 // picture dimmed with every differing pixel in magenta, says how many pixels differ, and
-// exits 1; 2 when a file cannot be read or written.
+// exits 1; 2 when a file cannot be read or written; 3, comparing no pixel and writing no
+// DIFFERENCE, when the two sizes differ.
 #include "PngFile.h"
 
 #include <cstdio>
@@ -15,13 +16,12 @@ bool isSamePixel(const assets::RgbaImage& a, const assets::RgbaImage& b, std::si
     return std::memcmp(&a.pixels[i], &b.pixels[i], 4) == 0;
 }
 
-// The whole difference picture is written even when the sizes differ, from the actual one.
+// Both pictures are of one size.
 int countDifferences(const assets::RgbaImage& expected, const assets::RgbaImage& actual, assets::RgbaImage& difference)
 {
-    const bool isSameSize = expected.width == actual.width && expected.height == actual.height;
     int count = 0;
     for (std::size_t i = 0; i < actual.pixels.size(); i += 4) {
-        const bool isSame = isSameSize && isSamePixel(expected, actual, i);
+        const bool isSame = isSamePixel(expected, actual, i);
         count += isSame ? 0 : 1;
         for (std::size_t c = 0; c < 3; ++c) {
             difference.pixels[i + c] =
@@ -29,7 +29,7 @@ int countDifferences(const assets::RgbaImage& expected, const assets::RgbaImage&
         }
         difference.pixels[i + 3] = 255;
     }
-    return isSameSize ? count : count + 1;
+    return count;
 }
 
 }
@@ -46,6 +46,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot read %s or %s as PNG\n", argv[0], argv[1], argv[2]);
         return 2;
     }
+    if (expected.width != actual.width || expected.height != actual.height) {
+        std::fprintf(stderr, "%s: the sizes differ: %s is %dx%d, %s is %dx%d; no pixel compared\n", argv[0], argv[2],
+                     actual.width, actual.height, argv[1], expected.width, expected.height);
+        return 3;
+    }
     assets::RgbaImage difference(actual.width, actual.height);
     const int count = countDifferences(expected, actual, difference);
     if (count == 0) {
@@ -55,7 +60,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
         return 2;
     }
-    std::fprintf(stderr, "%s: %d pixels differ from %s (%dx%d, expected %dx%d); difference in %s\n", argv[0], count,
-                 argv[1], actual.width, actual.height, expected.width, expected.height, argv[3]);
+    std::fprintf(stderr, "%s: %d pixels differ from %s (%dx%d); difference in %s\n", argv[0], count, argv[1],
+                 actual.width, actual.height, argv[3]);
     return 1;
 }

@@ -187,7 +187,6 @@ std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, FontBytes byte
     if (font->isStrikeScaled()) {
         font->scaleShapingToStrike();
     }
-    font->familyName_ = font->face_->family_name != nullptr ? font->face_->family_name : "";
     return font;
 }
 
@@ -245,6 +244,8 @@ bool FontFace::setSize(int pixelHeight, std::string& error)
     }
     return true;
 }
+
+std::string FontFace::getFamilyName() const { return face_->family_name != nullptr ? face_->family_name : ""; }
 
 bool FontFace::hasGlyphFor(char32_t codePoint) const { return FT_Get_Char_Index(face_, codePoint) != 0; }
 

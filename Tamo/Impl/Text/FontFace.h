@@ -57,7 +57,8 @@ public:
     int getAscender() const { return ascender_; }
     int getLineHeight() const { return lineHeight_; }
     int getPixelHeight() const { return pixelHeight_; }
-    const std::string& getFamilyName() const { return familyName_; }
+    // FreeType's name of the face's family, for the tests to say which face a glyph came from.
+    std::string getFamilyName() const;
     // Renders the glyph with light hinting into `image`, whose storage is reused; false when
     // the font cannot, or when the glyph is wider or taller than `sideMax` pixels, which is
     // judged before it is rendered (an empty glyph renders as 0 x 0 and is true).
@@ -79,7 +80,6 @@ private:
     int pixelHeight_ = 0;
     // The em of a bitmap font's strike in pixels; 0 for outlines.
     int strikeHeight_ = 0;
-    std::string familyName_;
 };
 
 }

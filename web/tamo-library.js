@@ -77,11 +77,10 @@ mergeInto(LibraryManager.library, {
     havePadsChanged: false,
     // Wheel movement not yet a whole notch, for the wheels and pads that scroll finely.
     wheelRest: 0,
-    // One SDL event's room, for the pointer's events handed to SDL's queue.
+    // One SDL event's room, for the pointer's and the focus's events handed to SDL's queue.
     event: 0,
-    // The SDL buttons held down, and the pointer's last canvas pixel.
+    // The SDL buttons whose presses the game was given and not yet their releases.
     heldButtons: [],
-    lastPixel: [0, 0],
 
     watch: function () {
       if (TamoPage.isWatching) {
@@ -96,9 +95,10 @@ mergeInto(LibraryManager.library, {
       });
       // A button let go anywhere, also outside the canvas, is let go for the game.
       window.addEventListener('mouseup', TamoPage.onPointer, capture);
-      // Nor does a release come to a page that lost the focus; Emscripten's SDL tells of the
-      // loss in an event that SDL 1.2 does not have.
-      window.addEventListener('blur', TamoPage.releaseButtons);
+      // Nor does a release come to a page that lost the focus, and Emscripten's SDL tells of
+      // the loss in an event that SDL 1.2 does not have: the game is told as SDL 1.2 tells it,
+      // and its input manager lets go of what was held, as on the desktop.
+      window.addEventListener('blur', TamoPage.tellFocusLost);
       ['gamepadconnected', 'gamepaddisconnected'].forEach(function (type) {
         window.addEventListener(type, function () {
           TamoPage.havePadsChanged = true;
@@ -186,7 +186,6 @@ mergeInto(LibraryManager.library, {
         Module.canvas.focus();
       }
       var pixel = TamoPage.canvasPixel(event);
-      TamoPage.lastPixel = pixel;
       if (event.type === 'mousemove') {
         TamoPage.pushMotion(pixel);
       } else if (event.type === 'mousedown') {
@@ -212,10 +211,16 @@ mergeInto(LibraryManager.library, {
       _SDL_PushEvent(event);
     },
 
-    releaseButtons: function () {
-      TamoPage.heldButtons.slice().forEach(function (button) {
-        TamoPage.release(button, TamoPage.lastPixel);
-      });
+    // SDL 1.2's SDL_ActiveEvent: its type (SDL_ACTIVEEVENT, 0x7000 in Emscripten's headers),
+    // then gain 0 and the state SDL_APPINPUTFOCUS. The presses forwarded so far are let go
+    // there, so none of them is released here again.
+    tellFocusLost: function () {
+      TamoPage.heldButtons = [];
+      var event = TamoPage.event;
+      {{{ makeSetValue('event', 0, '0x7000', 'i32') }}};
+      {{{ makeSetValue('event', 4, '0', 'i8') }}};
+      {{{ makeSetValue('event', 5, '2', 'i8') }}};
+      _SDL_PushEvent(event);
     },
 
     press: function (button, pixel) {

@@ -26,9 +26,10 @@ TEST(Precondition, AFailedCheckReportsItsTextFileLineAndExplanationAsOneUtf8Line
 {
     rig::StderrCapture capture;
     const bool isInitialized = false;
+    const char16_t* const text = u"isInitialized_ && \"System が初期化されていません。\"";
+    // On one line: compilers differ on the line of a call that spans several.
     const int line = __LINE__ + 1;
-    const bool holds = TAMO_CHECK(isInitialized, u"isInitialized_ && \"System が初期化されていません。\"",
-                                  "System is not initialized");
+    const bool holds = TAMO_CHECK(isInitialized, text, "System is not initialized");
     EXPECT_FALSE(holds);
     EXPECT_EQ(capture.text(),
               std::string(__FILE__) + ":" + std::to_string(line)

@@ -1,4 +1,4 @@
-# The library's sources, room by room (the README's Layout names the rooms), written out
+# The library's sources, room by room (CONTRIBUTING.md's Layout names the rooms), written out
 # rather than globbed, so that a new source is a visible change here.
 #
 # A room names its SOURCES, the same on every platform, and its TWINS: a contract, stated by

@@ -1,5 +1,7 @@
 #include "Settings/SettingsText.h"
 
+#include "Impl/Base/RegularFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,15 +16,6 @@ constexpr std::size_t SIZE_LIMIT = 1 << 20;
 const char TOO_LARGE[] = "it is larger than 1 MiB";
 
 SettingsText refused(const std::string& why) { return {SettingsText::Outcome::REFUSED, "", why}; }
-
-// Why a file of this kind is no settings file, or an empty text for a regular file.
-std::string refusedKind(const struct stat& status)
-{
-    if (S_ISDIR(status.st_mode)) {
-        return "it is a directory";
-    }
-    return S_ISREG(status.st_mode) ? std::string() : "it is not a regular file";
-}
 
 // Reads until the end of the file, but never past the limit: a file that grew after it was
 // measured is refused as too large rather than read without a bound.
@@ -54,7 +47,7 @@ SettingsText readOpenFile(int fd)
     if (fstat(fd, &status) != 0) {
         return refused(std::strerror(errno));
     }
-    const std::string kind = refusedKind(status);
+    const std::string kind = whyNotRegular(status);
     if (!kind.empty()) {
         return refused(kind);
     }

@@ -13,6 +13,14 @@ std::string systemReason() { return std::strerror(errno); }
 
 }
 
+std::string whyNotRegular(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode)) {
+        return "it is a directory";
+    }
+    return S_ISREG(status.st_mode) ? std::string() : "it is not a regular file";
+}
+
 RegularFile::RegularFile(const char* fileName)
 {
     if (fileName == nullptr) {
@@ -28,9 +36,10 @@ RegularFile::RegularFile(const char* fileName)
         refuse(systemReason());
         return;
     }
-    if (!S_ISREG(status_.st_mode)) {
+    const std::string kind = whyNotRegular(status_);
+    if (!kind.empty()) {
         isOfAnotherKind_ = true;
-        refuse(S_ISDIR(status_.st_mode) ? "it is a directory" : "it is not a regular file");
+        refuse(kind);
         return;
     }
     // Reads wait as they would on any regular file from here on.

@@ -8,6 +8,10 @@
 
 namespace Tamo {
 
+// Why a file of `status` is not a regular file, "it is a directory" or "it is not a regular
+// file", as every reader of the library says it; an empty text for a regular file.
+std::string whyNotRegular(const struct stat& status);
+
 // A file opened for reading, but only a regular file. It is opened without blocking and looked
 // at before anything is read: a FIFO named by mistake would otherwise wait in open() for a
 // writer for ever, and a termination signal, which the game takes as a quit, would not end

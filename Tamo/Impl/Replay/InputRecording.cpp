@@ -2,6 +2,7 @@
 
 #include "Impl/Base/LittleEndian.h"
 #include "Impl/Base/PrintableText.h"
+#include "Impl/Base/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -245,15 +246,6 @@ private:
 
 std::string systemReason() { return std::strerror(errno); }
 
-// Why a file of this kind is no recording, or an empty text for a regular file.
-std::string refusedKind(const struct stat& status)
-{
-    if (S_ISDIR(status.st_mode)) {
-        return "it is a directory";
-    }
-    return S_ISREG(status.st_mode) ? std::string() : "it is not a regular file";
-}
-
 // Every byte of a regular file of `size` bytes; a file that shrinks meanwhile is cut short.
 std::vector<std::uint8_t> readWhole(int descriptor, std::size_t size)
 {
@@ -293,7 +285,7 @@ InputRecording InputRecording::read(const std::string& fileName)
     if (fstat(file.get(), &status) != 0) {
         throw refused("the file cannot be read (" + systemReason() + ")");
     }
-    const std::string kind = refusedKind(status);
+    const std::string kind = whyNotRegular(status);
     if (!kind.empty()) {
         throw refused(kind);
     }

@@ -1,7 +1,8 @@
-# tamo_add_web_game, for Tamo's own tree and for the installed web package alike. It takes
-# all it needs from Tamo::Tamo's TAMO_WEB_* properties (the page's shell, the default fonts,
-# the link's launcher, the licence texts), which the build tree (cmake/Web.cmake) and the
-# installed package (TamoWebConfig.cmake.in) set, so that it works from any project's scope.
+# tamo_add_web_game and tamo_add_web_picture_test, for Tamo's own tree and for the installed
+# web package alike. They take all they need from Tamo::Tamo's TAMO_WEB_* properties (the
+# page's shell, the default fonts, the link's launcher, the licence texts, the page player
+# and the picture comparison), which the build tree (cmake/Web.cmake) and the installed
+# package (TamoWebConfig.cmake.in) set, so that they work from any project's scope.
 
 # tamo_add_web_game(TARGET [TEXT] [ASSETS FILE_OR_DIRECTORY...] [ASSETS_AT_TOP] [TITLE TEXT])
 # Makes the game TARGET a page: TARGET.html (Tamo's page: the canvas, a click that starts the
@@ -47,4 +48,18 @@ function(tamo_add_web_game target)
   set(TAMO_PAGE_TITLE ${GAME_TITLE})
   set(TAMO_PAGE_SCRIPT ${target}.js)
   configure_file(${web_SHELL} ${directory}/${target}.html @ONLY)
+endfunction()
+
+# tamo_add_web_picture_test(NAME PAGE SOURCE_DIR FRAME [RECORDING])
+# A test: the game's PAGE, played in headless Chromium to FRAME (replaying RECORDING of
+# SOURCE_DIR), gives the picture SOURCE_DIR/expected-web.png, pixel for pixel. New pictures:
+# TAMO_UPDATE_EXAMPLES=1 ctest -R NAME.
+function(tamo_add_web_picture_test name page source frame)
+  set(recording ${ARGN})
+  foreach(property PAGE_CHECK COMPARE_PNG NODE)
+    get_target_property(web_${property} Tamo::Tamo TAMO_WEB_${property})
+  endforeach()
+  add_test(NAME ${name} COMMAND ${web_PAGE_CHECK} ${web_NODE} ${web_COMPARE_PNG} ${page} ${source}
+    ${CMAKE_CURRENT_BINARY_DIR}/${name} ${frame} ${recording})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 180)
 endfunction()

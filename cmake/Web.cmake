@@ -152,18 +152,17 @@ include(cmake/WebLicenses.cmake)
 # What tamo_add_web_game takes from the library (cmake/TamoWebGame.cmake); the installed
 # package sets the same of its own files.
 list(TRANSFORM TAMO_WEB_DEFAULT_FONTS REPLACE "^(.+)$" "\\1@\\1" OUTPUT_VARIABLE default_font_files)
-set_target_properties(tamo PROPERTIES TAMO_WEB_SHELL ${TAMO_WEB_DIR}/shell.html
-  TAMO_WEB_DEFAULT_FONTS "${default_font_files}" TAMO_WEB_LINKER_LAUNCHER "${TAMO_WEB_LINKER_LAUNCHER}"
-  TAMO_WEB_LICENSES ${TAMO_WEB_LICENSES_DIR})
-include(cmake/TamoWebGame.cmake)
-include(cmake/WebInstall.cmake)
-
 # The image tools (the demo's sprites, the tests' picture comparison) run at build and test
 # time, under Node with the host's files: Node is Emscripten's own, and cross-compiled tools
 # run through it (CMAKE_CROSSCOMPILING_EMULATOR, which emcmake sets).
 # emcmake's emulator passes Node an option that Debian's Node no longer takes.
 find_program(TAMO_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TAMO_NODE})
+set_target_properties(tamo PROPERTIES TAMO_WEB_SHELL ${TAMO_WEB_DIR}/shell.html
+  TAMO_WEB_DEFAULT_FONTS "${default_font_files}" TAMO_WEB_LINKER_LAUNCHER "${TAMO_WEB_LINKER_LAUNCHER}"
+  TAMO_WEB_LICENSES ${TAMO_WEB_LICENSES_DIR} TAMO_WEB_PAGE_CHECK ${PROJECT_SOURCE_DIR}/tests/web/check-page.sh
+  TAMO_WEB_COMPARE_PNG $<TARGET_FILE:tamo-compare-png> TAMO_WEB_NODE ${TAMO_NODE})
+include(cmake/TamoWebGame.cmake)
 add_library(PNG::PNG ALIAS tamo_web_png)
 add_subdirectory(tools/images)
 # The library-only build has the comparison alone.
@@ -177,10 +176,10 @@ foreach(tool tamo-demo-sprites tamo-xwd-to-png tamo-compare-png)
     -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
   set_target_properties(${tool} PROPERTIES CXX_LINKER_LAUNCHER "${TAMO_WEB_LINKER_LAUNCHER}")
 endforeach()
+include(cmake/WebInstall.cmake)
 
 if(TAMO_BUILD_TESTS)
   enable_testing()
-  include(tests/web/WebTests.cmake)
   add_subdirectory(tests/web)
 endif()
 if(TAMO_BUILD_DEMO AND EXISTS ${PROJECT_SOURCE_DIR}/demo/CMakeLists.txt)

@@ -15,7 +15,12 @@ install(FILES ${TAMO_FONT_IMAGE} ${PROJECT_SOURCE_DIR}/data/OFL.txt ${PROJECT_SO
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tamo)
 install(FILES ${TAMO_WEB_DIR}/shell.html ${TAMO_WEB_DIR}/tamo-pre.js ${TAMO_WEB_DIR}/tamo-library.js
   DESTINATION ${TAMO_WEB_SHARE_DIR})
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/web-link.sh DESTINATION ${TAMO_WEB_SHARE_DIR})
+# With the page player of Tamo's tests and the picture comparison, run by Node, for a game's
+# tamo_add_web_picture_test.
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/web-link.sh ${PROJECT_SOURCE_DIR}/tests/web/check-page.sh
+  ${PROJECT_SOURCE_DIR}/tests/web/run-page.py DESTINATION ${TAMO_WEB_SHARE_DIR})
+install(FILES $<TARGET_FILE:tamo-compare-png> $<TARGET_FILE_DIR:tamo-compare-png>/tamo-compare-png.wasm
+  DESTINATION ${TAMO_WEB_SHARE_DIR})
 install(FILES ${TAMO_WEB_DEFAULT_FONTS} DESTINATION ${TAMO_WEB_SHARE_DIR}/fonts)
 install(DIRECTORY ${TAMO_WEB_LICENSES_DIR}/ DESTINATION ${TAMO_WEB_SHARE_DIR}/licenses)
 install(EXPORT TamoTargets NAMESPACE Tamo:: DESTINATION ${TAMO_CMAKE_DIR})

@@ -4,7 +4,8 @@
 # tree find with find_package(Tamo) and -DCMAKE_FIND_ROOT_PATH: Tamo's examples, built on
 # their own against it, play to their web references (one with assets, one with TEXT and its
 # default fonts), and ASSETS puts a directory under its own name, or its files at the top with
-# ASSETS_AT_TOP. The library alone, every TAMO_BUILD_* off, configures as well.
+# ASSETS_AT_TOP. The library alone, every TAMO_BUILD_* off, configures as well, also
+# added to a game's own build.
 set -euo pipefail
 build=$1
 source=$2
@@ -35,6 +36,10 @@ echo "== the library alone configures"
 emcmake cmake -S "$source" -B "$work/library" -G Ninja -DTAMO_BUILD_TESTS=OFF -DTAMO_BUILD_BENCH=OFF \
   -DTAMO_BUILD_DEMO=OFF -DTAMO_BUILD_EXAMPLES=OFF -DTAMO_WEB_DEPS_DIR="$build/deps" >"$work/configure.log" 2>&1 \
   || { cat "$work/configure.log"; fail "the web library alone does not configure"; }
+emcmake cmake -S "$source/tests/web/assets-game" -B "$work/added" -G Ninja -DTAMO_SOURCE="$source" \
+  -DTAMO_BUILD_TESTS=OFF -DTAMO_BUILD_BENCH=OFF -DTAMO_BUILD_DEMO=OFF -DTAMO_BUILD_EXAMPLES=OFF \
+  -DTAMO_WEB_DEPS_DIR="$build/deps" >"$work/configure.log" 2>&1 \
+  || { cat "$work/configure.log"; fail "a game that adds the web library alone does not configure"; }
 
 echo "== installed"
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 \

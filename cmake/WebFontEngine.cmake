@@ -34,7 +34,7 @@ set(freetype_sources base/ftsystem base/ftinit base/ftdebug base/ftbase base/ftb
 list(TRANSFORM freetype_sources PREPEND ${TAMO_FREETYPE_SOURCE_DIR}/src/)
 list(TRANSFORM freetype_sources APPEND .c)
 add_library(tamo_web_freetype STATIC ${freetype_sources})
-target_include_directories(tamo_web_freetype SYSTEM PUBLIC ${TAMO_FREETYPE_SOURCE_DIR}/include
+target_include_directories(tamo_web_freetype SYSTEM PUBLIC $<BUILD_INTERFACE:${TAMO_FREETYPE_SOURCE_DIR}/include>
   PRIVATE ${TAMO_FREETYPE_CONFIG_DIR})
 target_compile_definitions(tamo_web_freetype PRIVATE FT2_BUILD_LIBRARY "FT_CONFIG_MODULES_H=<tamo-ftmodule.h>"
   FT_CONFIG_OPTION_SYSTEM_ZLIB)
@@ -43,7 +43,7 @@ target_link_libraries(tamo_web_freetype PRIVATE tamo_web_zlib)
 
 # One thread in the page: HarfBuzz's locks are left out.
 add_library(tamo_web_harfbuzz STATIC ${TAMO_HARFBUZZ_SOURCE_DIR}/src/harfbuzz.cc)
-target_include_directories(tamo_web_harfbuzz SYSTEM PUBLIC ${TAMO_HARFBUZZ_SOURCE_DIR}/src)
+target_include_directories(tamo_web_harfbuzz SYSTEM PUBLIC $<BUILD_INTERFACE:${TAMO_HARFBUZZ_SOURCE_DIR}/src>)
 target_compile_definitions(tamo_web_harfbuzz PRIVATE HAVE_FREETYPE HB_NO_MT)
 target_compile_options(tamo_web_harfbuzz PRIVATE ${TAMO_WEB_OPTIMISATION} -fno-exceptions -fno-rtti -w)
 target_link_libraries(tamo_web_harfbuzz PUBLIC tamo_web_freetype)
@@ -52,5 +52,5 @@ set(unibreak_sources linebreak linebreakdata linebreakdef eastasianwidthdef unib
 list(TRANSFORM unibreak_sources PREPEND ${TAMO_UNIBREAK_SOURCE_DIR}/src/)
 list(TRANSFORM unibreak_sources APPEND .c)
 add_library(tamo_web_unibreak STATIC ${unibreak_sources})
-target_include_directories(tamo_web_unibreak SYSTEM PUBLIC ${TAMO_UNIBREAK_SOURCE_DIR}/src)
+target_include_directories(tamo_web_unibreak SYSTEM PUBLIC $<BUILD_INTERFACE:${TAMO_UNIBREAK_SOURCE_DIR}/src>)
 target_compile_options(tamo_web_unibreak PRIVATE ${TAMO_WEB_OPTIMISATION} -w)

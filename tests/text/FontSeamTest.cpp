@@ -296,6 +296,26 @@ TEST_F(FontSeam, APatternLoadsFontconfigsMatchAndSaysWhichFileWhenItIsAnotherFam
     EXPECT_NE(capture.text().find("/examples/text/"), std::string::npos);
 }
 
+// tamo-pack's list of the fonts a game read: a file by the name the game gave, a pattern's
+// match and a fallback by fontconfig's path, each as its bytes are read.
+TEST_F(FontSeam, EveryFontFileReadIsAppendedToTheListOfTamoFontFiles)
+{
+    const rig::TemporaryDirectory directory;
+    const std::string list = directory.path("fonts.txt");
+    const rig::ScopedVariable fontFiles("TAMO_FONT_FILES", list);
+    ASSERT_TRUE(loadQuietly(1, text::latinFont(), 16));
+    ASSERT_TRUE(loadQuietly(2, "Tamo Test Gothic", 16));
+    graphics_->drawText(1, 0, 0, "Aあ", Tamo::Color());
+    const std::string listed = rig::readFile(list);
+    EXPECT_EQ(listed.rfind(text::latinFont() + "\n", 0), 0u) << listed;
+    const std::string gothic = "/examples/text/DialogueGothic.ttf\n";
+    std::size_t found = 0;
+    for (std::size_t at = listed.find(gothic); at != std::string::npos; at = listed.find(gothic, at + 1)) {
+        ++found;
+    }
+    EXPECT_EQ(found, 2u) << "the pattern's match and the fallback: " << listed;
+}
+
 // Every size a font may have, loaded, drawn with characters of the fallback font and released:
 // the fallback face goes with the last font of its size, and its file's bytes with the last
 // face that held them. The built-in font's fallback at its own size stays, sharing the bytes.

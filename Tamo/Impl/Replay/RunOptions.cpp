@@ -145,6 +145,22 @@ bool isSameFile(const std::string& first, const std::string& second)
         && firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
 }
 
+// The list's directory must take the file; the file itself is made at the first font.
+void checkFontFiles()
+{
+    const char* const name = "TAMO_FONT_FILES";
+    const std::string value = variable(name);
+    if (value.empty()) {
+        return;
+    }
+    const std::size_t slash = value.rfind('/');
+    // "/list" lies in "/", whose name is the slash itself.
+    const std::string directory = slash == std::string::npos ? "." : value.substr(0, slash == 0 ? 1 : slash);
+    if (!isWritableDirectory(directory)) {
+        refuse(name, value, "\"" + printableText(directory) + "\" is not a writable directory");
+    }
+}
+
 void readRecordAndReplay(RunOptions& options)
 {
     options.replayFile = variable("TAMO_REPLAY");
@@ -176,6 +192,7 @@ RunOptions RunOptions::fromEnvironment()
     readScreenshots(options);
     readFrameLimit(options);
     readDepthBits(options);
+    checkFontFiles();
     return options;
 }
 

@@ -64,8 +64,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
     GlPath
     # MessageBox.h: a text shown to the player under a caption.
     MessageBox
-    # VideoMode.h: the window's mode set, and whether this frame switches between window and
-    # full screen.
+    # VideoMode.h: the window's mode set, whether this frame switches between window and full
+    # screen, and the window taken off the screen and put back.
     VideoMode)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Input

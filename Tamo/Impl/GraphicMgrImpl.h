@@ -6,6 +6,7 @@
 #include "Impl/Base/Registry.h"
 #include "Impl/Graphics/DrawingBatch.h"
 #include "Impl/Graphics/Texture.h"
+#include "Impl/Graphics/VideoMode.h"
 #include "Impl/Text/GlyphTarget.h"
 #include "Impl/Text/TextRenderer.h"
 
@@ -75,6 +76,15 @@ public:
     Vector2i getScreenOrigin() const { return Vector2i(offsetX_, offsetY_); }
     // The logical screen of the frame being drawn is saved as a PNG file at its endFrame.
     void requestScreenshot(std::string fileName);
+    // Takes the window off the screen or puts it back; the mode, the context and the textures
+    // stay. A window already so is left alone.
+    void setWindowShown(bool isShown)
+    {
+        if (isShown != isWindowShown_) {
+            VideoMode::setWindowShown(isShown);
+            isWindowShown_ = isShown;
+        }
+    }
 
 private:
     // Writes the full-screen switch into the settings document.
@@ -108,6 +118,7 @@ private:
     int offsetX_;
     int offsetY_;
     bool isDrawingHeld_;
+    bool isWindowShown_ = true;
     DrawingBatch heldDrawing_;
     // Empty when no screenshot is due.
     std::string screenshotFile_;

@@ -16,6 +16,10 @@ bool set(int width, int height, int bitsPerPixel, std::uint32_t flags);
 // browser's own controls), so that the game's flag and its setting follow the page.
 bool isSwitchDue(bool isF11Triggered, bool isFullScreen);
 
+// Takes the window off the screen or puts it back, leaving its GL context and mode as they
+// are; where the platform cannot, the window stays until the video ends.
+void setWindowShown(bool isShown);
+
 }
 
 #endif

@@ -25,4 +25,7 @@ bool isSwitchDue(bool /*isF11Triggered*/, bool isFullScreen)
     return page >= 0 && (page == 1) != isFullScreen;
 }
 
+// The canvas is the page's: it stays where the page put it.
+void setWindowShown(bool /*isShown*/) {}
+
 }

@@ -7,6 +7,15 @@
 
 namespace Tamo {
 
+/// How a drawing combines with what the screen already has (see GraphicMgr::setBlendMode). The
+/// colours are the drawing's (the vertex colour times the texel) and the screen's, from 0 to 1.
+enum class BlendMode {
+    ALPHA,       ///< drawing times its alpha, plus the screen times one minus it: the default
+    ADDITIVE,    ///< drawing times its alpha, added to the screen: light, fire, sparks
+    MULTIPLIED,  ///< the screen times the drawing's colour, alpha unused: shade, tint
+    REPLACE,     ///< the drawing, alpha and all, written in place of the screen's pixels
+};
+
 /// The display, the textures by the game's own identifiers, and drawing. Positions are
 /// logical pixels from the top-left corner of the screen, y downwards; F11 switches between
 /// window and full screen in every game.
@@ -83,6 +92,19 @@ public:
     /// room. Returns the number of lines drawn; 0 for an empty or null text, an unknown font or
     /// a position out of range.
     virtual int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) = 0;
+    /// Keeps the drawing that follows, polygons and text, held or not, inside a rectangle of the
+    /// screen (logical pixels: the top-left corner and the size, a negative size taken as 0)
+    /// and inside the clip already in force, until the matching popClip. Clips nest 32 deep:
+    /// a push beyond that is a precondition report and narrows nothing, and so its pop restores
+    /// nothing. Every clip ends with the frame.
+    virtual void pushClip(int x, int y, int width, int height) = 0;
+    /// Gives back the clip in force before the last pushClip, or the whole screen; with no clip
+    /// pushed, a precondition report.
+    virtual void popClip() = 0;
+    /// The blend of the drawing that follows, polygons and text, held or not, with the same
+    /// pixels either way; each frame starts with BlendMode::ALPHA.
+    virtual void setBlendMode(BlendMode mode) = 0;
+    virtual BlendMode getBlendMode() = 0;
 };
 
 }

@@ -306,7 +306,9 @@ void GraphicMgrImpl::beginFrame()
 {
     glClear(GL_COLOR_BUFFER_BIT);
     const SDL_Surface* surface = SDL_GetVideoSurface();
-    GlDrawing::begin2D(surface != nullptr ? surface->w : modeWidth_, surface != nullptr ? surface->h : modeHeight_);
+    const int windowHeight = surface != nullptr ? surface->h : modeHeight_;
+    GlDrawing::begin2D(surface != nullptr ? surface->w : modeWidth_, windowHeight);
+    drawingState_.beginFrame({width_, height_, offsetX_, offsetY_, windowHeight});
 }
 
 // Releasing the hold draws what is held: a frame never shows half a batch, and the hold ends
@@ -468,9 +470,10 @@ int GraphicMgrImpl::getScreenWidth() { return width_; }
 
 int GraphicMgrImpl::getScreenHeight() { return height_; }
 
+// The game's clip and blend end before the borders, which cover what was drawn past the screen.
 void GraphicMgrImpl::drawBorders()
 {
-    flushHeldDrawing();
+    drawingState_.endFrame();
     if (offsetX_ == 0 && offsetY_ == 0) {
         return;
     }

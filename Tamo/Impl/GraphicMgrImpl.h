@@ -5,6 +5,7 @@
 
 #include "Impl/Base/Registry.h"
 #include "Impl/Graphics/DrawingBatch.h"
+#include "Impl/Graphics/DrawingState.h"
 #include "Impl/Graphics/Texture.h"
 #include "Impl/Graphics/VideoMode.h"
 #include "Impl/Text/GlyphTarget.h"
@@ -54,6 +55,10 @@ public:
     void drawText(int fontId, float x, float y, const char* utf8, Color color) override;
     Vector2i measureText(int fontId, const char* utf8, int wrapWidth) override;
     int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) override;
+    void pushClip(int x, int y, int width, int height) override { drawingState_.pushClip(x, y, width, height); }
+    void popClip() override { drawingState_.popClip(); }
+    void setBlendMode(BlendMode mode) override { drawingState_.setBlendMode(mode); }
+    BlendMode getBlendMode() override { return drawingState_.getBlendMode(); }
 
     // The glyph pages in use, for the tests of the atlas bound.
     int getGlyphPageCount() const { return text_.getGlyphPageCount(); }
@@ -120,6 +125,7 @@ private:
     bool isDrawingHeld_;
     bool isWindowShown_ = true;
     DrawingBatch heldDrawing_;
+    DrawingState drawingState_{heldDrawing_};
     // Empty when no screenshot is due.
     std::string screenshotFile_;
     // Made last and gone first, as it draws through the rest of the manager.

@@ -529,6 +529,59 @@ void releaseOfAHeldTexture(GraphicMgrImpl& g)
     g.drawPolygon(spriteAt(40.0f, 40.0f, 64, 64, Color(0x80FFFFFF)));
 }
 
+// Text through the text renderer, which draws its glyphs through the manager.
+void renderedText(GraphicMgrImpl& g)
+{
+    g.drawText(0, 5.0f, 150.0f, "Clipped and blended text", Color(0xFFFFFF80));
+    g.drawText(0, -3.0f, 170.0f, "gjpqy over the edge", Color(0xC040FF40));
+}
+
+// Clips that nest and change while drawing is held, one across the parts of a long batch, and
+// the last left to the frame's end.
+void nestedClips(GraphicMgrImpl& g)
+{
+    g.pushClip(20, 10, 200, 150);
+    translucentSprites(g);
+    g.pushClip(60, -40, 400, 130);
+    text(g);
+    renderedText(g);
+    opaqueTiles(g);
+    g.popClip();
+    longRunOnWholePixels(g);
+    g.pushClip(100, 100, -5, 30);
+    overlappingPlainRectangles(g);
+    g.popClip();
+    g.popClip();
+    rotatedAndScaledPolygons(g);
+    g.pushClip(150, 90, 60, 60);
+    wholePixelSprites(g);
+    renderedText(g);
+}
+
+// Every blend mode in turn, each over what the one before drew, the last left to the frame's end.
+void everyBlendMode(GraphicMgrImpl& g)
+{
+    for (const Tamo::BlendMode mode : {Tamo::BlendMode::ADDITIVE, Tamo::BlendMode::MULTIPLIED, Tamo::BlendMode::REPLACE,
+                                       Tamo::BlendMode::ALPHA, Tamo::BlendMode::ADDITIVE}) {
+        g.setBlendMode(mode);
+        everyKindOfPolygon(g);
+        renderedText(g);
+    }
+}
+
+void clipsAndBlendModesInFullScreen(GraphicMgrImpl& g)
+{
+    g.pushClip(-10, 30, 200, 100);
+    g.setBlendMode(Tamo::BlendMode::ADDITIVE);
+    translucentSprites(g);
+    opaqueTiles(g);
+    g.setBlendMode(Tamo::BlendMode::MULTIPLIED);
+    wholePixelSprites(g);
+    g.popClip();
+    g.setBlendMode(Tamo::BlendMode::REPLACE);
+    renderedText(g);
+}
+
 struct HeldScene {
     const char* name;
     bool isFullScreen;
@@ -560,6 +613,9 @@ const HeldScene HELD_SCENES[] = {
     {"ABatchAfterABatchUnderAnAddingBlend", false, everyKindOfPolygon, nullptr, addingBlend},
     {"WithBlendingOff", false, everyKindOfPolygon, noBlending},
     {"InAMovedView", false, everyKindOfPolygon, movedView},
+    {"NestedClips", false, nestedClips},
+    {"EveryBlendMode", false, everyBlendMode},
+    {"ClipsAndBlendModesInFullScreen", true, clipsAndBlendModesInFullScreen},
     {"FullScreenWithMargins", true,
      [](GraphicMgrImpl& g) {
          translucentSprites(g);
@@ -752,5 +808,127 @@ TEST_F(DrawingStack, HoldingTwiceOrReleasingWhenNotHeldChangesNothing)
     EXPECT_EQ(rig::Frame::readBack().at(5, 5), RED);
     graphics_->endFrame();
 }
+
+// Held or not, the same pixels: painted here from the rule.
+class ClipAndBlendStack : public DrawingStack, public testing::WithParamInterface<bool> {
+protected:
+    rig::Frame drawHeldOrNot(Tamo::Color clearColor, const std::function<void(GraphicMgrImpl&)>& draw)
+    {
+        return drawFrame(clearColor, [&](GraphicMgrImpl& g) {
+            g.holdDrawing(GetParam());
+            draw(g);
+        });
+    }
+
+    void expectNestedClipsCommonPart(bool isFullScreen);
+};
+
+std::string heldOrNot(const testing::TestParamInfo<bool>& info) { return info.param ? "Held" : "Immediate"; }
+
+// Two clips, the second reaching out of the first: their common part alone is drawn, at the
+// logical screen's pixels in full screen too.
+void ClipAndBlendStack::expectNestedClipsCommonPart(bool isFullScreen)
+{
+    open(isFullScreen, 320, 240);
+    const Tamo::Vector2i origin = graphics_->getScreenOrigin();
+    const rig::Frame frame = drawHeldOrNot(Color(0xFF0000FF), [](GraphicMgrImpl& g) {
+        g.unsetTexture();
+        g.pushClip(10, 20, 30, 40);
+        g.pushClip(25, -5, 100, 55);
+        g.drawPolygon(rectangle(-200, -200, 1000, 1000, Color(0xFFFF0000)));
+    });
+    const auto expected = [&](int x, int y) {
+        const int gx = x - origin.x;
+        const int gy = y - origin.y;
+        const bool isOnScreen = gx >= 0 && gx < 320 && gy >= 0 && gy < 240;
+        return !isOnScreen ? BLACK : gx >= 25 && gx < 40 && gy >= 20 && gy < 50 ? RED : Rgb{0, 0, 255};
+    };
+    EXPECT_EQ(frame.differencesFrom(frame.width(), frame.height(), expected), "");
+}
+
+TEST_P(ClipAndBlendStack, NestedClipsKeepDrawingInTheirCommonPartInTheWindow) { expectNestedClipsCommonPart(false); }
+
+TEST_P(ClipAndBlendStack, NestedClipsKeepDrawingInTheirCommonPartInFullScreen) { expectNestedClipsCommonPart(true); }
+
+TEST_P(ClipAndBlendStack, TextIsClippedByBothItsWays)
+{
+    open(false, 320, 240);
+    const rig::Frame frame = drawHeldOrNot(Color(0xFF000000), [](GraphicMgrImpl& g) {
+        g.pushClip(0, 0, 20, 100);
+        g.drawString(0, 0, "MMMMMMMM", Color(0xFFFFFFFF));
+        g.drawText(0, 0.0f, 40.0f, "MMMMMMMM", Color(0xFFFFFFFF));
+    });
+    for (const int top : {0, 40}) {
+        int litInside = 0;
+        for (int y = top; y < top + 16; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const bool isLit = frame.at(x, y) != BLACK;
+                litInside += isLit && x < 20 ? 1 : 0;
+                EXPECT_FALSE(isLit && x >= 20) << "text drawn outside the clip at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(litInside, 0) << "no text inside the clip at line " << top;
+    }
+}
+
+// Values that every rounding gives alike: channels of 0 and 255, alpha of 0 and 255.
+struct BlendCase {
+    const char* name;
+    Tamo::BlendMode mode;
+    Color drawn;
+    Rgb expected;  // over the clear colour 0x40, 0x80, 0xC0
+};
+
+const BlendCase BLEND_CASES[] = {
+    {"AlphaOpaque", Tamo::BlendMode::ALPHA, Color(0xFF203040), {0x20, 0x30, 0x40}},
+    {"AlphaClear", Tamo::BlendMode::ALPHA, Color(0x00FFFFFF), {0x40, 0x80, 0xC0}},
+    {"AdditiveOpaque", Tamo::BlendMode::ADDITIVE, Color(0xFF204060), {0x60, 0xC0, 0xFF}},
+    {"AdditiveClear", Tamo::BlendMode::ADDITIVE, Color(0x00FFFFFF), {0x40, 0x80, 0xC0}},
+    {"MultipliedOpaque", Tamo::BlendMode::MULTIPLIED, Color(0xFFFF00FF), {0x40, 0x00, 0xC0}},
+    {"MultipliedIgnoresAlpha", Tamo::BlendMode::MULTIPLIED, Color(0x00FFFF00), {0x40, 0x80, 0x00}},
+    {"ReplaceWritesATranslucentColourAsItIs", Tamo::BlendMode::REPLACE, Color(0x10102030), {0x10, 0x20, 0x30}},
+};
+
+class BlendStack : public DrawingStack, public testing::WithParamInterface<std::tuple<BlendCase, bool>> {};
+
+TEST_P(BlendStack, GivesItsRulesPixelHeldOrNot)
+{
+    const auto& [c, isHeld] = GetParam();
+    open(false, 320, 240);
+    const rig::Frame frame = drawFrame(Color(0xFF4080C0), [&](GraphicMgrImpl& g) {
+        g.holdDrawing(isHeld);
+        g.unsetTexture();
+        g.setBlendMode(c.mode);
+        g.drawPolygon(rectangle(10, 10, 50, 50, c.drawn));
+    });
+    EXPECT_EQ(frame.at(30, 30), c.expected);
+    EXPECT_EQ(frame.at(100, 100), (Rgb{0x40, 0x80, 0xC0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BlendStack, testing::Combine(testing::ValuesIn(BLEND_CASES), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + (std::get<1>(info.param) ? "Held" : "Immediate");
+                         });
+
+TEST_P(ClipAndBlendStack, TheClipsAndTheBlendModeEndWithTheFrame)
+{
+    open(false, 320, 240);
+    drawHeldOrNot(Color(0xFF000000), [](GraphicMgrImpl& g) {
+        g.pushClip(0, 0, 1, 1);
+        g.setBlendMode(Tamo::BlendMode::ADDITIVE);
+    });
+    Tamo::BlendMode next = Tamo::BlendMode::REPLACE;
+    const rig::Frame frame = drawHeldOrNot(Color(0xFF0000FF), [&next](GraphicMgrImpl& g) {
+        next = g.getBlendMode();
+        g.unsetTexture();
+        g.drawPolygon(rectangle(0, 0, 320, 240, Color(0x80FF0000)));
+    });
+    EXPECT_EQ(next, Tamo::BlendMode::ALPHA);
+    EXPECT_NEAR(frame.at(200, 200).r, 128, 1) << "blended by alpha, unclipped";
+    EXPECT_NEAR(frame.at(200, 200).b, 127, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldOrNot, ClipAndBlendStack, testing::Bool(), heldOrNot);
 
 }

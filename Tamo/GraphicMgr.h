@@ -4,6 +4,7 @@
 #include <Tamo/Color.h>
 #include <Tamo/Export.h>
 #include <Tamo/Polygon.h>
+#include <Tamo/Sprite.h>
 
 namespace Tamo {
 
@@ -105,6 +106,11 @@ public:
     /// pixels either way; each frame starts with BlendMode::ALPHA.
     virtual void setBlendMode(BlendMode mode) = 0;
     virtual BlendMode getBlendMode() = 0;
+    /// Draws one sprite (see Sprite) without a Polygon, held or not, with the pixels of the
+    /// same corners drawn as a polygon; the current texture stays as it was. An unknown
+    /// texture is a precondition report, and the sprite is drawn as over an empty entry: a
+    /// rectangle in its colour, 256 x 256 by default.
+    virtual void drawSprite(const Sprite& sprite) = 0;
 };
 
 }

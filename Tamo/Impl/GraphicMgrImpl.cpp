@@ -14,6 +14,7 @@
 #include "Impl/Graphics/GlDrawing.h"
 #include "Impl/Graphics/GlPath.h"
 #include "Impl/Graphics/Screenshot.h"
+#include "Impl/Graphics/SpriteCorners.h"
 #include "Impl/Graphics/VideoMode.h"
 #include "Settings/KeepSettings.h"
 #include "Settings/Settings.h"
@@ -340,18 +341,28 @@ void GraphicMgrImpl::saveRequestedScreenshot()
 
 void GraphicMgrImpl::drawPolygon(Polygon polygon)
 {
-    if (polygon.getVertexCount() < 3) {
-        return;
+    if (polygon.getVertexCount() >= 3) {
+        drawVertices(polygon, currentTexture_);
     }
+}
+
+// An unknown texture, once reported, draws as an empty entry does: in the colour alone.
+void GraphicMgrImpl::drawSprite(const Sprite& sprite)
+{
+    const Texture* texture = findTexture(sprite.texture);
+    const SpriteCorners corners(sprite, texture != nullptr ? texture->getWidth() : SIZE_OF_EMPTY_ENTRY,
+                                texture != nullptr ? texture->getHeight() : SIZE_OF_EMPTY_ENTRY);
+    drawVertices(corners.vertices(), texture);
+}
+
+void GraphicMgrImpl::drawVertices(const VertexList& vertices, const Texture* texture)
+{
     if (isDrawingHeld_) {
-        heldDrawing_.add(polygon, offset(), currentTexture_);
-        return;
-    }
-    polygon.translate(offset());
-    if (currentTexture_ != nullptr) {
-        GlDrawing::drawTextured(polygon, *currentTexture_);
+        heldDrawing_.add(vertices, offset(), texture);
+    } else if (texture != nullptr) {
+        GlDrawing::drawTextured(vertices, *texture, offset());
     } else {
-        GlDrawing::drawPlain(polygon);
+        GlDrawing::drawPlain(vertices, offset());
     }
 }
 
@@ -370,11 +381,7 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
         // added in 64 bits, so that a string far right of the screen wraps no int.
         const auto pen = std::int64_t{x} + std::int64_t{Font::BUILT_IN_CELL_WIDTH} * i;
         Font::setBuiltInCell(cell, static_cast<signed char>(text[i]), static_cast<float>(pen), static_cast<float>(y));
-        if (isDrawingHeld_) {
-            heldDrawing_.add(cell, offset(), currentTexture_);  // spares drawPolygon's copy of the cell
-        } else {
-            drawPolygon(cell);
-        }
+        drawVertices(cell, currentTexture_);  // spares drawPolygon's copy of the cell
     }
 }
 
@@ -430,16 +437,7 @@ int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, con
     return text_.draw(fontId, x, y, wrapWidth, utf8, color);
 }
 
-// The quad is the caller's scratch, moved in place rather than copied.
-void GraphicMgrImpl::drawGlyph(Polygon& quad, const Texture& texture)
-{
-    if (isDrawingHeld_) {
-        heldDrawing_.add(quad, offset(), &texture);
-        return;
-    }
-    quad.translate(offset());
-    GlDrawing::drawTextured(quad, texture);
-}
+void GraphicMgrImpl::drawGlyph(Polygon& quad, const Texture& texture) { drawVertices(quad, &texture); }
 
 void GraphicMgrImpl::beforePageChange(const Texture& page)
 {

@@ -59,6 +59,7 @@ public:
     void popClip() override { drawingState_.popClip(); }
     void setBlendMode(BlendMode mode) override { drawingState_.setBlendMode(mode); }
     BlendMode getBlendMode() override { return drawingState_.getBlendMode(); }
+    void drawSprite(const Sprite& sprite) override;
 
     // The glyph pages in use, for the tests of the atlas bound.
     int getGlyphPageCount() const { return text_.getGlyphPageCount(); }
@@ -108,6 +109,9 @@ private:
     Texture* findTexture(int id);
     // Whether `fontId` is registered; reports it when not.
     bool checkFont(int fontId);
+    // Drawn at once, or gathered while drawing is held; in the vertex colours alone for a null
+    // texture.
+    void drawVertices(const VertexList& vertices, const Texture* texture);
     // Text draws its glyphs through these.
     void drawGlyph(Polygon& quad, const Texture& texture) override;
     void beforePageChange(const Texture& page) override;

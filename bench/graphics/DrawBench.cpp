@@ -1,8 +1,8 @@
 // Textured 32 x 32 sprites and drawString characters per 16 ms frame on this GL: drawPolygon
 // immediate and held (one polygon moved from sprite to sprite, and one built for every sprite
-// as a game does), one vertex-array call (the floor of the GL), and SFML's vertex array and
-// sf::Text beside them when SFML was found; the ratios and the targets; the heap allocations
-// of a steady held frame. Run under a private X server, see CMakeLists.txt beside this file.
+// as a game does), drawSprite held with a Sprite described for every sprite, one vertex-array call (the floor of the
+// GL), and SFML's vertex array and sf::Text beside them when SFML was found; the ratios and the targets; the heap
+// allocations of a steady held frame. Run under a private X server, see CMakeLists.txt beside this file.
 #include "BenchScene.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "common/AllocationCount.h"
@@ -48,6 +48,20 @@ void drawBuiltPerSprite(GraphicMgrImpl& graphics, int sheetId, const std::vector
         polygon.setRectangle(s.x, s.y, SPRITE_SIZE, SPRITE_SIZE);
         polygon.setRectangleTexture(s.u, s.v, SPRITE_SIZE, SPRITE_SIZE);
         graphics.drawPolygon(polygon);
+    }
+}
+
+// The light sprite call, a description filled in for every sprite as a game with moving
+// sprites would.
+void drawSprites(GraphicMgrImpl& graphics, int sheetId, const std::vector<Sprite>& sprites)
+{
+    for (const Sprite& s : sprites) {
+        Tamo::Sprite sprite;
+        sprite.texture = sheetId;
+        sprite.position = {s.x, s.y};
+        sprite.sourcePosition = {s.u, s.v};
+        sprite.sourceSize = {SPRITE_SIZE, SPRITE_SIZE};
+        graphics.drawSprite(sprite);
     }
 }
 
@@ -127,6 +141,17 @@ void printSpriteTarget(const char* name, const double tamo[2], const double sfml
     std::printf("\n");
 }
 
+// The least ratio to the floor of drawSprite held, built per frame for 5,000 sprites: blended
+// and opaque.
+constexpr double LIGHT_SPRITE_TARGETS[2] = {0.9, 1.1};
+
+void printFloorTarget(const char* name, double tamo, double floor, double target)
+{
+    const double ratio = tamo / floor;
+    std::printf("  target %-32s %d: %.2fx the floor >= %.2fx %s\n", name, SPRITE_COUNTS[0], ratio, target,
+                verdict(ratio >= target));
+}
+
 }
 
 int main(int argc, char** argv)
@@ -168,7 +193,7 @@ int main(int argc, char** argv)
     // the GL draws the next batch about a fifth slower, which would be charged to whichever
     // way came next. The peer's ways are all batched too.
     std::vector<std::function<void()>> immediateWays;
-    std::vector<std::function<void()>> batchedWays;  // held, built per sprite, the floor: each case
+    std::vector<std::function<void()>> batchedWays;  // held, built per sprite, drawSprite, the floor: each case
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
             const int id = FIRST_SHEET_ID + sheet;
@@ -176,6 +201,7 @@ int main(int argc, char** argv)
             immediateWays.push_back([&, id] { drawThroughLibrary(*graphics, id, drawn); });
             batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawThroughLibrary(*graphics, id, drawn); }); });
             batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawBuiltPerSprite(*graphics, id, drawn); }); });
+            batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawSprites(*graphics, id, drawn); }); });
             batchedWays.push_back([&, sheet, count] { drawOneArray(sheetNames[sheet], arrays[count]); });
         }
     }
@@ -200,6 +226,7 @@ int main(int argc, char** argv)
     const auto heldFrame = [&] {
         drawThroughLibrary(*graphics, FIRST_SHEET_ID, sprites[1]);
         drawBuiltPerSprite(*graphics, FIRST_SHEET_ID + 1, sprites[1]);
+        drawSprites(*graphics, FIRST_SHEET_ID, sprites[1]);
         drawLines(*graphics);
     };
     drawHeld(*graphics, heldFrame);
@@ -208,8 +235,8 @@ int main(int argc, char** argv)
     const long heldFrameAllocations = bench::allocationCount() - allocationsBefore;
     graphics->endFrame();
 
-    constexpr std::size_t BATCHED_PER_CASE = 3;
-    double immediate[2][2], held[2][2], built[2][2], floor[2][2], sfml[2][2];
+    constexpr std::size_t BATCHED_PER_CASE = 4;
+    double immediate[2][2], held[2][2], built[2][2], light[2][2], floor[2][2], sfml[2][2];
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
             const std::size_t way = static_cast<std::size_t>(sheet * 2 + count);
@@ -217,7 +244,8 @@ int main(int argc, char** argv)
             immediate[sheet][count] = perFrame(n, immediateMs[way]);
             held[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way]);
             built[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 1]);
-            floor[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 2]);
+            light[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 2]);
+            floor[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 3]);
             sfml[sheet][count] = peer ? perFrame(n, peer->spriteMs[sheet][count]) : 0.0;
         }
     }
@@ -235,6 +263,7 @@ int main(int argc, char** argv)
     printSpriteRow("drawPolygon immediate", immediate);
     printSpriteRow("drawPolygon held", held);
     printSpriteRow("held, built per sprite", built);
+    printSpriteRow("drawSprite held", light);
     printSpriteRow("one vertex array (floor)", floor);
     if (peer) {
         printSpriteRow("SFML sf::VertexArray", sfml);
@@ -243,6 +272,10 @@ int main(int argc, char** argv)
     }
     printRatioRow("held / immediate", held, immediate);
     printRatioRow("held / floor", held, floor);
+    printRatioRow("built per sprite / floor", built, floor);
+    printRatioRow("drawSprite held / floor", light, floor);
+    printFloorTarget("drawSprite, transparent sprites", light[0][0], floor[0][0], LIGHT_SPRITE_TARGETS[0]);
+    printFloorTarget("drawSprite, opaque tiles", light[1][0], floor[1][0], LIGHT_SPRITE_TARGETS[1]);
 
     std::printf("drawString characters per 16 ms frame (%d lines of %zu characters)\n", LINES, sizeof LINE - 1);
     std::printf("  drawString immediate %9.0f\n  drawString held      %9.0f   held / immediate %.2fx\n", textImmediate,

@@ -582,6 +582,41 @@ void clipsAndBlendModesInFullScreen(GraphicMgrImpl& g)
     renderedText(g);
 }
 
+Tamo::Sprite spriteOf(int texture, float x, float y)
+{
+    Tamo::Sprite sprite;
+    sprite.texture = texture;
+    sprite.position = {x, y};
+    return sprite;
+}
+
+// drawSprite in every form, between polygons that keep the current texture in use.
+void lightSprites(GraphicMgrImpl& g)
+{
+    g.setTexture(OPAQUE_TEXTURE);
+    for (int i = 0; i < 40; ++i) {
+        Tamo::Sprite sprite =
+            spriteOf(i % 2 == 0 ? TRANSLUCENT_TEXTURE : OPAQUE_TEXTURE, (i * 17) % 300 - 10.0f, (i * 23) % 220 - 5.0f);
+        sprite.sourcePosition = {3, 2};
+        sprite.sourceSize = {24, 26};
+        sprite.color = tint(i);
+        sprite.isFlippedAcross = i % 3 == 0;
+        sprite.isFlippedDown = i % 5 == 0;
+        if (i % 4 == 1) {
+            sprite.origin = {12.0f, 13.0f};
+            sprite.rotation = 0.3f * static_cast<float>(i);
+            sprite.scale = {1.5f, 0.75f};
+        }
+        if (i % 7 == 2) {
+            sprite.position.x += 0.25f;
+            sprite.size = {40, 20};
+        }
+        g.drawSprite(sprite);
+        g.drawPolygon(spriteAt(static_cast<float>(i * 7), 200.0f, 16, 16, tint(i + 1)));
+    }
+    g.drawSprite(spriteOf(TRANSLUCENT_TEXTURE, 250.0f, 100.0f));  // the whole texture
+}
+
 struct HeldScene {
     const char* name;
     bool isFullScreen;
@@ -613,6 +648,8 @@ const HeldScene HELD_SCENES[] = {
     {"ABatchAfterABatchUnderAnAddingBlend", false, everyKindOfPolygon, nullptr, addingBlend},
     {"WithBlendingOff", false, everyKindOfPolygon, noBlending},
     {"InAMovedView", false, everyKindOfPolygon, movedView},
+    {"LightSprites", false, lightSprites},
+    {"LightSpritesInFullScreen", true, lightSprites},
     {"NestedClips", false, nestedClips},
     {"EveryBlendMode", false, everyBlendMode},
     {"ClipsAndBlendModesInFullScreen", true, clipsAndBlendModesInFullScreen},
@@ -930,5 +967,70 @@ TEST_P(ClipAndBlendStack, TheClipsAndTheBlendModeEndWithTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldOrNot, ClipAndBlendStack, testing::Bool(), heldOrNot);
+
+// A sprite and the polygon a game would build for it: the same corners, so the same pixels.
+struct SpriteCase {
+    const char* name;
+    void (*describe)(Tamo::Sprite& sprite);
+    void (*build)(Polygon& polygon);  // from setRectangle(20, 30, 24, 26) and the same texels
+};
+
+const SpriteCase SPRITE_CASES[] = {
+    {"Upright", [](Tamo::Sprite&) {}, [](Polygon&) {}},
+    {"FlippedAcross", [](Tamo::Sprite& s) { s.isFlippedAcross = true; },
+     [](Polygon& p) { p.setRectangleTexture(3 + 24, 2, -24, 26); }},
+    {"FlippedDown", [](Tamo::Sprite& s) { s.isFlippedDown = true; },
+     [](Polygon& p) { p.setRectangleTexture(3, 2 + 26, 24, -26); }},
+    {"Stretched",
+     [](Tamo::Sprite& s) {
+         s.size = {48, 13};
+     },
+     [](Polygon& p) { p.setRectangle(20, 30, 48, 13); }},
+    {"ScaledAboutItsOrigin",
+     [](Tamo::Sprite& s) {
+         s.origin = {4.0f, 6.0f};
+         s.position += Tamo::Vector2f(4.0f, 6.0f);
+         s.scale = {2.0f, 0.5f};
+     },
+     [](Polygon& p) { p.scale(Tamo::Vector2f(24.0f, 36.0f), 2.0f, 0.5f); }},
+    {"Tinted", [](Tamo::Sprite& s) { s.color = Color(0x80FF4020); }, [](Polygon& p) { p.setColor(Color(0x80FF4020)); }},
+};
+
+class SpriteStack : public HeldScenes, public testing::WithParamInterface<std::tuple<SpriteCase, bool>> {};
+
+TEST_P(SpriteStack, DrawsThePixelsOfItsPolygon)
+{
+    const auto& [c, isHeld] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openForScene(false));
+    const auto drawn = [this, isHeld = isHeld](const std::function<void(GraphicMgrImpl&)>& draw) {
+        return drawFrame(Color(0xFF203040), [&](GraphicMgrImpl& g) {
+            g.holdDrawing(isHeld);
+            draw(g);
+        });
+    };
+    const rig::Frame fromPolygon = drawn([&c = c](GraphicMgrImpl& g) {
+        Polygon p = sprite(20.0f, 30.0f, 24, 26, 3, 2, 24, 26);
+        c.build(p);
+        g.setTexture(TRANSLUCENT_TEXTURE);
+        g.drawPolygon(p);
+    });
+    const rig::Frame fromSprite = drawn([&c = c](GraphicMgrImpl& g) {
+        Tamo::Sprite s = spriteOf(TRANSLUCENT_TEXTURE, 20.0f, 30.0f);
+        s.sourcePosition = {3, 2};
+        s.sourceSize = {24, 26};
+        c.describe(s);
+        g.drawSprite(s);
+    });
+    EXPECT_EQ(fromSprite.differencesFrom(fromPolygon.width(), fromPolygon.height(),
+                                         [&](int x, int y) { return fromPolygon.at(x, y); }),
+              "");
+    EXPECT_NE(fromPolygon.at(25, 35), (Rgb{0x20, 0x30, 0x40})) << "nothing drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteStack, testing::Combine(testing::ValuesIn(SPRITE_CASES), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + (std::get<1>(info.param) ? "Held" : "Immediate");
+                         });
 
 }

@@ -1,5 +1,6 @@
-// Clips and blend modes as exact calls: the scissor in the window's pixels, margins and all,
-// what is held drawn before each change, and the state the frame's end leaves.
+// Clips, blend modes and light sprites as exact calls: the scissor in the window's pixels,
+// margins and all, what is held drawn before each change, the state the frame's end leaves,
+// and what a sprite leaves as it was.
 #include "SeamFixture.h"
 
 #include "rig/CaseNames.h"
@@ -211,4 +212,27 @@ TEST_P(HeldBeforeAChange, IsDrawnUnderTheStateItWasGatheredIn)
 
 INSTANTIATE_TEST_SUITE_P(Changes, HeldBeforeAChange, testing::ValuesIn(CHANGE_CASES), rig::nameOfCase<ChangeCase>);
 
+TEST_F(DrawingStateSeam, ASpriteKeepsTheCurrentTextureAndOneOfAnUnknownTextureIsReportedAndDrawnPlain)
+{
+    fake::writePngFile("a.png", 16, 16);
+    Tamo::GraphicMgrImpl& graphics = openFrame(false);
+    ASSERT_TRUE(graphics.loadTexture(1, "a.png"));
+    ASSERT_TRUE(graphics.loadTexture(2, "a.png"));
+    graphics.setTexture(2);
+    Tamo::Sprite sprite;
+    sprite.texture = 1;
+    graphics.drawSprite(sprite);
+    sprite.texture = 99;
+    const int unknown = logSize();
+    graphics.drawSprite(sprite);
+    EXPECT_TRUE(
+        rig::isOneReport(reports(), "Impl/GraphicMgrImpl.cpp",
+                         "i != textures_.end() && \"指定されたIDは登録されていません。\" (id 99 is not registered)"));
+    EXPECT_EQ(callsSince(unknown, "glBindTexture("), std::vector<std::string>{});
+    EXPECT_EQ(callsSince(unknown, "glVertex2f(").back(), call("glVertex2f", 256.0, 256.0)) << "an empty entry's size";
+    const int polygon = logSize();
+    graphics.drawPolygon(graphics::rectangle(0, 0, 8, 8));
+    // GL names 1, 2 and 3: the font's texture, then textures 1 and 2.
+    EXPECT_EQ(callsSince(polygon, "glBindTexture(").front(), call("glBindTexture", GL_TEXTURE_2D, 3));
+}
 }

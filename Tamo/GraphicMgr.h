@@ -111,6 +111,26 @@ public:
     /// texture is a precondition report, and the sprite is drawn as over an empty entry: a
     /// rectangle in its colour, 256 x 256 by default.
     virtual void drawSprite(const Sprite& sprite) = 0;
+    /// Makes sprite batch `id` (numbered apart from the textures and the fonts) of up to
+    /// `capacity` sprites, 1 to 1,048,576, of texture `textureId`, empty. It is built once and
+    /// drawn in one call, frame after frame, changing only the sprites that change; its storage
+    /// is made here, so that nothing later allocates. False, with a precondition report, for
+    /// an id already registered or a capacity out of range.
+    virtual bool createSpriteBatch(int id, int textureId, int capacity) = 0;
+    /// Frees the batch; an unknown id is a precondition report.
+    virtual void releaseSpriteBatch(int id) = 0;
+    /// Puts `sprite` (its `texture` unused: the batch's own) at place `index`, 0 to the
+    /// capacity less 1. The batch draws its places from 0 to the highest one set since it was
+    /// made or cleared, in that order; a place in between never set draws nothing. An index
+    /// out of range or an unknown id is a precondition report.
+    virtual void setBatchSprite(int id, int index, const Sprite& sprite) = 0;
+    /// Moves the sprite at `index` to `position`, the rest of it as it was set.
+    virtual void moveBatchSprite(int id, int index, Vector2f position) = 0;
+    /// Empties the batch; its capacity stays.
+    virtual void clearSpriteBatch(int id) = 0;
+    /// Draws the batch's sprites with the pixels drawSprite gives them, held or not (held,
+    /// they are gathered with the rest); the current texture stays as it was.
+    virtual void drawSpriteBatch(int id) = 0;
 };
 
 }

@@ -45,7 +45,6 @@ constexpr ModeSize FULL_SCREEN_MODES[] = {
 };
 
 constexpr int BITS_PER_PIXEL = 16;
-constexpr int SIZE_OF_EMPTY_ENTRY = 256;
 constexpr Color BORDER_COLOR(0xFF000000u);
 constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
 
@@ -56,33 +55,6 @@ constexpr float POSITION_LIMIT = 16777216.0f;
 bool isWithinWholePixels(float position) { return std::fabs(position) < POSITION_LIMIT; }  // false for NaN
 
 Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
-
-std::string displayVariable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::string(name) + "=\"" + value + "\""
-                                              : std::string(name) + " is not set";
-}
-
-// Without a display SDL2 falls back to a driver that draws where nobody sees it, and the game
-// would run on for ever without a word. That is a video mode that cannot be set, unless the
-// user asked for such a driver in SDL_VIDEODRIVER. The driver decides, not DISPLAY, which a
-// Wayland session does without.
-void refuseUnseenVideoDriver()
-{
-    char name[32] = "";
-    if (SDL_VideoDriverName(name, sizeof name) == nullptr) {
-        return;
-    }
-    const std::string driver = name;
-    const char* requested = std::getenv("SDL_VIDEODRIVER");
-    if ((driver != "offscreen" && driver != "dummy") || (requested != nullptr && *requested != '\0')) {
-        return;
-    }
-    throw EnvironmentError(Messages::SCREEN_INIT_FAILED, Messages::SCREEN_INIT_FAILED_EXPLANATION,
-                           "no display to show the window on (" + displayVariable("DISPLAY") + ", "
-                               + displayVariable("WAYLAND_DISPLAY") + "; SDL chose its " + driver + " video driver)");
-}
 
 }
 
@@ -107,7 +79,7 @@ GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool is
 void GraphicMgrImpl::openWindow(bool isSwapControlled, int depthBits)
 {
     try {
-        refuseUnseenVideoDriver();
+        VideoMode::refuseUnseenDriver();
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         FramePacer::askForSwapControl(isSwapControlled);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
@@ -249,17 +221,9 @@ void GraphicMgrImpl::setTexture(int id) { currentTexture_ = findTexture(id); }
 
 void GraphicMgrImpl::unsetTexture() { currentTexture_ = nullptr; }
 
-int GraphicMgrImpl::getTextureWidth(int id)
-{
-    const Texture* texture = findTexture(id);
-    return texture != nullptr ? texture->getWidth() : SIZE_OF_EMPTY_ENTRY;
-}
+int GraphicMgrImpl::getTextureWidth(int id) { return sizeOfEntry(findTexture(id)).x; }
 
-int GraphicMgrImpl::getTextureHeight(int id)
-{
-    const Texture* texture = findTexture(id);
-    return texture != nullptr ? texture->getHeight() : SIZE_OF_EMPTY_ENTRY;
-}
+int GraphicMgrImpl::getTextureHeight(int id) { return sizeOfEntry(findTexture(id)).y; }
 
 // The GL context survives a mode change with sdl12-compat, and with it every texture object:
 // those stay as they are, so that a texture whose file has gone or changed since its load
@@ -350,9 +314,9 @@ void GraphicMgrImpl::drawPolygon(Polygon polygon)
 void GraphicMgrImpl::drawSprite(const Sprite& sprite)
 {
     const Texture* texture = findTexture(sprite.texture);
-    const SpriteCorners corners(sprite, texture != nullptr ? texture->getWidth() : SIZE_OF_EMPTY_ENTRY,
-                                texture != nullptr ? texture->getHeight() : SIZE_OF_EMPTY_ENTRY);
-    drawVertices(corners.vertices(), texture);
+    SpriteCorners corners;
+    setSpriteCorners(sprite, sizeOfEntry(texture), corners);
+    drawVertices(verticesOf(corners), texture);
 }
 
 void GraphicMgrImpl::drawVertices(const VertexList& vertices, const Texture* texture)

@@ -6,6 +6,7 @@
 #include "Impl/Base/Registry.h"
 #include "Impl/Graphics/DrawingBatch.h"
 #include "Impl/Graphics/DrawingState.h"
+#include "Impl/Graphics/SpriteBatches.h"
 #include "Impl/Graphics/Texture.h"
 #include "Impl/Graphics/VideoMode.h"
 #include "Impl/Text/GlyphTarget.h"
@@ -60,6 +61,15 @@ public:
     void setBlendMode(BlendMode mode) override { drawingState_.setBlendMode(mode); }
     BlendMode getBlendMode() override { return drawingState_.getBlendMode(); }
     void drawSprite(const Sprite& sprite) override;
+    bool createSpriteBatch(int id, int textureId, int capacity) override
+    {
+        return spriteBatches_.create(id, textureId, capacity);
+    }
+    void releaseSpriteBatch(int id) override { spriteBatches_.release(id); }
+    void setBatchSprite(int id, int index, const Sprite& sprite) override { spriteBatches_.set(id, index, sprite); }
+    void moveBatchSprite(int id, int index, Vector2f position) override { spriteBatches_.move(id, index, position); }
+    void clearSpriteBatch(int id) override { spriteBatches_.clear(id); }
+    void drawSpriteBatch(int id) override { spriteBatches_.draw(id, offset(), isDrawingHeld_); }
 
     // The glyph pages in use, for the tests of the atlas bound.
     int getGlyphPageCount() const { return text_.getGlyphPageCount(); }
@@ -130,6 +140,7 @@ private:
     bool isWindowShown_ = true;
     DrawingBatch heldDrawing_;
     DrawingState drawingState_{heldDrawing_};
+    SpriteBatches spriteBatches_{textures_, heldDrawing_};
     // Empty when no screenshot is due.
     std::string screenshotFile_;
     // Made last and gone first, as it draws through the rest of the manager.

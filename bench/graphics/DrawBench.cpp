@@ -1,6 +1,7 @@
 // Textured 32 x 32 sprites and drawString characters per 16 ms frame on this GL: drawPolygon
 // immediate and held (one polygon moved from sprite to sprite, and one built for every sprite
-// as a game does), drawSprite held with a Sprite described for every sprite, one vertex-array call (the floor of the
+// as a game does), drawSprite held with a Sprite described for every sprite, a sprite batch
+// unchanged and with every sprite moved each frame, one vertex-array call (the floor of the
 // GL), and SFML's vertex array and sf::Text beside them when SFML was found; the ratios and the targets; the heap
 // allocations of a steady held frame. Run under a private X server, see CMakeLists.txt beside this file.
 #include "BenchScene.h"
@@ -63,6 +64,28 @@ void drawSprites(GraphicMgrImpl& graphics, int sheetId, const std::vector<Sprite
         sprite.sourceSize = {SPRITE_SIZE, SPRITE_SIZE};
         graphics.drawSprite(sprite);
     }
+}
+
+void fillBatch(GraphicMgrImpl& graphics, int batchId, int sheetId, const std::vector<Sprite>& sprites)
+{
+    graphics.createSpriteBatch(batchId, sheetId, static_cast<int>(sprites.size()));
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        Tamo::Sprite sprite;
+        sprite.position = {sprites[i].x, sprites[i].y};
+        sprite.sourcePosition = {sprites[i].u, sprites[i].v};
+        sprite.sourceSize = {SPRITE_SIZE, SPRITE_SIZE};
+        graphics.setBatchSprite(batchId, static_cast<int>(i), sprite);
+    }
+}
+
+// Every sprite moved, to where it already is: the work of a frame of moving sprites, at the
+// places the other ways draw.
+void moveAllAndDraw(GraphicMgrImpl& graphics, int batchId, const std::vector<Sprite>& sprites)
+{
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        graphics.moveBatchSprite(batchId, static_cast<int>(i), Tamo::Vector2f(sprites[i].x, sprites[i].y));
+    }
+    graphics.drawSpriteBatch(batchId);
 }
 
 void drawHeld(GraphicMgrImpl& graphics, const std::function<void()>& draw)
@@ -144,11 +167,14 @@ void printSpriteTarget(const char* name, const double tamo[2], const double sfml
 // The least ratio to the floor of drawSprite held, built per frame for 5,000 sprites: blended
 // and opaque.
 constexpr double LIGHT_SPRITE_TARGETS[2] = {0.9, 1.1};
+// The least ratios to the floor of a sprite batch, blended and opaque, at either count.
+constexpr double STILL_BATCH_TARGETS[2] = {1.0, 1.2};
+constexpr double MOVING_BATCH_TARGETS[2] = {0.95, 1.15};
 
-void printFloorTarget(const char* name, double tamo, double floor, double target)
+void printFloorTarget(const char* name, double tamo, double floor, double target, int count = 0)
 {
     const double ratio = tamo / floor;
-    std::printf("  target %-32s %d: %.2fx the floor >= %.2fx %s\n", name, SPRITE_COUNTS[0], ratio, target,
+    std::printf("  target %-32s %5d: %.2fx the floor >= %.2fx %s\n", name, SPRITE_COUNTS[count], ratio, target,
                 verdict(ratio >= target));
 }
 
@@ -202,6 +228,11 @@ int main(int argc, char** argv)
             batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawThroughLibrary(*graphics, id, drawn); }); });
             batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawBuiltPerSprite(*graphics, id, drawn); }); });
             batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawSprites(*graphics, id, drawn); }); });
+            const int batchId = sheet * 2 + count;
+            fillBatch(*graphics, batchId, id, drawn);
+            batchedWays.push_back([&, batchId] { drawHeld(*graphics, [&] { graphics->drawSpriteBatch(batchId); }); });
+            batchedWays.push_back(
+                [&, batchId] { drawHeld(*graphics, [&] { moveAllAndDraw(*graphics, batchId, drawn); }); });
             batchedWays.push_back([&, sheet, count] { drawOneArray(sheetNames[sheet], arrays[count]); });
         }
     }
@@ -227,6 +258,7 @@ int main(int argc, char** argv)
         drawThroughLibrary(*graphics, FIRST_SHEET_ID, sprites[1]);
         drawBuiltPerSprite(*graphics, FIRST_SHEET_ID + 1, sprites[1]);
         drawSprites(*graphics, FIRST_SHEET_ID, sprites[1]);
+        moveAllAndDraw(*graphics, 1, sprites[1]);
         drawLines(*graphics);
     };
     drawHeld(*graphics, heldFrame);
@@ -235,8 +267,8 @@ int main(int argc, char** argv)
     const long heldFrameAllocations = bench::allocationCount() - allocationsBefore;
     graphics->endFrame();
 
-    constexpr std::size_t BATCHED_PER_CASE = 4;
-    double immediate[2][2], held[2][2], built[2][2], light[2][2], floor[2][2], sfml[2][2];
+    constexpr std::size_t BATCHED_PER_CASE = 6;
+    double immediate[2][2], held[2][2], built[2][2], light[2][2], still[2][2], moving[2][2], floor[2][2], sfml[2][2];
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
             const std::size_t way = static_cast<std::size_t>(sheet * 2 + count);
@@ -245,7 +277,9 @@ int main(int argc, char** argv)
             held[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way]);
             built[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 1]);
             light[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 2]);
-            floor[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 3]);
+            still[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 3]);
+            moving[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 4]);
+            floor[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 5]);
             sfml[sheet][count] = peer ? perFrame(n, peer->spriteMs[sheet][count]) : 0.0;
         }
     }
@@ -264,6 +298,8 @@ int main(int argc, char** argv)
     printSpriteRow("drawPolygon held", held);
     printSpriteRow("held, built per sprite", built);
     printSpriteRow("drawSprite held", light);
+    printSpriteRow("sprite batch, unchanged", still);
+    printSpriteRow("sprite batch, all moved", moving);
     printSpriteRow("one vertex array (floor)", floor);
     if (peer) {
         printSpriteRow("SFML sf::VertexArray", sfml);
@@ -276,6 +312,16 @@ int main(int argc, char** argv)
     printRatioRow("drawSprite held / floor", light, floor);
     printFloorTarget("drawSprite, transparent sprites", light[0][0], floor[0][0], LIGHT_SPRITE_TARGETS[0]);
     printFloorTarget("drawSprite, opaque tiles", light[1][0], floor[1][0], LIGHT_SPRITE_TARGETS[1]);
+    printRatioRow("batch unchanged / floor", still, floor);
+    printRatioRow("batch all moved / floor", moving, floor);
+    for (int count = 0; count < 2; ++count) {
+        printFloorTarget("batch unchanged, transparent", still[0][count], floor[0][count], STILL_BATCH_TARGETS[0],
+                         count);
+        printFloorTarget("batch unchanged, opaque", still[1][count], floor[1][count], STILL_BATCH_TARGETS[1], count);
+        printFloorTarget("batch all moved, transparent", moving[0][count], floor[0][count], MOVING_BATCH_TARGETS[0],
+                         count);
+        printFloorTarget("batch all moved, opaque", moving[1][count], floor[1][count], MOVING_BATCH_TARGETS[1], count);
+    }
 
     std::printf("drawString characters per 16 ms frame (%d lines of %zu characters)\n", LINES, sizeof LINE - 1);
     std::printf("  drawString immediate %9.0f\n  drawString held      %9.0f   held / immediate %.2fx\n", textImmediate,

@@ -617,6 +617,38 @@ void lightSprites(GraphicMgrImpl& g)
     g.drawSprite(spriteOf(TRANSLUCENT_TEXTURE, 250.0f, 100.0f));  // the whole texture
 }
 
+// lightSprites' sprites in a batch of their own; some moved after they were set, a place left
+// empty, and the batch drawn twice, the second time additively.
+void spriteBatch(GraphicMgrImpl& g)
+{
+    constexpr int BATCH = 7;
+    ASSERT_TRUE(g.createSpriteBatch(BATCH, TRANSLUCENT_TEXTURE, 64));
+    for (int i = 0; i < 40; ++i) {
+        if (i == 20) {
+            continue;
+        }
+        Tamo::Sprite sprite = spriteOf(0, (i * 17) % 300 - 10.0f, (i * 23) % 220 - 5.0f);
+        sprite.sourcePosition = {3, 2};
+        sprite.sourceSize = {24, 26};
+        sprite.color = tint(i);
+        sprite.isFlippedAcross = i % 3 == 0;
+        if (i % 4 == 1) {
+            sprite.origin = {12.0f, 13.0f};
+            sprite.rotation = 0.3f * static_cast<float>(i);
+        }
+        g.setBatchSprite(BATCH, i, sprite);
+        if (i % 5 == 0) {
+            g.moveBatchSprite(BATCH, i, Tamo::Vector2f(static_cast<float>(i * 6), 150.0f));
+        }
+    }
+    g.setTexture(OPAQUE_TEXTURE);
+    g.drawSpriteBatch(BATCH);
+    g.drawPolygon(spriteAt(100.0f, 100.0f, 40, 40, Color(0xFFFFFFFF)));
+    g.setBlendMode(Tamo::BlendMode::ADDITIVE);
+    g.drawSpriteBatch(BATCH);
+    g.releaseSpriteBatch(BATCH);
+}
+
 struct HeldScene {
     const char* name;
     bool isFullScreen;
@@ -650,6 +682,8 @@ const HeldScene HELD_SCENES[] = {
     {"InAMovedView", false, everyKindOfPolygon, movedView},
     {"LightSprites", false, lightSprites},
     {"LightSpritesInFullScreen", true, lightSprites},
+    {"SpriteBatch", false, spriteBatch},
+    {"SpriteBatchInFullScreen", true, spriteBatch},
     {"NestedClips", false, nestedClips},
     {"EveryBlendMode", false, everyBlendMode},
     {"ClipsAndBlendModesInFullScreen", true, clipsAndBlendModesInFullScreen},
@@ -1033,4 +1067,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteStack, testing::Combine(testing::ValuesIn(
                                  + (std::get<1>(info.param) ? "Held" : "Immediate");
                          });
 
+// A batch draws what drawSprite draws for each of its sprites, whatever was set, moved or
+// cleared before.
+TEST_P(ClipAndBlendStack, ASpriteBatchDrawsThePixelsOfItsSpritesDrawnOneByOne)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithTexture(graphics::pictureFor(RGBA_8, 32, 48)));
+    std::vector<Tamo::Sprite> sprites;
+    for (int i = 0; i < 30; ++i) {
+        Tamo::Sprite sprite = spriteOf(1, (i * 37) % 280 - 8.0f, (i * 19) % 200 - 4.0f);
+        sprite.sourcePosition = {i % 5, i % 7};
+        sprite.sourceSize = {20, 30};
+        sprite.color = tint(i);
+        sprite.isFlippedDown = i % 2 == 0;
+        sprite.rotation = i % 3 == 0 ? 0.5f : 0.0f;
+        sprites.push_back(sprite);
+    }
+    const rig::Frame oneByOne = drawHeldOrNot(Color(0xFF102030), [&](GraphicMgrImpl& g) {
+        for (const Tamo::Sprite& sprite : sprites) {
+            g.drawSprite(sprite);
+        }
+    });
+    ASSERT_TRUE(graphics_->createSpriteBatch(1, 1, 30));
+    for (int i = 0; i < 30; ++i) {
+        Tamo::Sprite elsewhere = sprites[static_cast<std::size_t>(i)];
+        elsewhere.position = {-500.0f, 7.0f};
+        graphics_->setBatchSprite(1, 29 - i, elsewhere);  // set once, then cleared
+    }
+    graphics_->clearSpriteBatch(1);
+    for (int i = 0; i < 30; ++i) {
+        const Tamo::Sprite& sprite = sprites[static_cast<std::size_t>(i)];
+        Tamo::Sprite elsewhere = sprite;
+        elsewhere.position = {1000.0f, 1000.0f};
+        graphics_->setBatchSprite(1, i, elsewhere);
+        graphics_->moveBatchSprite(1, i, sprite.position);
+    }
+    const rig::Frame batched = drawHeldOrNot(Color(0xFF102030), [](GraphicMgrImpl& g) { g.drawSpriteBatch(1); });
+    EXPECT_EQ(
+        batched.differencesFrom(oneByOne.width(), oneByOne.height(), [&](int x, int y) { return oneByOne.at(x, y); }),
+        "");
+    const std::string untouched = oneByOne.differencesFrom(oneByOne.width(), oneByOne.height(), [](int, int) {
+        return Rgb{0x10, 0x20, 0x30};
+    });
+    EXPECT_NE(untouched, "") << "nothing drawn";
+}
 }

@@ -235,4 +235,63 @@ TEST_F(DrawingStateSeam, ASpriteKeepsTheCurrentTextureAndOneOfAnUnknownTextureIs
     // GL names 1, 2 and 3: the font's texture, then textures 1 and 2.
     EXPECT_EQ(callsSince(polygon, "glBindTexture(").front(), call("glBindTexture", GL_TEXTURE_2D, 3));
 }
+
+constexpr char BATCHES_FILE[] = "Impl/Graphics/SpriteBatches.cpp";
+
+// The game's mistakes with sprite batches: each reported once, and nothing drawn or changed.
+struct BatchMistake {
+    const char* name;
+    void (*make)(Tamo::GraphicMgrImpl& graphics);
+    std::string report;
+};
+
+const std::string UNKNOWN_BATCH =
+    "i != batches_.end() && \"指定されたIDは登録されていません。\" (id is not registered)";
+const std::string BAD_INDEX =
+    "index >= 0 && index < capacity && \"スプライトの番号が範囲外です。\" (index is outside the batch's capacity)";
+
+const BatchMistake BATCH_MISTAKES[] = {
+    {"ATakenId", [](Tamo::GraphicMgrImpl& g) { EXPECT_FALSE(g.createSpriteBatch(1, 1, 10)); },
+     "batches_.count(id) == 0 && \"指定されたIDは登録済みです。\" (id is already registered)"},
+    {"NoCapacity", [](Tamo::GraphicMgrImpl& g) { EXPECT_FALSE(g.createSpriteBatch(2, 1, 0)); },
+     "capacity >= 1 && capacity <= CAPACITY_MAX_ && \"スプライトの数が範囲外です。\" (capacity is outside 1 to "
+     "1048576)"},
+    {"AnIndexPastTheCapacity", [](Tamo::GraphicMgrImpl& g) { g.setBatchSprite(1, 4, Tamo::Sprite()); }, BAD_INDEX},
+    {"ANegativeIndex", [](Tamo::GraphicMgrImpl& g) { g.moveBatchSprite(1, -1, Tamo::Vector2f()); }, BAD_INDEX},
+    {"DrawingAnUnknownBatch", [](Tamo::GraphicMgrImpl& g) { g.drawSpriteBatch(9); }, UNKNOWN_BATCH},
+    {"ReleasingAnUnknownBatch", [](Tamo::GraphicMgrImpl& g) { g.releaseSpriteBatch(9); }, UNKNOWN_BATCH},
+    {"ClearingAnUnknownBatch", [](Tamo::GraphicMgrImpl& g) { g.clearSpriteBatch(9); }, UNKNOWN_BATCH},
+};
+
+class BatchMistakeSeam : public DrawingStateSeam, public testing::WithParamInterface<BatchMistake> {};
+
+TEST_P(BatchMistakeSeam, IsReportedAndChangesNothing)
+{
+    Tamo::GraphicMgrImpl& graphics = openFrame(false);
+    ASSERT_TRUE(graphics.createSpriteBatch(1, 1, 4));
+    const int start = logSize();
+    GetParam().make(graphics);
+    EXPECT_TRUE(rig::isOneReport(reports(), BATCHES_FILE, GetParam().report));
+    EXPECT_EQ(callsFrom(start), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, BatchMistakeSeam, testing::ValuesIn(BATCH_MISTAKES), rig::nameOfCase<BatchMistake>);
+
+// Drawn alone, a batch is one held part: its two sprites' quads in one draw call.
+TEST_F(DrawingStateSeam, ABatchDrawnAloneIsOneDrawCallAndAPlaceNeverSetDrawsNothing)
+{
+    fake::writePngFile("a.png", 16, 16);
+    Tamo::GraphicMgrImpl& graphics = openFrame(false);
+    ASSERT_TRUE(graphics.loadTexture(1, "a.png"));
+    ASSERT_TRUE(graphics.createSpriteBatch(1, 1, 8));
+    Tamo::Sprite sprite;
+    graphics.setBatchSprite(1, 0, sprite);
+    sprite.position = {20.0f, 0.0f};
+    graphics.setBatchSprite(1, 2, sprite);
+    const int start = logSize();
+    graphics.drawSpriteBatch(1);
+    EXPECT_EQ(callsSince(start, "glDrawArrays("), std::vector<std::string>{call("glDrawArrays", GL_QUADS, 0, 8)});
+    EXPECT_FALSE(graphics.isDrawingHeld());
+    EXPECT_EQ(reports(), "");
+}
 }

@@ -10,10 +10,10 @@ int orWhole(int size, int whole) { return size != 0 ? size : whole; }
 
 }
 
-SpriteCorners::SpriteCorners(const Sprite& sprite, int textureWidth, int textureHeight)
+void setSpriteCorners(const Sprite& sprite, Vector2i textureSize, SpriteCorners& corners)
 {
-    const int sourceWidth = orWhole(sprite.sourceSize.x, textureWidth);
-    const int sourceHeight = orWhole(sprite.sourceSize.y, textureHeight);
+    const int sourceWidth = orWhole(sprite.sourceSize.x, textureSize.x);
+    const int sourceHeight = orWhole(sprite.sourceSize.y, textureSize.y);
     const auto width = static_cast<float>(orWhole(sprite.size.x, sourceWidth));
     const auto height = static_cast<float>(orWhole(sprite.size.y, sourceHeight));
     // A flip swaps the texture's edges, as a negative size does for setRectangleTexture.
@@ -28,10 +28,11 @@ SpriteCorners::SpriteCorners(const Sprite& sprite, int textureWidth, int texture
     for (int i = 0; i < 4; ++i) {
         const Vector2f d((offsets[i][0] - sprite.origin.x) * sprite.scale.x,
                          (offsets[i][1] - sprite.origin.y) * sprite.scale.y);
-        corners_[i].position = sprite.position + Vector2f(d.x * cosine - d.y * sine, d.x * sine + d.y * cosine);
-        corners_[i].color = sprite.color;
-        corners_[i].texturePosition[0] = texels[i][0];
-        corners_[i].texturePosition[1] = texels[i][1];
+        corners[static_cast<std::size_t>(i)].position =
+            sprite.position + Vector2f(d.x * cosine - d.y * sine, d.x * sine + d.y * cosine);
+        corners[static_cast<std::size_t>(i)].color = sprite.color;
+        corners[static_cast<std::size_t>(i)].texturePosition[0] = texels[i][0];
+        corners[static_cast<std::size_t>(i)].texturePosition[1] = texels[i][1];
     }
 }
 

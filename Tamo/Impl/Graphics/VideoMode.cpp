@@ -1,9 +1,46 @@
 #include "Impl/Graphics/VideoMode.h"
 
+#include <Tamo/System.h>
+
+#include "Impl/Base/Messages.h"
+
 #include <SDL.h>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <string>
 
 namespace Tamo::VideoMode {
+
+namespace {
+
+std::string displayVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::string(name) + "=\"" + value + "\""
+                                              : std::string(name) + " is not set";
+}
+
+}
+
+// Without a display SDL2 falls back to a driver that draws where nobody sees it, and the game
+// would run on for ever without a word. That is a video mode that cannot be set, unless the
+// user asked for such a driver in SDL_VIDEODRIVER. The driver decides, not DISPLAY, which a
+// Wayland session does without.
+void refuseUnseenDriver()
+{
+    char name[32] = "";
+    if (SDL_VideoDriverName(name, sizeof name) == nullptr) {
+        return;
+    }
+    const std::string driver = name;
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver != "offscreen" && driver != "dummy") || (requested != nullptr && *requested != '\0')) {
+        return;
+    }
+    throw EnvironmentError(Messages::SCREEN_INIT_FAILED, Messages::SCREEN_INIT_FAILED_EXPLANATION,
+                           "no display to show the window on (" + displayVariable("DISPLAY") + ", "
+                               + displayVariable("WAYLAND_DISPLAY") + "; SDL chose its " + driver + " video driver)");
+}
 
 bool set(int width, int height, int bitsPerPixel, std::uint32_t flags)
 {

@@ -5,6 +5,10 @@
 
 namespace Tamo::VideoMode {
 
+// Before the first mode: throws the screen's EnvironmentError when SDL chose a video driver
+// that nobody sees, which the user did not ask for.
+void refuseUnseenDriver();
+
 // The window's mode, SDL_SetVideoMode's flags and all; false when it cannot be set (SDL's
 // error says why). The browser's SDL sizes the canvas and ignores SDL_FULLSCREEN, so the web
 // build asks the page for the browser's full screen, which the browser grants only while it

@@ -9,6 +9,9 @@ extern "C" int tamo_page_full_screen();
 
 namespace Tamo::VideoMode {
 
+// The browser's SDL has one video driver, the page's canvas.
+void refuseUnseenDriver() {}
+
 bool set(int width, int height, int bitsPerPixel, std::uint32_t flags)
 {
     if (SDL_SetVideoMode(width, height, bitsPerPixel, flags) == nullptr) {

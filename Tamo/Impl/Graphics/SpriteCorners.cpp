@@ -8,6 +8,13 @@ namespace {
 
 int orWhole(int size, int whole) { return size != 0 ? size : whole; }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfloat-equal"
+// Exactly no turn, the common case, which spares the trigonometry: a turn of 0 would leave
+// every position as it is.
+bool isTurned(float rotation) { return rotation != 0.0f; }
+#pragma GCC diagnostic pop
+
 }
 
 void setSpriteCorners(const Sprite& sprite, Vector2i textureSize, SpriteCorners& corners)
@@ -21,8 +28,8 @@ void setSpriteCorners(const Sprite& sprite, Vector2i textureSize, SpriteCorners&
     const int top = sprite.sourcePosition.y + (sprite.isFlippedDown ? sourceHeight : 0);
     const int across = sprite.isFlippedAcross ? -sourceWidth : sourceWidth;
     const int down = sprite.isFlippedDown ? -sourceHeight : sourceHeight;
-    const float cosine = std::cos(sprite.rotation);
-    const float sine = std::sin(sprite.rotation);
+    const float cosine = isTurned(sprite.rotation) ? std::cos(sprite.rotation) : 1.0f;
+    const float sine = isTurned(sprite.rotation) ? std::sin(sprite.rotation) : 0.0f;
     const float offsets[4][2] = {{0.0f, 0.0f}, {width, 0.0f}, {0.0f, height}, {width, height}};
     const int texels[4][2] = {{left, top}, {left + across, top}, {left, top + down}, {left + across, top + down}};
     for (int i = 0; i < 4; ++i) {

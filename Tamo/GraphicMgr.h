@@ -4,8 +4,18 @@
 #include <Tamo/Color.h>
 #include <Tamo/Export.h>
 #include <Tamo/Polygon.h>
+#include <Tamo/Sprite.h>
 
 namespace Tamo {
+
+/// How a drawing combines with what the screen already has (see GraphicMgr::setBlendMode). The
+/// colours are the drawing's (the vertex colour times the texel) and the screen's, from 0 to 1.
+enum class BlendMode {
+    ALPHA,       ///< drawing times its alpha, plus the screen times one minus it: the default
+    ADDITIVE,    ///< drawing times its alpha, added to the screen: light, fire, sparks
+    MULTIPLIED,  ///< the screen times the drawing's colour, alpha unused: shade, tint
+    REPLACE,     ///< the drawing, alpha and all, written in place of the screen's pixels
+};
 
 /// The display, the textures by the game's own identifiers, and drawing. Positions are
 /// logical pixels from the top-left corner of the screen, y downwards; F11 switches between
@@ -83,6 +93,44 @@ public:
     /// room. Returns the number of lines drawn; 0 for an empty or null text, an unknown font or
     /// a position out of range.
     virtual int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) = 0;
+    /// Keeps the drawing that follows, polygons and text, held or not, inside a rectangle of the
+    /// screen (logical pixels: the top-left corner and the size, a negative size taken as 0)
+    /// and inside the clip already in force, until the matching popClip. Clips nest 32 deep:
+    /// a push beyond that is a precondition report and narrows nothing, and so its pop restores
+    /// nothing. Every clip ends with the frame.
+    virtual void pushClip(int x, int y, int width, int height) = 0;
+    /// Gives back the clip in force before the last pushClip, or the whole screen; with no clip
+    /// pushed, a precondition report.
+    virtual void popClip() = 0;
+    /// The blend of the drawing that follows, polygons and text, held or not, with the same
+    /// pixels either way; each frame starts with BlendMode::ALPHA.
+    virtual void setBlendMode(BlendMode mode) = 0;
+    virtual BlendMode getBlendMode() = 0;
+    /// Draws one sprite (see Sprite) without a Polygon, held or not, with the pixels of the
+    /// same corners drawn as a polygon; the current texture stays as it was. An unknown
+    /// texture is a precondition report, and the sprite is drawn as over an empty entry: a
+    /// rectangle in its colour, 256 x 256 by default.
+    virtual void drawSprite(const Sprite& sprite) = 0;
+    /// Makes sprite batch `id` (numbered apart from the textures and the fonts) of up to
+    /// `capacity` sprites, 1 to 1,048,576, of texture `textureId`, empty. It is built once and
+    /// drawn in one call, frame after frame, changing only the sprites that change; its storage
+    /// is made here, so that nothing later allocates. False, with a precondition report, for
+    /// an id already registered or a capacity out of range.
+    virtual bool createSpriteBatch(int id, int textureId, int capacity) = 0;
+    /// Frees the batch; an unknown id is a precondition report.
+    virtual void releaseSpriteBatch(int id) = 0;
+    /// Puts `sprite` (its `texture` unused: the batch's own) at place `index`, 0 to the
+    /// capacity less 1. The batch draws its places from 0 to the highest one set since it was
+    /// made or cleared, in that order; a place in between never set draws nothing. An index
+    /// out of range or an unknown id is a precondition report.
+    virtual void setBatchSprite(int id, int index, const Sprite& sprite) = 0;
+    /// Moves the sprite at `index` to `position`, the rest of it as it was set.
+    virtual void moveBatchSprite(int id, int index, Vector2f position) = 0;
+    /// Empties the batch; its capacity stays.
+    virtual void clearSpriteBatch(int id) = 0;
+    /// Draws the batch's sprites with the pixels drawSprite gives them, held or not (held,
+    /// they are gathered with the rest); the current texture stays as it was.
+    virtual void drawSpriteBatch(int id) = 0;
 };
 
 }

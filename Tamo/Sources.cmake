@@ -53,7 +53,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     Storage)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
-  SOURCES DrawingBatch.cpp GlDrawing.cpp PngImage.cpp PngWriter.cpp Screenshot.cpp Texture.cpp
+  SOURCES DrawingBatch.cpp DrawingState.cpp GlDrawing.cpp PngImage.cpp PngWriter.cpp Screenshot.cpp SpriteBatches.cpp
+    SpriteCorners.cpp Texture.cpp
   TWINS
     # FramePacer.h: a frame ended at its budget with at least one sleep, a sleep, and the swap
     # at the display's refresh asked for or not.
@@ -64,8 +65,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
     GlPath
     # MessageBox.h: a text shown to the player under a caption.
     MessageBox
-    # VideoMode.h: the window's mode set, and whether this frame switches between window and
-    # full screen.
+    # VideoMode.h: the window's mode set, whether this frame switches between window and full
+    # screen, and the window taken off the screen and put back.
     VideoMode)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Input

@@ -14,6 +14,7 @@
 #include "Impl/Graphics/GlDrawing.h"
 #include "Impl/Graphics/GlPath.h"
 #include "Impl/Graphics/Screenshot.h"
+#include "Impl/Graphics/SpriteCorners.h"
 #include "Impl/Graphics/VideoMode.h"
 #include "Settings/KeepSettings.h"
 #include "Settings/Settings.h"
@@ -44,7 +45,6 @@ constexpr ModeSize FULL_SCREEN_MODES[] = {
 };
 
 constexpr int BITS_PER_PIXEL = 16;
-constexpr int SIZE_OF_EMPTY_ENTRY = 256;
 constexpr Color BORDER_COLOR(0xFF000000u);
 constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
 
@@ -55,33 +55,6 @@ constexpr float POSITION_LIMIT = 16777216.0f;
 bool isWithinWholePixels(float position) { return std::fabs(position) < POSITION_LIMIT; }  // false for NaN
 
 Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
-
-std::string displayVariable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::string(name) + "=\"" + value + "\""
-                                              : std::string(name) + " is not set";
-}
-
-// Without a display SDL2 falls back to a driver that draws where nobody sees it, and the game
-// would run on for ever without a word. That is a video mode that cannot be set, unless the
-// user asked for such a driver in SDL_VIDEODRIVER. The driver decides, not DISPLAY, which a
-// Wayland session does without.
-void refuseUnseenVideoDriver()
-{
-    char name[32] = "";
-    if (SDL_VideoDriverName(name, sizeof name) == nullptr) {
-        return;
-    }
-    const std::string driver = name;
-    const char* requested = std::getenv("SDL_VIDEODRIVER");
-    if ((driver != "offscreen" && driver != "dummy") || (requested != nullptr && *requested != '\0')) {
-        return;
-    }
-    throw EnvironmentError(Messages::SCREEN_INIT_FAILED, Messages::SCREEN_INIT_FAILED_EXPLANATION,
-                           "no display to show the window on (" + displayVariable("DISPLAY") + ", "
-                               + displayVariable("WAYLAND_DISPLAY") + "; SDL chose its " + driver + " video driver)");
-}
 
 }
 
@@ -106,7 +79,7 @@ GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool is
 void GraphicMgrImpl::openWindow(bool isSwapControlled, int depthBits)
 {
     try {
-        refuseUnseenVideoDriver();
+        VideoMode::refuseUnseenDriver();
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         FramePacer::askForSwapControl(isSwapControlled);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
@@ -248,17 +221,9 @@ void GraphicMgrImpl::setTexture(int id) { currentTexture_ = findTexture(id); }
 
 void GraphicMgrImpl::unsetTexture() { currentTexture_ = nullptr; }
 
-int GraphicMgrImpl::getTextureWidth(int id)
-{
-    const Texture* texture = findTexture(id);
-    return texture != nullptr ? texture->getWidth() : SIZE_OF_EMPTY_ENTRY;
-}
+int GraphicMgrImpl::getTextureWidth(int id) { return sizeOfEntry(findTexture(id)).x; }
 
-int GraphicMgrImpl::getTextureHeight(int id)
-{
-    const Texture* texture = findTexture(id);
-    return texture != nullptr ? texture->getHeight() : SIZE_OF_EMPTY_ENTRY;
-}
+int GraphicMgrImpl::getTextureHeight(int id) { return sizeOfEntry(findTexture(id)).y; }
 
 // The GL context survives a mode change with sdl12-compat, and with it every texture object:
 // those stay as they are, so that a texture whose file has gone or changed since its load
@@ -306,7 +271,9 @@ void GraphicMgrImpl::beginFrame()
 {
     glClear(GL_COLOR_BUFFER_BIT);
     const SDL_Surface* surface = SDL_GetVideoSurface();
-    GlDrawing::begin2D(surface != nullptr ? surface->w : modeWidth_, surface != nullptr ? surface->h : modeHeight_);
+    const int windowHeight = surface != nullptr ? surface->h : modeHeight_;
+    GlDrawing::begin2D(surface != nullptr ? surface->w : modeWidth_, windowHeight);
+    drawingState_.beginFrame({width_, height_, offsetX_, offsetY_, windowHeight});
 }
 
 // Releasing the hold draws what is held: a frame never shows half a batch, and the hold ends
@@ -338,18 +305,28 @@ void GraphicMgrImpl::saveRequestedScreenshot()
 
 void GraphicMgrImpl::drawPolygon(Polygon polygon)
 {
-    if (polygon.getVertexCount() < 3) {
-        return;
+    if (polygon.getVertexCount() >= 3) {
+        drawVertices(polygon, currentTexture_);
     }
+}
+
+// An unknown texture, once reported, draws as an empty entry does: in the colour alone.
+void GraphicMgrImpl::drawSprite(const Sprite& sprite)
+{
+    const Texture* texture = findTexture(sprite.texture);
+    SpriteCorners corners;
+    setSpriteCorners(sprite, sizeOfEntry(texture), corners);
+    drawVertices(verticesOf(corners), texture);
+}
+
+void GraphicMgrImpl::drawVertices(const VertexList& vertices, const Texture* texture)
+{
     if (isDrawingHeld_) {
-        heldDrawing_.add(polygon, offset(), currentTexture_);
-        return;
-    }
-    polygon.translate(offset());
-    if (currentTexture_ != nullptr) {
-        GlDrawing::drawTextured(polygon, *currentTexture_);
+        heldDrawing_.add(vertices, offset(), texture);
+    } else if (texture != nullptr) {
+        GlDrawing::drawTextured(vertices, *texture, offset());
     } else {
-        GlDrawing::drawPlain(polygon);
+        GlDrawing::drawPlain(vertices, offset());
     }
 }
 
@@ -368,11 +345,7 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
         // added in 64 bits, so that a string far right of the screen wraps no int.
         const auto pen = std::int64_t{x} + std::int64_t{Font::BUILT_IN_CELL_WIDTH} * i;
         Font::setBuiltInCell(cell, static_cast<signed char>(text[i]), static_cast<float>(pen), static_cast<float>(y));
-        if (isDrawingHeld_) {
-            heldDrawing_.add(cell, offset(), currentTexture_);  // spares drawPolygon's copy of the cell
-        } else {
-            drawPolygon(cell);
-        }
+        drawVertices(cell, currentTexture_);  // spares drawPolygon's copy of the cell
     }
 }
 
@@ -428,16 +401,7 @@ int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, con
     return text_.draw(fontId, x, y, wrapWidth, utf8, color);
 }
 
-// The quad is the caller's scratch, moved in place rather than copied.
-void GraphicMgrImpl::drawGlyph(Polygon& quad, const Texture& texture)
-{
-    if (isDrawingHeld_) {
-        heldDrawing_.add(quad, offset(), &texture);
-        return;
-    }
-    quad.translate(offset());
-    GlDrawing::drawTextured(quad, texture);
-}
+void GraphicMgrImpl::drawGlyph(Polygon& quad, const Texture& texture) { drawVertices(quad, &texture); }
 
 void GraphicMgrImpl::beforePageChange(const Texture& page)
 {
@@ -468,9 +432,10 @@ int GraphicMgrImpl::getScreenWidth() { return width_; }
 
 int GraphicMgrImpl::getScreenHeight() { return height_; }
 
+// The game's clip and blend end before the borders, which cover what was drawn past the screen.
 void GraphicMgrImpl::drawBorders()
 {
-    flushHeldDrawing();
+    drawingState_.endFrame();
     if (offsetX_ == 0 && offsetY_ == 0) {
         return;
     }

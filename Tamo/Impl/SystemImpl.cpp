@@ -150,12 +150,16 @@ bool SystemImpl::checkInitialized() const
                       "System is not initialized");
 }
 
-// The loop needs every manager, so without them it reports and does nothing.
+// The loop needs every manager, so without them it reports and does nothing. The window goes
+// as soon as the loop ends: the managers' shut-down that follows (the audio device's close
+// above all) can take from tens of milliseconds to seconds, and the player should not watch a
+// finished game for that long. A later run shows it again.
 void SystemImpl::run()
 {
     if (!checkInitialized()) {
         return;
     }
+    graphicMgr_->setWindowShown(true);
     isVolumeConfigOpen_ = false;
     isKeyConfigOpen_ = false;
     while (pollEvents() && !isRunOver()) {
@@ -167,6 +171,7 @@ void SystemImpl::run()
         runFrame();
         FramePacer::finishFrame(frameStart, FRAME_BUDGET);
     }
+    graphicMgr_->setWindowShown(false);
     reportRunEnd();
 }
 

@@ -46,6 +46,10 @@ void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     log().record(call("glViewport", x, y, width, height));
 }
+void glScissor(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    log().record(call("glScissor", x, y, width, height));
+}
 void glBlendFunc(GLenum source, GLenum destination)
 {
     log().record(call("glBlendFunc", source, destination));

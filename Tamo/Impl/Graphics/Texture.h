@@ -1,6 +1,8 @@
 #ifndef TAMO_IMPL_GRAPHICS_TEXTURE_H
 #define TAMO_IMPL_GRAPHICS_TEXTURE_H
 
+#include <Tamo/Vector2DTemplate.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -76,6 +78,15 @@ private:
     std::vector<bool> clearBlocks_;
     int blockColumns_ = 0;
 };
+
+// The size in pixels that a registry entry gives the game: a texture's, or 256 x 256 for an
+// entry whose file did not load (a null texture).
+inline Vector2i sizeOfEntry(const Texture* texture)
+{
+    constexpr int EMPTY_ENTRY_SIZE = 256;
+    return texture != nullptr ? Vector2i(texture->getWidth(), texture->getHeight())
+                              : Vector2i(EMPTY_ENTRY_SIZE, EMPTY_ENTRY_SIZE);
+}
 
 }
 

@@ -60,6 +60,9 @@ test=(
   abigail-tools patchelf
   # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
   libsfml-dev fonts-dejavu-core
+  # Benchmarks only: the close benchmark presses ESC through XTest and plays through
+  # PulseAudio's null sink.
+  libxtst-dev pulseaudio
   # The text tests' fonts are cut from these with fontTools' pyftsubset (tools/subset-fonts.sh).
   fonttools fonts-ipaexfont-gothic
   # The test command's clang build, and the fuzz targets: clang with libFuzzer and the

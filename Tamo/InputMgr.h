@@ -190,6 +190,8 @@ constexpr int MOUSE_X1 = 4;
 constexpr int MOUSE_X2 = 5;
 
 /// Keyboard, pad and virtual-controller state, sampled once per frame before the updates.
+/// The keys are built from every press, as the mouse's buttons are: a key struck within one
+/// frame is pressed and triggered in that frame and released in the next.
 /// Tamo itself acts on ESC (quit), F1 (key screen), F2 (volume screen) and F11 (full screen)
 /// in every game. Pads and virtual controllers are numbered 1 and 2, buttons 1 to 16.
 class TAMO_API InputMgr {

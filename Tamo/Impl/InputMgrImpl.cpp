@@ -77,10 +77,9 @@ void InputMgrImpl::prepareMouse() { setenv("SDL_MOUSE_AUTO_CAPTURE", "0", 0); }
 
 InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
     : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_(), placement_(std::move(placement)),
-      mouse_(), previousButtons_(0), pendingX_(0), pendingY_(0), heldButtons_(0), pressedButtons_(0), pendingWheel_(0),
-      heldAtSample_(0), owedPresses_(0), typedMutex_(), pendingTyped_(),
-      textInput_(&InputMgrImpl::receiveTypedText, this), isCursorVisible_(false), defaultCursor_(nullptr),
-      blankCursor_(nullptr)
+      mouse_(), previousButtons_(0), pendingX_(0), pendingY_(0), heldButtons_(0), pendingWheel_(0), buttons_(), keys_(),
+      typedMutex_(), pendingTyped_(), textInput_(&InputMgrImpl::receiveTypedText, this), isCursorVisible_(false),
+      defaultCursor_(nullptr), blankCursor_(nullptr)
 {
     openJoysticks();
     loadAssignments();
@@ -236,7 +235,7 @@ void InputMgrImpl::updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COU
     }
     previousButtons_ = mouse_.buttons;
     mouse_ = mouse;
-    forgetMouseEvents();
+    forgetEvents();
     deriveVirtualInputs();
 }
 
@@ -347,7 +346,25 @@ void InputMgrImpl::storeAssignments()
     }
 }
 
-void InputMgrImpl::readKeyboard() { markHeldKeys(current_); }
+void InputMgrImpl::dropDeferredPresses()
+{
+    buttons_.dropOwed();
+    keys_.dropOwed();
+}
+
+void InputMgrImpl::readKeyboard()
+{
+    unsigned char held[INPUT_COUNT_] = {};
+    markHeldKeys(held);
+    KeptPresses<INPUT_COUNT_>::Inputs heldKeys;
+    for (int id = InputCounts::KEYS.first; id < InputCounts::KEYS.end(); ++id) {
+        heldKeys[static_cast<std::size_t>(id)] = held[id] != 0;
+    }
+    const KeptPresses<INPUT_COUNT_>::Inputs& down = keys_.sample(heldKeys);
+    for (int id = InputCounts::KEYS.first; id < InputCounts::KEYS.end(); ++id) {
+        current_[id] = down[static_cast<std::size_t>(id)] ? 1 : 0;
+    }
+}
 
 void InputMgrImpl::readPad(int padNo)
 {
@@ -458,6 +475,9 @@ void InputMgrImpl::freeBlankCursor()
 void InputMgrImpl::handleEvent(const SDL_Event& event)
 {
     switch (event.type) {
+    case SDL_KEYDOWN:
+        handleKey(event.key.keysym.sym);
+        break;
     case SDL_MOUSEMOTION:
         moveMouse(event.motion.x, event.motion.y);
         break;
@@ -500,39 +520,40 @@ void InputMgrImpl::handleMouseButton(int sdlButton, bool isDown)
     }
     if (isDown) {
         heldButtons_ |= buttonBit(button);
-        pressedButtons_ |= buttonBit(button);
+        buttons_.press(static_cast<std::size_t>(button - 1));
     } else {
         heldButtons_ &= static_cast<std::uint8_t>(~buttonBit(button));
     }
 }
 
-// A button down in the last frame stays down only if it has been held without a break since
-// then; one released and pressed again meanwhile is released now and owes its press to the
-// next frame, held or not. A button up in the last frame is down now if it is held or was pressed at all.
+// A key's press is kept for the next sample; whether it is still held there is SDL's key state.
+void InputMgrImpl::handleKey(int keyCode)
+{
+    const int id = keyOfCode(keyCode);
+    if (id != INPUT_NONE) {
+        keys_.press(static_cast<std::size_t>(id));
+    }
+}
+
 void InputMgrImpl::sampleMouse()
 {
-    const std::uint8_t wasDown = mouse_.buttons;
-    const auto stays = static_cast<std::uint8_t>(wasDown & heldButtons_ & heldAtSample_ & ~pressedButtons_);
-    const auto comes = static_cast<std::uint8_t>(~wasDown & (heldButtons_ | pressedButtons_ | owedPresses_));
-    owedPresses_ = static_cast<std::uint8_t>(wasDown & ~stays & (heldButtons_ | pressedButtons_));
-    heldAtSample_ = heldButtons_;
-    previousButtons_ = wasDown;
-    mouse_.buttons = static_cast<std::uint8_t>(stays | comes);
+    previousButtons_ = mouse_.buttons;
+    mouse_.buttons = static_cast<std::uint8_t>(buttons_.sample(heldButtons_).to_ulong());
     mouse_.x = pendingX_;
     mouse_.y = pendingY_;
     mouse_.wheel = pendingWheel_;
     const std::lock_guard<std::mutex> lock(typedMutex_);
     mouse_.typed.clear();
     pendingTyped_.moveFrontInto(mouse_.typed);
-    pressedButtons_ = 0;
     pendingWheel_ = 0;
 }
 
-// A replay's frames come from the file; what the real pointer did meanwhile is dropped, so
+// A replay's frames come from the file; what the real devices did meanwhile is dropped, so
 // that it neither builds up nor leaks into a later frame.
-void InputMgrImpl::forgetMouseEvents()
+void InputMgrImpl::forgetEvents()
 {
-    pressedButtons_ = 0;
+    buttons_.forgetPresses();
+    keys_.forgetPresses();
     pendingWheel_ = 0;
     const std::lock_guard<std::mutex> lock(typedMutex_);
     pendingTyped_.clear();

@@ -2,6 +2,7 @@
 #define TAMO_IMPL_INPUTMGRIMPL_H
 
 #include "Impl/Input/InputCounts.h"
+#include "Impl/Input/KeptPresses.h"
 #include "Impl/Input/MouseAndText.h"
 #include "Impl/Input/TextInput.h"
 
@@ -81,14 +82,15 @@ public:
     // The physical inputs as the last update left them, one flag each.
     const unsigned char* getPhysicalInputs() const { return current_; }
     const MouseAndText& getMouseAndText() const { return mouse_; }
-    // Takes what a pointer, focus or other event says for the next update; the main loop passes
-    // every event it polls.
+    // Takes what a key, pointer, focus or other event says for the next update; the main loop
+    // passes every event it polls.
     void handleEvent(const SDL_Event& event);
     // Text typed since the last update, as UTF-8; may come from any thread. What one frame
     // cannot hold is given in the frames after it.
     void receiveTypedText(const char* utf8);
-    // Forgets the presses that this frame had to leave to the next one, as a release came first.
-    void dropDeferredPresses() { owedPresses_ = 0; }
+    // Forgets the presses of buttons and keys that this frame had to leave to the next one, as
+    // a release came first.
+    void dropDeferredPresses();
     const char* getInputName(int id);
     // For an identifier that is no virtual input: an empty label of its own, never null.
     char* getLabel(int vcButtonID);
@@ -124,8 +126,9 @@ private:
     void freeBlankCursor();
     void moveMouse(int windowX, int windowY);
     void handleMouseButton(int sdlButton, bool isDown);
+    void handleKey(int keyCode);
     void sampleMouse();
-    void forgetMouseEvents();
+    void forgetEvents();
     static void receiveTypedText(void* self, const char* utf8);
 
     unsigned char current_[INPUT_COUNT_];
@@ -139,16 +142,14 @@ private:
     MouseAndText mouse_;
     std::uint8_t previousButtons_;
     // What the events since the last update said: the pointer's last place, the buttons held
-    // now, the buttons pressed meanwhile, and the wheel's notches.
+    // now and the wheel's notches. The presses of buttons and keys are kept, so that no click
+    // and no tap is lost; the keys held are SDL's key state.
     int pendingX_;
     int pendingY_;
     std::uint8_t heldButtons_;
-    std::uint8_t pressedButtons_;
     int pendingWheel_;
-    // The buttons held when the last update sampled them, and those whose new press waits for
-    // the frame after a release, so that no click is lost.
-    std::uint8_t heldAtSample_;
-    std::uint8_t owedPresses_;
+    KeptPresses<MouseAndText::BUTTON_COUNT> buttons_;
+    KeptPresses<INPUT_COUNT_> keys_;
     std::mutex typedMutex_;
     TypedBacklog pendingTyped_;
     TextInput textInput_;

@@ -1,7 +1,11 @@
 // Real key presses sent by xdotool to a window on the private X server, sampled frame by
-// frame as the main loop does.
+// frame as the main loop does, and taps that end a game.
 #include "Impl/InputMgrImpl.h"
 #include "rig/Keyboard.h"
+
+#include <Tamo/System.h>
+#include <Tamo/Task.h>
+#include <Tamo/TaskMgr.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -52,13 +56,22 @@ char frameFlags(InputMgrImpl& input, int id)
     return !p && !t && r ? 'R' : '?';
 }
 
+// Gives the input manager every event queued, as the main loop does.
+void pollEvents(InputMgrImpl& input)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        input.handleEvent(event);
+    }
+}
+
 // Runs frames of about 16 ms, each polling the window and updating the input, until
 // `isDone` says so; the bound only ends a run whose keys never came.
 Traces runFrames(InputMgrImpl& input, const std::set<int>& ids, const std::function<bool(const Traces&)>& isDone)
 {
     Traces traces;
     for (int frame = 0; frame < 900 && !isDone(traces); ++frame) {
-        SDL_PumpEvents();
+        pollEvents(input);
         input.update();
         for (int id : ids) {
             traces[id] += frameFlags(input, id);
@@ -171,6 +184,61 @@ TEST(KeyboardStack, AKeyAlreadyHeldAtTheFirstUpdateIsTriggeredThen)
         runFrames(input, {K_A}, [](const Traces& t) { return t.count(K_A) && isPressOver(t.at(K_A)); });
     script.join();
     EXPECT_TRUE(std::regex_match(traces.at(K_A), std::regex("TP*R\\.*"))) << traces.at(K_A);
+}
+
+// xdotool's "key" holds a key for its --delay: 1 ms lies inside one frame.
+std::string tapKey(const std::string& key) { return "key --delay 1 " + key + " "; }
+
+TEST(KeyboardStack, EveryTapInsideAFrameIsTriggeredOnceAndReleasedInTheNextFrame)
+{
+    constexpr int TAPS = 10;
+    std::string steps;
+    for (int tap = 0; tap < TAPS; ++tap) {
+        steps += tapKey("Escape") + "sleep 0.1 ";
+    }
+    steps += rig::holdKey("a", 0.1);
+    KeyWindow window("input taps");
+    ASSERT_TRUE(window.isOpen()) << SDL_GetError();
+    InputMgrImpl input;
+    rig::KeyScript script("input taps", steps);
+    const Traces traces =
+        runFrames(input, {K_ESC, K_A}, [](const Traces& t) { return t.count(K_A) && isPressOver(t.at(K_A)); });
+    script.join();
+    EXPECT_EQ(script.status(), 0);
+    EXPECT_TRUE(std::regex_match(traces.at(K_ESC), std::regex("(\\.*TP*R){10}\\.*"))) << traces.at(K_ESC);
+}
+
+// Ends a run that no key ended, after far more frames than a tap needs.
+class Timeout : public Task {
+public:
+    Timeout() : Task(0, 0) {}
+    void update() override
+    {
+        if (System::getInstance()->getFrameCount() >= 300) {
+            isCutShort = true;
+            System::getInstance()->quit();
+        }
+    }
+    void render() override {}
+    bool isCutShort = false;
+};
+
+TEST(KeyboardStack, EachOfTenTapsOfEscapeEndsTheGame)
+{
+    int endedByTap = 0;
+    for (int run = 0; run < 10; ++run) {
+        System* system = System::getInstance();
+        system->initialize(false, 320, 240, "input tap ends");
+        auto* timeout = new Timeout;
+        system->getTaskMgr()->insert(0, timeout, nullptr);
+        rig::KeyScript script("input tap ends", tapKey("Escape"));
+        system->run();
+        script.join();
+        endedByTap += timeout->isCutShort ? 0 : 1;
+        EXPECT_EQ(script.status(), 0);
+        system->deleteInstance();
+    }
+    EXPECT_EQ(endedByTap, 10);
 }
 
 }

@@ -54,4 +54,6 @@ constexpr KeyTable KEY_TABLE = makeKeyTable();
 
 void markHeldKeys(unsigned char* inputs) { KEY_TABLE.markHeld(SDL_GetKeyState(nullptr), inputs); }
 
+int keyOfCode(int keyCode) { return KEY_TABLE.idOf(keyCode); }
+
 }

@@ -9,6 +9,10 @@ namespace Tamo {
 // which numbers the keys otherwise, through a table of its own.
 void markHeldKeys(unsigned char* inputs);
 
+// The identifier that a key event's key code (its keysym.sym) drives, INPUT_NONE for a key
+// that drives none.
+int keyOfCode(int keyCode);
+
 }
 
 #endif

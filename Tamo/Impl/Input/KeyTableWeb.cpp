@@ -69,4 +69,6 @@ constexpr KeyTable KEY_TABLE = makeKeyTable();
 
 void markHeldKeys(unsigned char* inputs) { KEY_TABLE.markHeld(SDL_GetKeyboardState(nullptr), inputs); }
 
+int keyOfCode(int keyCode) { return KEY_TABLE.idOf(keyCode); }
+
 }

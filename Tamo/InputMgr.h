@@ -182,6 +182,42 @@ constexpr int VC2_BTN14 = 171;
 constexpr int VC2_BTN15 = 172;
 constexpr int VC2_BTN16 = 173;
 
+/// More keys, numbered after every identifier above (from INPUT_COUNT_ on): read them with
+/// isPressed and the like. They cannot be assigned to a virtual controller, whose assignments
+/// keep to the keys and pad inputs below VC1_LEFT. K_LSUPER and K_RSUPER are the Windows keys,
+/// K_MENU the menu key, K_ALTGR the AltGr key where the layout makes it a key of its own (else
+/// it is K_RALT), K_BACKQUOTE the key left of 1 and K_LESS the extra key left of Z on
+/// keyboards that have one. Shortcuts read K_CTRL, K_SHIFT and K_ALT beside them.
+constexpr int K_BACKSPACE = 174;
+constexpr int K_DELETE = 175;
+constexpr int K_INSERT = 176;
+constexpr int K_HOME = 177;
+constexpr int K_END = 178;
+constexpr int K_PAGEUP = 179;
+constexpr int K_PAGEDOWN = 180;
+constexpr int K_CAPSLOCK = 181;
+constexpr int K_NUMLOCK = 182;
+constexpr int K_SCROLLLOCK = 183;
+constexpr int K_PRINTSCREEN = 184;
+constexpr int K_PAUSE = 185;
+constexpr int K_LSUPER = 186;
+constexpr int K_RSUPER = 187;
+constexpr int K_MENU = 188;
+constexpr int K_ALTGR = 189;
+constexpr int K_MINUS = 190;
+constexpr int K_EQUALS = 191;
+constexpr int K_LBRACKET = 192;
+constexpr int K_RBRACKET = 193;
+constexpr int K_SEMICOLON = 194;
+constexpr int K_QUOTE = 195;
+constexpr int K_COMMA = 196;
+constexpr int K_PERIOD = 197;
+constexpr int K_SLASH = 198;
+constexpr int K_BACKSLASH = 199;
+constexpr int K_BACKQUOTE = 200;
+constexpr int K_LESS = 201;
+constexpr int K_NUMEQUALS = 202;
+
 /// Mouse buttons, for isMousePressed and the like: the X server's buttons 1, 2, 3, 8 and 9.
 constexpr int MOUSE_LEFT = 1;
 constexpr int MOUSE_MIDDLE = 2;

@@ -272,9 +272,9 @@ void InputMgrImpl::setAssign(int vcButtonID, int slot, int id)
     }
 }
 
-bool InputMgrImpl::isInput(int id) { return id >= 0 && id < INPUT_COUNT_; }
+bool InputMgrImpl::isInput(int id) { return id >= 0 && id < InputCounts::IDENTIFIERS; }
 
-bool InputMgrImpl::isVirtualInput(int id) { return id >= VC1_LEFT && id < INPUT_COUNT_; }
+bool InputMgrImpl::isVirtualInput(int id) { return id >= VC1_LEFT && id < InputCounts::VIRTUAL_CONTROLLERS.end(); }
 
 // Slots hold physical inputs only, so the derivation reads inside the flags and never
 // depends on the order in which the virtual inputs are derived.
@@ -354,14 +354,21 @@ void InputMgrImpl::dropDeferredPresses()
 
 void InputMgrImpl::readKeyboard()
 {
-    unsigned char held[INPUT_COUNT_] = {};
+    using Keys = KeptPresses<InputCounts::IDENTIFIERS>::Inputs;
+    unsigned char held[InputCounts::IDENTIFIERS] = {};
     markHeldKeys(held);
-    KeptPresses<INPUT_COUNT_>::Inputs heldKeys;
-    for (int id = InputCounts::KEYS.first; id < InputCounts::KEYS.end(); ++id) {
+    Keys heldKeys;
+    for (int id = 0; id < InputCounts::IDENTIFIERS; ++id) {
         heldKeys[static_cast<std::size_t>(id)] = held[id] != 0;
     }
-    const KeptPresses<INPUT_COUNT_>::Inputs& down = keys_.sample(heldKeys);
-    for (int id = InputCounts::KEYS.first; id < InputCounts::KEYS.end(); ++id) {
+    const Keys& down = keys_.sample(heldKeys);
+    takeKeys(down, InputCounts::KEYS);
+    takeKeys(down, InputCounts::MORE_KEYS);
+}
+
+void InputMgrImpl::takeKeys(const KeptPresses<InputCounts::IDENTIFIERS>::Inputs& down, InputCounts::Block block)
+{
+    for (int id = block.first; id < block.end(); ++id) {
         current_[id] = down[static_cast<std::size_t>(id)] ? 1 : 0;
     }
 }

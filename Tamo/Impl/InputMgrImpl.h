@@ -118,6 +118,7 @@ private:
     void loadAssignments();
     void startFrame();
     void readKeyboard();
+    void takeKeys(const KeptPresses<InputCounts::IDENTIFIERS>::Inputs& down, InputCounts::Block block);
     void readPad(int padNo);
     void deriveVirtualInputs();
     static bool isMouseButton(int button);
@@ -131,8 +132,8 @@ private:
     void forgetEvents();
     static void receiveTypedText(void* self, const char* utf8);
 
-    unsigned char current_[INPUT_COUNT_];
-    unsigned char previous_[INPUT_COUNT_];
+    unsigned char current_[InputCounts::IDENTIFIERS];
+    unsigned char previous_[InputCounts::IDENTIFIERS];
     char labels_[VIRTUAL_INPUT_COUNT][LABEL_SIZE];
     int assigns_[VIRTUAL_INPUT_COUNT][SLOT_COUNT];
     SDL_Joystick* joysticks_[J_COUNT_];
@@ -149,7 +150,7 @@ private:
     std::uint8_t heldButtons_;
     int pendingWheel_;
     KeptPresses<MouseAndText::BUTTON_COUNT> buttons_;
-    KeptPresses<INPUT_COUNT_> keys_;
+    KeptPresses<InputCounts::IDENTIFIERS> keys_;
     std::mutex typedMutex_;
     TypedBacklog pendingTyped_;
     TextInput textInput_;

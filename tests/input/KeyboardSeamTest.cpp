@@ -1,5 +1,6 @@
 // The keyboard through the fake key state array and key events: which key code drives which
 // identifier, and frames built from every press.
+#include "MoreKeys.h"
 #include "SeamInput.h"
 
 #include "Impl/InputMgrImpl.h"
@@ -42,13 +43,18 @@ std::map<int, int> expectedIdOfKeyCode()
             ids[run.firstKeyCode + i] = run.firstId + i;
         }
     }
+    for (const input::MoreKey& key : input::MORE_KEYS) {
+        ids[key.keyCode] = key.id;
+    }
+    ids[input::LEFT_META] = K_LSUPER;
+    ids[input::RIGHT_META] = K_RSUPER;
     return ids;
 }
 
 std::vector<int> pressedIds(InputMgrImpl& input)
 {
     std::vector<int> pressed;
-    for (int id = 0; id < InputMgr::INPUT_COUNT_; ++id) {
+    for (int id = 0; id <= K_NUMEQUALS; ++id) {
         if (input.isPressed(id)) {
             pressed.push_back(id);
         }
@@ -95,7 +101,7 @@ TEST_F(SeamInput, BeforeTheFirstUpdateNothingIsDownTriggeredOrReleased)
     Uint8* keys = fake::sdlInput().keys;
     std::fill(keys, keys + SDLK_LAST, 1);
     InputMgrImpl input;
-    for (int id = 0; id < InputMgr::INPUT_COUNT_; ++id) {
+    for (int id = 0; id <= K_NUMEQUALS; ++id) {
         EXPECT_FALSE(input.isPressed(id) || input.isTriggered(id) || input.isReleased(id)) << "identifier " << id;
     }
 }
@@ -106,7 +112,7 @@ TEST_F(SeamInput, QueriesOutsideTheNumberingAnswerFalseEvenWithEverythingDown)
     std::fill(keys, keys + SDLK_LAST, 1);
     InputMgrImpl input;
     input.update();
-    for (int id : {-1, -174, 174, 175, 1000, INT_MIN, INT_MAX}) {
+    for (int id : {-1, -174, 203, 204, 1000, INT_MIN, INT_MAX}) {
         EXPECT_FALSE(input.isPressed(id)) << id;
         EXPECT_FALSE(input.isTriggered(id)) << id;
         EXPECT_FALSE(input.isReleased(id)) << id;

@@ -1,5 +1,7 @@
 // Real key presses sent by xdotool to a window on the private X server, sampled frame by
 // frame as the main loop does, and taps that end a game.
+#include "MoreKeys.h"
+
 #include "Impl/InputMgrImpl.h"
 #include "rig/Keyboard.h"
 
@@ -165,6 +167,36 @@ TEST(KeyboardStack, EachRealKeyDrivesItsOwnIdentifierOnly)
     }
     for (int id : alwaysUp) {
         EXPECT_TRUE(std::regex_match(traces.at(id), NEVER_DOWN)) << input.getInputName(id) << ": " << traces.at(id);
+    }
+}
+
+// Each struck twice, so that the lock keys leave the keyboard as they found it.
+TEST(KeyboardStack, EachKeyAfterTheVirtualControllersDrivesItsIdentifier)
+{
+    std::set<int> ids;
+    std::string steps;
+    int lastId = INPUT_NONE;
+    for (const input::MoreKey& key : input::MORE_KEYS) {
+        if (key.keysym != nullptr) {
+            ids.insert(key.id);
+            steps += rig::holdKey(key.keysym, 0.1) + "sleep 0.1 " + rig::holdKey(key.keysym, 0.1) + "sleep 0.1 ";
+            lastId = key.id;
+        }
+    }
+    KeyWindow window("input more keys");
+    ASSERT_TRUE(window.isOpen()) << SDL_GetError();
+    InputMgrImpl input;
+    rig::KeyScript script("input more keys", steps);
+    const std::regex twoPresses("(\\.*TP*R){2}\\.*");
+    const Traces traces = runFrames(input, ids, [&](const Traces& t) {
+        return t.count(lastId) && std::regex_match(t.at(lastId), twoPresses) && isPressOver(t.at(lastId));
+    });
+    script.join();
+    EXPECT_EQ(script.status(), 0);
+    for (const input::MoreKey& key : input::MORE_KEYS) {
+        if (key.keysym != nullptr) {
+            EXPECT_TRUE(std::regex_match(traces.at(key.id), twoPresses)) << key.name << ": " << traces.at(key.id);
+        }
     }
 }
 

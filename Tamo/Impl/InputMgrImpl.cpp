@@ -227,11 +227,13 @@ void InputMgrImpl::update()
     deriveVirtualInputs();
 }
 
-void InputMgrImpl::updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT], const MouseAndText& mouse)
+void InputMgrImpl::updateFrom(const unsigned char (&physical)[FRAME_INPUT_COUNT], const MouseAndText& mouse)
 {
     startFrame();
-    for (int id = INPUT_NONE + 1; id < PHYSICAL_INPUT_COUNT; ++id) {
-        current_[id] = physical[id] != 0 ? 1 : 0;
+    for (int id = INPUT_NONE + 1; id < FRAME_INPUT_COUNT; ++id) {
+        if (!isVirtualInput(id)) {
+            current_[id] = physical[id] != 0 ? 1 : 0;
+        }
     }
     previousButtons_ = mouse_.buttons;
     mouse_ = mouse;

@@ -70,16 +70,17 @@ public:
     bool isMouseCursorVisible() override;
     const char* getTypedText() override;
 
-    static constexpr int PHYSICAL_INPUT_COUNT = InputCounts::PHYSICAL;
+    // The size of a frame's flags: one per identifier.
+    static constexpr int FRAME_INPUT_COUNT = InputCounts::IDENTIFIERS;
 
     // Samples the keyboard, the pads and what the events since the last update said of the
     // mouse and the typed text for a new frame, and derives the virtual inputs.
     void update();
-    // A new frame whose physical inputs come from `physical` (a replay), one flag each, 1
-    // when down, and whose mouse and text come from `mouse`; the devices and the events since
-    // the last update are not read.
-    void updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT], const MouseAndText& mouse);
-    // The physical inputs as the last update left them, one flag each.
+    // A new frame whose keys and pad inputs come from `physical` (a replay), one flag per
+    // identifier, 1 when down (those of the virtual inputs are not looked at), and whose mouse
+    // and text come from `mouse`; the devices and the events since the last update are not read.
+    void updateFrom(const unsigned char (&physical)[FRAME_INPUT_COUNT], const MouseAndText& mouse);
+    // The inputs as the last update left them, one flag per identifier.
     const unsigned char* getPhysicalInputs() const { return current_; }
     const MouseAndText& getMouseAndText() const { return mouse_; }
     // Takes what a key, pointer, focus or other event says for the next update; the main loop

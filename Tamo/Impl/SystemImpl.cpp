@@ -221,7 +221,7 @@ void SystemImpl::sampleInput()
 {
     MusicMgrImpl& music = audioMgr_->getMusicMgrImpl();
     if (replay_) {
-        unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT] = {};
+        unsigned char inputs[InputMgrImpl::FRAME_INPUT_COUNT] = {};
         bool isMusicPlaying = false;
         MouseAndText mouse;
         replay_->readFrame(inputs, isMusicPlaying, mouse);

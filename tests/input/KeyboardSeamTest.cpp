@@ -187,7 +187,7 @@ TEST_F(SeamInput, AKeyPressedBeforeAReplayedFrameDoesNotComeAfterIt)
     InputMgrImpl input;
     handleKeyEvent(input, 'd');
     handleKeyEvent(input, 'u');
-    const unsigned char physical[InputMgrImpl::PHYSICAL_INPUT_COUNT] = {};
+    const unsigned char physical[InputMgrImpl::FRAME_INPUT_COUNT] = {};
     input.updateFrom(physical, MouseAndText());
     input.update();
     EXPECT_FALSE(input.isPressed(K_ESC));

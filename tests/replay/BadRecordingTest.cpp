@@ -50,10 +50,10 @@ const BadRecording BAD_RECORDINGS[] = {
     {"Empty", [](std::string) { return std::string(); }, "the file is empty"},
     {"WrongMagic", [](std::string valid) { return valid.replace(0, 7, "TAMOWAV"); }, "not a Tamo input recording"},
     {"ShorterThanTheMagic", [](std::string) { return std::string("TAMO"); }, "the header is cut short"},
-    {"AnotherVersion", [](std::string valid) { return valid.replace(VERSION_AT, 2, "\x03\x00", 2); },
-     "a recording of version 3; this Tamo reads versions 1 and 2"},
+    {"AnotherVersion", [](std::string valid) { return valid.replace(VERSION_AT, 2, "\x04\x00", 2); },
+     "a recording of version 4; this Tamo reads versions 1 to 3"},
     {"VersionZero", [](std::string valid) { return valid.replace(VERSION_AT, 2, "\x00\x00", 2); },
-     "a recording of version 0; this Tamo reads versions 1 and 2"},
+     "a recording of version 0; this Tamo reads versions 1 to 3"},
     {"TruncatedHeader", [](std::string valid) { return valid.substr(0, 100); }, "the header is cut short"},
     {"RandomBytes", [](std::string) { return randomBytes(); }, "not a Tamo input recording"},
     {"VolumeOutOfRange", [](std::string valid) { return valid.replace(VOLUME_AT, 4, "\x00\x00\x00\x40", 4); },
@@ -90,7 +90,12 @@ const BadRecording BAD_RECORDINGS[] = {
      "frame 2 is damaged (typed text that is not UTF-8 without control characters)"},
     {"FrameWithTypedMalformedUtf8", [](std::string valid) { return valid + std::string("\x10\x00\x01\xC3", 4); },
      "frame 2 is damaged (typed text that is not UTF-8 without control characters)"},
-    {"FrameWithMoreChangesThanInputs", [](std::string valid) { return valid.replace(HEADER_SIZE + 1, 1, "\x86", 1); },
+    {"FrameWithMoreChangesThanInputs", [](std::string valid) { return valid.replace(HEADER_SIZE + 1, 1, "\xa3", 1); },
+     "frame 0 is damaged (163 changed inputs)"},
+    {"VersionTwoFrameWithMoreChangesThanInputs",
+     [](std::string valid) {
+         return valid.replace(VERSION_AT, 2, "\x02\x00", 2).replace(HEADER_SIZE + 1, 1, "\x86", 1);
+     },
      "frame 0 is damaged (134 changed inputs)"},
     {"FrameWithAnInputOutOfOrder",
      [](std::string valid) { return valid.substr(0, HEADER_SIZE) + std::string("\x00\x02\x0c\x0b", 4); },
@@ -100,6 +105,11 @@ const BadRecording BAD_RECORDINGS[] = {
      "frame 0 is damaged (input 12 after 12)"},
     {"FrameWithAVirtualInput", [](std::string valid) { return valid + std::string("\x00\x01\x86", 3); },
      "frame 2 is damaged (input 134 after 0)"},
+    {"FrameWithAnInputBeyondTheNumbering", [](std::string valid) { return valid + std::string("\x00\x01\xcb", 3); },
+     "frame 2 is damaged (input 203 after 0)"},
+    {"VersionTwoFrameWithAKeyAfterTheControllers",
+     [](std::string valid) { return valid.replace(VERSION_AT, 2, "\x02\x00", 2) + std::string("\x00\x01\xae", 3); },
+     "frame 2 is damaged (input 174 after 0)"},
 };
 
 class RefusedReplay : public systemtest::SeamTest, public testing::WithParamInterface<BadRecording> {

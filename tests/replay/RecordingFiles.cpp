@@ -21,7 +21,7 @@ std::string recordingBytes(const std::string& fileName, const Tamo::InputRecordi
     {
         Tamo::InputRecorder recorder(fileName, header);
         for (const RecordedFrame& frame : frames) {
-            unsigned char inputs[Tamo::InputCounts::PHYSICAL] = {};
+            unsigned char inputs[Tamo::InputCounts::IDENTIFIERS] = {};
             for (int id : frame.inputsDown) {
                 inputs[id] = 1;
             }

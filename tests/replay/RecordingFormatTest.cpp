@@ -50,12 +50,12 @@ InputRecording parsed(const std::string& bytes)
 std::vector<RecordedFrame> replayed(InputRecording& recording)
 {
     std::vector<RecordedFrame> frames;
-    unsigned char inputs[InputCounts::PHYSICAL];
+    unsigned char inputs[InputCounts::IDENTIFIERS];
     bool isMusicPlaying = false;
     Tamo::MouseAndText mouse;
     while (recording.readFrame(inputs, isMusicPlaying, mouse)) {
         RecordedFrame frame;
-        for (int id = 0; id < InputCounts::PHYSICAL; ++id) {
+        for (int id = 0; id < InputCounts::IDENTIFIERS; ++id) {
             if (inputs[id] != 0) {
                 frame.inputsDown.push_back(id);
             }
@@ -74,6 +74,14 @@ std::vector<RecordedFrame> replayed(InputRecording& recording)
 const std::vector<RecordedFrame> FRAMES = {
     {{}, false},          {{Tamo::K_A, Tamo::J1_BTN1}, true}, {{Tamo::K_A}, true},
     {{Tamo::K_A}, false}, {{1, 42, 93, 133}, false},          {{}, true},
+};
+
+// Frames with the keys numbered after the virtual controllers, which version 3 added.
+const std::vector<RecordedFrame> MORE_KEY_FRAMES = {
+    {{Tamo::K_BACKSPACE}, false},
+    {{Tamo::K_A, Tamo::K_BACKSPACE, Tamo::K_NUMEQUALS}, false},
+    {{1, 133, 174, 202}, true},
+    {{}, false},
 };
 
 class RecordingFormat : public testing::Test {
@@ -247,6 +255,29 @@ TEST_F(RecordingFormat, OnlyWhatChangedInTheMouseIsWritten)
     EXPECT_EQ(record({held, turned, turned}).size() - oneFrame, 2 * (2u + 4u)) << "frames of the wheel";
 }
 
+TEST_F(RecordingFormat, TheKeysAfterTheVirtualControllersReplay)
+{
+    InputRecording recording = parsed(record(MORE_KEY_FRAMES));
+    EXPECT_EQ(replayed(recording), MORE_KEY_FRAMES);
+}
+
+TEST_F(RecordingFormat, TheKeysAfterTheVirtualControllersCostAByteWhenTheyChange)
+{
+    const std::size_t oneFrame = record({{{}, false}}).size();
+    EXPECT_EQ(record({{{}, false}, {{Tamo::K_PERIOD}, false}, {{Tamo::K_PERIOD}, false}}).size() - oneFrame, 3u + 2u);
+}
+
+// A version 2 recording is a version 3 one whose frames hold none of the keys after the
+// virtual controllers.
+TEST_F(RecordingFormat, AVersionTwoRecordingReplaysItsMouseAndKeys)
+{
+    const std::vector<RecordedFrame> frames = mouseFrames();
+    std::string bytes = record(frames);
+    bytes[InputRecording::MAGIC_SIZE] = '\x02';
+    InputRecording recording = parsed(bytes);
+    EXPECT_EQ(replayed(recording), frames);
+}
+
 // Version 1 holds no mouse: its frames replay with the pointer at the screen's centre and
 // nothing held, and its flags have no mouse bits.
 TEST_F(RecordingFormat, AVersionOneRecordingReplaysWithTheMouseStillAtTheCentre)
@@ -351,7 +382,7 @@ TEST_F(RecordingFormat, AWriteFailureStopsTheRecordingWithOneLine)
         // not for the recording's header of 189 bytes.
         const FileSizeLimit limit(160);
         Tamo::InputRecorder recorder(fileName, replay::seamHeader());
-        const unsigned char inputs[InputCounts::PHYSICAL] = {};
+        const unsigned char inputs[InputCounts::IDENTIFIERS] = {};
         recorder.writeFrame(inputs, false, Tamo::MouseAndText());
         EXPECT_FALSE(recorder.isRecording());
     }

@@ -94,9 +94,9 @@ void InputRecorder::writeFrame(const unsigned char* inputs, bool isMusicPlaying,
         return;
     }
     std::size_t count = 0;
-    for (int id = INPUT_NONE + 1; id < InputCounts::PHYSICAL; ++id) {
+    for (int id = INPUT_NONE + 1; id < InputCounts::IDENTIFIERS; ++id) {
         const unsigned char isDown = inputs[id] != 0 ? 1 : 0;
-        if (isDown != previous_[id]) {
+        if (InputRecording::isRecorded(id, InputRecording::VERSION) && isDown != previous_[id]) {
             record_[2 + count++] = static_cast<std::uint8_t>(id);
             previous_[id] = isDown;
         }

@@ -20,7 +20,8 @@ public:
     InputRecorder& operator=(const InputRecorder&) = delete;
 
     bool isRecording() const { return file_ != nullptr; }
-    // `inputs` holds one flag per physical input, 1 when down, as the frame sampled them and
+    // `inputs` holds one flag per identifier, 1 when down, as the frame sampled them (the
+    // virtual inputs' flags are not looked at), and
     // `mouse` the frame's mouse and typed text.
     void writeFrame(const unsigned char* inputs, bool isMusicPlaying, const MouseAndText& mouse);
 
@@ -34,11 +35,11 @@ private:
 
     std::string fileName_;
     std::FILE* file_;
-    unsigned char previous_[InputCounts::PHYSICAL];
+    unsigned char previous_[InputCounts::IDENTIFIERS];
     MouseAndText previousMouse_;
-    // Flags, count, at most every physical input but INPUT_NONE, and every mouse field: the
-    // pointer, the buttons, the wheel and the typed text with its length.
-    std::uint8_t record_[2 + InputCounts::PHYSICAL + 8 + 1 + 4 + 1 + TypedText::SIZE_MAX_];
+    // Flags, count, at most every identifier recorded, and every mouse field: the pointer, the
+    // buttons, the wheel and the typed text with its length.
+    std::uint8_t record_[2 + InputCounts::IDENTIFIERS + 8 + 1 + 4 + 1 + TypedText::SIZE_MAX_];
 };
 
 }

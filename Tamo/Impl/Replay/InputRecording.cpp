@@ -158,6 +158,15 @@ std::size_t checkMouseFields(const std::uint8_t* record, std::size_t available, 
     return at;
 }
 
+std::size_t recordedCount(std::uint32_t version)
+{
+    std::size_t count = 0;
+    for (int id = INPUT_NONE; id < InputCounts::IDENTIFIERS; ++id) {
+        count += InputRecording::isRecorded(id, version) ? 1u : 0u;
+    }
+    return count;
+}
+
 // The length of the frame record at `record` within `available` bytes, or 0 when the
 // record is cut short by the end of the file; throws when it breaks the format.
 std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, std::size_t frame,
@@ -173,13 +182,13 @@ std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, 
         return 0;
     }
     const std::size_t count = record[1];
-    if (count >= static_cast<std::size_t>(InputCounts::PHYSICAL)) {
+    if (count > recordedCount(version)) {
         throw damaged(std::to_string(count) + " changed inputs");
     }
     int previous = INPUT_NONE;
     for (std::size_t i = 0; i < count && 2 + i < available; ++i) {
         const int id = record[2 + i];
-        if (id <= previous || id >= InputCounts::PHYSICAL) {
+        if (id <= previous || !InputRecording::isRecorded(id, version)) {
             throw damaged("input " + std::to_string(id) + " after " + std::to_string(previous));
         }
         previous = id;
@@ -189,15 +198,22 @@ std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, 
 
 }
 
+bool InputRecording::isRecorded(int id, std::uint32_t version)
+{
+    const bool isPhysical = id > INPUT_NONE && id < InputCounts::PHYSICAL;
+    const bool isMoreKey = id >= InputCounts::MORE_KEYS.first && id < InputCounts::MORE_KEYS.end();
+    return isPhysical || (isMoreKey && version > VERSION_WITHOUT_MORE_KEYS);
+}
+
 InputRecording InputRecording::parse(const std::uint8_t* data, std::size_t size)
 {
     checkMagic(data, size);
     HeaderReader reader(data, size);
     reader.take(MAGIC_SIZE);
     const std::uint32_t version = reader.number(2);
-    if (version != VERSION && version != VERSION_WITHOUT_MOUSE) {
+    if (version < VERSION_WITHOUT_MOUSE || version > VERSION) {
         throw std::runtime_error("it is a recording of version " + std::to_string(version)
-                                 + "; this Tamo reads versions " + std::to_string(VERSION_WITHOUT_MOUSE) + " and "
+                                 + "; this Tamo reads versions " + std::to_string(VERSION_WITHOUT_MOUSE) + " to "
                                  + std::to_string(VERSION));
     }
     InputRecording recording;
@@ -308,7 +324,7 @@ InputRecording InputRecording::read(const std::string& fileName)
     }
 }
 
-bool InputRecording::readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying,
+bool InputRecording::readFrame(unsigned char (&inputs)[InputCounts::IDENTIFIERS], bool& isMusicPlaying,
                                MouseAndText& mouse)
 {
     if (!hasFrameLeft()) {

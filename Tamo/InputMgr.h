@@ -292,6 +292,27 @@ public:
     /// K_ENTER and K_TAB, Backspace types nothing. Valid until the next frame; typing changes
     /// nothing the keys report.
     virtual const char* getTypedText() = 0;
+    /// Turns text input on or off: on by default. While it is on, typed text and composing
+    /// text arrive and an input method may show its window, so turn it on only while a text
+    /// field has the focus. The keys report the same presses either way.
+    virtual void setTextInputActive(bool isActive) = 0;
+    /// True in each frame where the system's key repeat fired for key `id` while it is held,
+    /// at the system's delay and rate (the key pressed last repeats); false for any other
+    /// identifier. For editing: act on isTriggered(id) || isRepeated(id).
+    virtual bool isRepeated(int id) = 0;
+    /// The clipboard's text, UTF-8; "" when it holds no text or there is no clipboard. Valid
+    /// until the next call.
+    virtual const char* getClipboardText() = 0;
+    /// Puts UTF-8 text on the clipboard; false when it could not (null, or no clipboard).
+    virtual bool setClipboardText(const char* utf8) = 0;
+    /// The text an input method is composing, UTF-8 (at most 32 bytes), "" when none: show it
+    /// at the caret, underlined, until it arrives as typed text. Valid until the next frame.
+    virtual const char* getComposingText() = 0;
+    /// The composing text's cursor, in bytes from its start (0 ... its length).
+    virtual int getComposingCursor() = 0;
+    /// Where the input method's window should go, near the text being edited: a rectangle in
+    /// the game's screen pixels, as getMouseX gives them (full-screen margins included).
+    virtual void setTextInputArea(int x, int y, int width, int height) = 0;
 };
 
 }

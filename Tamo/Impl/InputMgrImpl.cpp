@@ -78,8 +78,11 @@ void InputMgrImpl::prepareMouse() { setenv("SDL_MOUSE_AUTO_CAPTURE", "0", 0); }
 InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
     : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_(), placement_(std::move(placement)),
       mouse_(), previousButtons_(0), pendingX_(0), pendingY_(0), heldButtons_(0), pendingWheel_(0), buttons_(), keys_(),
-      typedMutex_(), pendingTyped_(), textInput_(&InputMgrImpl::receiveTypedText, this), isCursorVisible_(false),
-      defaultCursor_(nullptr), blankCursor_(nullptr)
+      keysDownByEvents_(), lastPressedKey_(INPUT_NONE), pendingRepeats_(), pendingSystemRepeats_(0), typedMutex_(),
+      pendingTyped_(), pendingComposing_(), pendingComposingCursor_(0), clipboard_(),
+      textInput_(
+          {this, &InputMgrImpl::receiveTypedText, &InputMgrImpl::receiveComposingText, &InputMgrImpl::receiveRepeat}),
+      isCursorVisible_(false), defaultCursor_(nullptr), blankCursor_(nullptr)
 {
     openJoysticks();
     loadAssignments();
@@ -224,6 +227,7 @@ void InputMgrImpl::update()
         readPad(padNo);
     }
     sampleMouse();
+    sampleRepeats();
     deriveVirtualInputs();
 }
 
@@ -356,7 +360,6 @@ void InputMgrImpl::dropDeferredPresses()
 
 void InputMgrImpl::readKeyboard()
 {
-    using Keys = KeptPresses<InputCounts::IDENTIFIERS>::Inputs;
     unsigned char held[InputCounts::IDENTIFIERS] = {};
     markHeldKeys(held);
     Keys heldKeys;
@@ -368,7 +371,7 @@ void InputMgrImpl::readKeyboard()
     takeKeys(down, InputCounts::MORE_KEYS);
 }
 
-void InputMgrImpl::takeKeys(const KeptPresses<InputCounts::IDENTIFIERS>::Inputs& down, InputCounts::Block block)
+void InputMgrImpl::takeKeys(const Keys& down, InputCounts::Block block)
 {
     for (int id = block.first; id < block.end(); ++id) {
         current_[id] = down[static_cast<std::size_t>(id)] ? 1 : 0;
@@ -455,6 +458,29 @@ bool InputMgrImpl::isMouseCursorVisible() { return isCursorVisible_; }
 
 const char* InputMgrImpl::getTypedText() { return mouse_.typed.text(); }
 
+void InputMgrImpl::setTextInputActive(bool isActive) { textInput_.setActive(isActive); }
+
+bool InputMgrImpl::isRepeated(int id) { return isKey(id) && mouse_.repeated[static_cast<std::size_t>(id)]; }
+
+const char* InputMgrImpl::getClipboardText()
+{
+    clipboard_ = textInput_.getClipboardText();
+    return clipboard_.c_str();
+}
+
+bool InputMgrImpl::setClipboardText(const char* utf8) { return utf8 != nullptr && textInput_.setClipboardText(utf8); }
+
+const char* InputMgrImpl::getComposingText() { return mouse_.composing.text(); }
+
+int InputMgrImpl::getComposingCursor() { return mouse_.composingCursor; }
+
+// The window's pixels are the screen's moved by its placement, as for the pointer.
+void InputMgrImpl::setTextInputArea(int x, int y, int width, int height)
+{
+    const ScreenPlacement screen = placement_ ? placement_() : ScreenPlacement{0, 0, 0, 0};
+    textInput_.setArea(x + screen.left, y + screen.top, width, height);
+}
+
 // The start-up hid the cursor the SDL way; it is shown again with the transparent one in place,
 // so that the pointer never flashes. Without a window there is no cursor to make.
 void InputMgrImpl::createBlankCursor()
@@ -485,7 +511,8 @@ void InputMgrImpl::handleEvent(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_KEYDOWN:
-        handleKey(event.key.keysym.sym);
+    case SDL_KEYUP:
+        handleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
         break;
     case SDL_MOUSEMOTION:
         moveMouse(event.motion.x, event.motion.y);
@@ -499,6 +526,7 @@ void InputMgrImpl::handleEvent(const SDL_Event& event)
         // The releases of buttons let go in another window never come.
         if (event.active.gain == 0 && (event.active.state & SDL_APPINPUTFOCUS) != 0) {
             heldButtons_ = 0;
+            keysDownByEvents_.reset();
         }
         break;
     default:
@@ -535,13 +563,45 @@ void InputMgrImpl::handleMouseButton(int sdlButton, bool isDown)
     }
 }
 
-// A key's press is kept for the next sample; whether it is still held there is SDL's key state.
-void InputMgrImpl::handleKey(int keyCode)
+bool InputMgrImpl::isKey(int id)
+{
+    return (id >= InputCounts::KEYS.first && id < InputCounts::KEYS.end())
+        || (id >= InputCounts::MORE_KEYS.first && id < InputCounts::MORE_KEYS.end());
+}
+
+// A key's press is kept for the next sample; whether it is still held there is SDL's key
+// state. A press of a key already down is a repeat: the browser's, or SDL 1.2's if a game
+// turned its own on.
+void InputMgrImpl::handleKey(int keyCode, bool isDown)
 {
     const int id = keyOfCode(keyCode);
-    if (id != INPUT_NONE) {
-        keys_.press(static_cast<std::size_t>(id));
+    if (id == INPUT_NONE) {
+        return;
     }
+    const auto key = static_cast<std::size_t>(id);
+    if (!isDown) {
+        keysDownByEvents_.reset(key);
+        lastPressedKey_ = lastPressedKey_ == id ? INPUT_NONE : lastPressedKey_;
+    } else if (keysDownByEvents_[key]) {
+        pendingRepeats_.set(key);
+    } else {
+        keysDownByEvents_.set(key);
+        keys_.press(key);
+        lastPressedKey_ = id;
+    }
+}
+
+// The system's repeats name no key: they are the last pressed key's, if it is still down.
+void InputMgrImpl::sampleRepeats()
+{
+    if (pendingSystemRepeats_.exchange(0) > 0 && lastPressedKey_ != INPUT_NONE) {
+        pendingRepeats_.set(static_cast<std::size_t>(lastPressedKey_));
+    }
+    for (int id = 0; id < InputCounts::IDENTIFIERS; ++id) {
+        const auto key = static_cast<std::size_t>(id);
+        mouse_.repeated[key] = pendingRepeats_[key] && current_[id] != 0;
+    }
+    pendingRepeats_.reset();
 }
 
 void InputMgrImpl::sampleMouse()
@@ -554,6 +614,9 @@ void InputMgrImpl::sampleMouse()
     const std::lock_guard<std::mutex> lock(typedMutex_);
     mouse_.typed.clear();
     pendingTyped_.moveFrontInto(mouse_.typed);
+    mouse_.composing.clear();
+    mouse_.composing.append(pendingComposing_.text(), pendingComposing_.size());
+    mouse_.composingCursor = pendingComposingCursor_;
     pendingWheel_ = 0;
 }
 
@@ -563,6 +626,8 @@ void InputMgrImpl::forgetEvents()
 {
     buttons_.forgetPresses();
     keys_.forgetPresses();
+    pendingRepeats_.reset();
+    pendingSystemRepeats_ = 0;
     pendingWheel_ = 0;
     const std::lock_guard<std::mutex> lock(typedMutex_);
     pendingTyped_.clear();
@@ -572,6 +637,25 @@ void InputMgrImpl::receiveTypedText(void* self, const char* utf8)
 {
     static_cast<InputMgrImpl*>(self)->receiveTypedText(utf8);
 }
+
+void InputMgrImpl::receiveComposingText(void* self, const char* utf8, int cursor)
+{
+    auto* input = static_cast<InputMgrImpl*>(self);
+    const std::lock_guard<std::mutex> lock(input->typedMutex_);
+    TypedTextOf<MouseAndText::COMPOSING_SIZE_MAX>& composing = input->pendingComposing_;
+    composing.clear();
+    composing.append(utf8, std::strlen(utf8));
+    // The cursor counts characters; each starts at a byte that is no continuation byte.
+    std::size_t at = 0;
+    for (int skipped = 0; skipped < cursor && at < composing.size(); ++skipped) {
+        do {
+            ++at;
+        } while ((static_cast<unsigned char>(composing.text()[at]) & 0xC0u) == 0x80u);
+    }
+    input->pendingComposingCursor_ = static_cast<std::uint8_t>(at);
+}
+
+void InputMgrImpl::receiveRepeat(void* self) { ++static_cast<InputMgrImpl*>(self)->pendingSystemRepeats_; }
 
 void InputMgrImpl::receiveTypedText(const char* utf8)
 {

@@ -8,9 +8,11 @@
 
 #include <Tamo/InputMgr.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 
 // SDL's own declarations of its handles and its event, so that this header needs no SDL include.
 typedef struct _SDL_Joystick SDL_Joystick;
@@ -69,6 +71,13 @@ public:
     void setMouseCursorVisible(bool isVisible) override;
     bool isMouseCursorVisible() override;
     const char* getTypedText() override;
+    void setTextInputActive(bool isActive) override;
+    bool isRepeated(int id) override;
+    const char* getClipboardText() override;
+    bool setClipboardText(const char* utf8) override;
+    const char* getComposingText() override;
+    int getComposingCursor() override;
+    void setTextInputArea(int x, int y, int width, int height) override;
 
     // The size of a frame's flags: one per identifier.
     static constexpr int FRAME_INPUT_COUNT = InputCounts::IDENTIFIERS;
@@ -105,6 +114,8 @@ public:
     void storeAssignments();
 
 private:
+    using Keys = KeptPresses<InputCounts::IDENTIFIERS>::Inputs;
+
     static bool isInput(int id);
     static bool isVirtualInput(int id);
     static bool isAssignable(int id);
@@ -119,7 +130,7 @@ private:
     void loadAssignments();
     void startFrame();
     void readKeyboard();
-    void takeKeys(const KeptPresses<InputCounts::IDENTIFIERS>::Inputs& down, InputCounts::Block block);
+    void takeKeys(const Keys& down, InputCounts::Block block);
     void readPad(int padNo);
     void deriveVirtualInputs();
     static bool isMouseButton(int button);
@@ -128,10 +139,14 @@ private:
     void freeBlankCursor();
     void moveMouse(int windowX, int windowY);
     void handleMouseButton(int sdlButton, bool isDown);
-    void handleKey(int keyCode);
+    static bool isKey(int id);
+    void handleKey(int keyCode, bool isDown);
+    void sampleRepeats();
     void sampleMouse();
     void forgetEvents();
     static void receiveTypedText(void* self, const char* utf8);
+    static void receiveComposingText(void* self, const char* utf8, int cursor);
+    static void receiveRepeat(void* self);
 
     unsigned char current_[InputCounts::IDENTIFIERS];
     unsigned char previous_[InputCounts::IDENTIFIERS];
@@ -152,8 +167,18 @@ private:
     int pendingWheel_;
     KeptPresses<MouseAndText::BUTTON_COUNT> buttons_;
     KeptPresses<InputCounts::IDENTIFIERS> keys_;
+    // The keys down by their events, whose next press is the system's repeat, and the one
+    // pressed last, which the system repeats; the repeats since the last update, by key and
+    // (from the system's own repeat events) in number.
+    Keys keysDownByEvents_;
+    int lastPressedKey_;
+    Keys pendingRepeats_;
+    std::atomic<int> pendingSystemRepeats_;
     std::mutex typedMutex_;
     TypedBacklog pendingTyped_;
+    TypedTextOf<MouseAndText::COMPOSING_SIZE_MAX> pendingComposing_;
+    std::uint8_t pendingComposingCursor_;
+    std::string clipboard_;
     TextInput textInput_;
     bool isCursorVisible_;
     SDL_Cursor* defaultCursor_;

@@ -12,11 +12,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -89,6 +93,9 @@ bool isPressOver(const std::string& trace)
     const std::size_t released = trace.find('R');
     return released != std::string::npos && trace.size() > released + 3;
 }
+
+// xdotool's "key" holds a key for its --delay: 1 ms lies inside one frame.
+std::string tapKey(const std::string& key) { return "key --delay 1 " + key + " "; }
 
 const std::regex ONE_PRESS("\\.*TP+R\\.*");
 const std::regex NEVER_DOWN("\\.*");
@@ -218,8 +225,51 @@ TEST(KeyboardStack, AKeyAlreadyHeldAtTheFirstUpdateIsTriggeredThen)
     EXPECT_TRUE(std::regex_match(traces.at(K_A), std::regex("TP*R\\.*"))) << traces.at(K_A);
 }
 
-// xdotool's "key" holds a key for its --delay: 1 ms lies inside one frame.
-std::string tapKey(const std::string& key) { return "key --delay 1 " + key + " "; }
+// The X server's own key repeat, for the key held last: its first repeat comes after the
+// server's delay (660 ms unless set otherwise), then at its rate.
+TEST(KeyboardStack, AKeyHeldRepeatsAtTheSystemsRateAndAKeyTappedDoesNot)
+{
+    KeyWindow window("input repeat");
+    ASSERT_TRUE(window.isOpen()) << SDL_GetError();
+    InputMgrImpl input;
+    rig::KeyScript script("input repeat", tapKey("Delete") + "sleep 0.1 " + rig::holdKey("BackSpace", 1.5));
+    std::string repeats;
+    runFrames(input, {K_BACKSPACE}, [&](const Traces& t) {
+        repeats += input.isRepeated(K_BACKSPACE) ? 'r' : input.isRepeated(K_DELETE) ? 'd' : '.';
+        return t.count(K_BACKSPACE) && isPressOver(t.at(K_BACKSPACE));
+    });
+    script.join();
+    EXPECT_EQ(script.status(), 0);
+    EXPECT_EQ(repeats.find('d'), std::string::npos) << repeats;
+    EXPECT_GE(std::count(repeats.begin(), repeats.end(), 'r'), 5) << repeats;
+}
+
+// What the game puts on the clipboard another program reads, and the other way round; the
+// game's window answers xclip's request while its frames run.
+TEST(KeyboardStack, TheClipboardGoesBothWaysWithAnotherProgram)
+{
+    KeyWindow window("input clipboard");
+    ASSERT_TRUE(window.isOpen()) << SDL_GetError();
+    InputMgrImpl input;
+    ASSERT_TRUE(input.setClipboardText("Zoé 日本 copied"));
+    std::string read;
+    std::thread reader([&read] {
+        FILE* pipe = popen("timeout 10 xclip -o -selection clipboard", "r");
+        char buffer[256] = {};
+        read = pipe != nullptr ? std::string(buffer, std::fread(buffer, 1, sizeof buffer, pipe)) : "";
+        if (pipe != nullptr) {
+            pclose(pipe);
+        }
+    });
+    for (int frame = 0; frame < 300 && read.empty(); ++frame) {
+        pollEvents(input);
+        SDL_Delay(16);
+    }
+    reader.join();
+    EXPECT_EQ(read, "Zoé 日本 copied");
+    ASSERT_EQ(std::system("printf 'pasted テキスト' | timeout 10 xclip -i -selection clipboard"), 0);
+    EXPECT_STREQ(input.getClipboardText(), "pasted テキスト");
+}
 
 TEST(KeyboardStack, EveryTapInsideAFrameIsTriggeredOnceAndReleasedInTheNextFrame)
 {

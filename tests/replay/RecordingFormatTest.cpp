@@ -21,7 +21,8 @@ namespace replay {
 bool operator==(const RecordedFrame& a, const RecordedFrame& b)
 {
     return a.inputsDown == b.inputsDown && a.isMusicPlaying == b.isMusicPlaying && a.x == b.x && a.y == b.y
-        && a.buttons == b.buttons && a.wheel == b.wheel && a.typed == b.typed;
+        && a.buttons == b.buttons && a.wheel == b.wheel && a.typed == b.typed && a.repeated == b.repeated
+        && a.composing == b.composing && a.composingCursor == b.composingCursor;
 }
 
 void PrintTo(const RecordedFrame& frame, std::ostream* out)
@@ -31,7 +32,11 @@ void PrintTo(const RecordedFrame& frame, std::ostream* out)
         *out << id << " ";
     }
     *out << (frame.isMusicPlaying ? "music" : "silence") << " at " << frame.x << "," << frame.y << " buttons "
-         << frame.buttons << " wheel " << frame.wheel << " typed \"" << frame.typed << "\"}";
+         << frame.buttons << " wheel " << frame.wheel << " typed \"" << frame.typed << "\" repeated";
+    for (int id : frame.repeated) {
+        *out << " " << id;
+    }
+    *out << " composing \"" << frame.composing << "\" at " << frame.composingCursor << "}";
 }
 
 }
@@ -66,6 +71,13 @@ std::vector<RecordedFrame> replayed(InputRecording& recording)
         frame.buttons = mouse.buttons;
         frame.wheel = mouse.wheel;
         frame.typed = mouse.typed.text();
+        for (int id = 0; id < InputCounts::IDENTIFIERS; ++id) {
+            if (mouse.repeated[static_cast<std::size_t>(id)]) {
+                frame.repeated.push_back(id);
+            }
+        }
+        frame.composing = mouse.composing.text();
+        frame.composingCursor = mouse.composingCursor;
         frames.push_back(frame);
     }
     return frames;
@@ -259,6 +271,50 @@ TEST_F(RecordingFormat, TheKeysAfterTheVirtualControllersReplay)
 {
     InputRecording recording = parsed(record(MORE_KEY_FRAMES));
     EXPECT_EQ(replayed(recording), MORE_KEY_FRAMES);
+}
+
+// Backspace held and repeating, text composed and committed.
+std::vector<RecordedFrame> editingFrames()
+{
+    std::vector<RecordedFrame> frames(6);
+    frames[1].inputsDown = {Tamo::K_BACKSPACE};
+    frames[2] = frames[1];
+    frames[2].repeated = {Tamo::K_BACKSPACE};
+    frames[3] = frames[2];
+    frames[3].repeated = {Tamo::K_A, Tamo::K_BACKSPACE};
+    frames[3].composing = "にほ";
+    frames[3].composingCursor = 3;
+    frames[4] = frames[3];
+    frames[4].repeated.clear();
+    frames[5].typed = "日本";
+    return frames;
+}
+
+TEST_F(RecordingFormat, RepeatsAndComposingTextReplay)
+{
+    const std::vector<RecordedFrame> frames = editingFrames();
+    InputRecording recording = parsed(record(frames));
+    EXPECT_EQ(replayed(recording), frames);
+}
+
+TEST_F(RecordingFormat, ComposingTextIsWrittenOnlyWhenItChanges)
+{
+    RecordedFrame composing;
+    composing.composing = "abc";
+    composing.composingCursor = 1;
+    const std::size_t oneFrame = record({composing}).size();
+    EXPECT_EQ(record(std::vector<RecordedFrame>(11, composing)).size() - oneFrame, 20u);
+}
+
+TEST_F(RecordingFormat, ALastRecordCutShortInItsEditingFieldsIsDropped)
+{
+    const std::vector<RecordedFrame> frames = editingFrames();
+    const std::string longer = record({frames[0], frames[3]});
+    const std::string first = record({frames[0]});
+    for (std::size_t cut = 1; cut < longer.size() - first.size(); ++cut) {
+        InputRecording recording = parsed(longer.substr(0, longer.size() - cut));
+        EXPECT_EQ(recording.getFrameCount(), 1u) << cut << " bytes cut";
+    }
 }
 
 TEST_F(RecordingFormat, TheKeysAfterTheVirtualControllersCostAByteWhenTheyChange)

@@ -3,6 +3,7 @@
 #include "replay/RecordingFiles.h"
 
 #include "fakes/FakeLog.h"
+#include "fakes/FakeSdl2.h"
 #include "fakes/FakeSdlCore.h"
 #include "fakes/FakeSdlInput.h"
 #include "rig/Environment.h"
@@ -299,6 +300,62 @@ TEST_F(RunVariables, KeysTappedInsideAFrameReplayAsTheRunSawThem)
     // The task's first update is in frame 2.
     const std::vector<std::string> expected = {" PT- ---", " --R PT-", " --- --R", " --- PT-",
                                                " --- --R", " --- ---", " --- ---"};
+    EXPECT_EQ(recorded, expected);
+}
+
+std::string editingSeen(Tamo::InputMgr* input)
+{
+    return std::string(input->isRepeated(Tamo::K_BACKSPACE) ? "repeat " : "") + "[" + input->getComposingText() + "@"
+        + std::to_string(input->getComposingCursor()) + "] " + input->getTypedText();
+}
+
+// Backspace pressed in frame 2 and repeated by the system in frames 3 and 4; text composed in
+// frames 4 and 5 and committed in frame 6. The stand-in's events reach the watch at once.
+std::vector<SDL_Event> editingEvents(int frame)
+{
+    fake::sdlInput().keys[SDLK_BACKSPACE] = frame >= 2 && frame < 5 ? 1 : 0;
+    if (frame == 3 || frame == 4) {
+        fake::sendKeyRepeat();
+    }
+    if (frame == 4 || frame == 5) {
+        fake::sendTextEditing(frame == 4 ? "に" : "にほ", frame - 3);
+    }
+    if (frame == 6) {
+        fake::sendTextEditing("", 0);
+        fake::sendTextInput("日本");
+    }
+    switch (frame) {
+    case 2:
+        return {fake::keyEvent(SDLK_BACKSPACE, true)};
+    case 5:
+        return {fake::keyEvent(SDLK_BACKSPACE, false)};
+    default:
+        return {};
+    }
+}
+
+TEST_F(RunVariables, RepeatsAndComposingTextReplayAsTheRunSawThem)
+{
+    const std::string fileName = dir_.path("run.rec");
+    std::vector<std::string> recorded;
+    {
+        rig::ScopedVariable record("TAMO_RECORD", fileName);
+        Tamo::System* system = initializedSystem();
+        queueEventsByFrame(system, editingEvents);
+        Tamo::InputMgr* input = system->getInputMgr();
+        recorded = runNoting(
+            system, [input] { return editingSeen(input); }, 8);
+    }
+    restart();
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
+    Tamo::System* system = initializedSystem();
+    fake::sendTextEditing("live", 1);
+    Tamo::InputMgr* input = system->getInputMgr();
+    const std::vector<std::string> replayed = runNoting(system, [input] { return editingSeen(input); });
+    EXPECT_EQ(replayed, recorded);
+    const std::vector<std::string> expected = {"[@0] ",     "repeat [@0] ", "repeat [に@3] ", "[にほ@6] ",
+                                               "[@0] 日本", "[@0] ",        "[@0] "};
     EXPECT_EQ(recorded, expected);
 }
 

@@ -103,8 +103,76 @@ std::uint8_t knownFlags(std::uint32_t version)
     if (version == InputRecording::VERSION_WITHOUT_MOUSE) {
         return InputRecording::MUSIC_PLAYING_FLAG;
     }
-    return InputRecording::MUSIC_PLAYING_FLAG | InputRecording::POINTER_FLAG | InputRecording::BUTTONS_FLAG
-        | InputRecording::WHEEL_FLAG | InputRecording::TYPED_FLAG;
+    const std::uint8_t mouse = InputRecording::MUSIC_PLAYING_FLAG | InputRecording::POINTER_FLAG
+        | InputRecording::BUTTONS_FLAG | InputRecording::WHEEL_FLAG | InputRecording::TYPED_FLAG;
+    if (version == InputRecording::VERSION_WITHOUT_MORE_KEYS) {
+        return mouse;
+    }
+    return mouse | InputRecording::REPEATS_FLAG | InputRecording::COMPOSING_FLAG;
+}
+
+bool isKey(int id)
+{
+    return (id >= InputCounts::KEYS.first && id < InputCounts::KEYS.end())
+        || (id >= InputCounts::MORE_KEYS.first && id < InputCounts::MORE_KEYS.end());
+}
+
+// Text of `length` bytes at `bytes` that holds whole UTF-8 characters and no control character.
+bool isCleanText(const std::uint8_t* bytes, std::size_t length)
+{
+    TypedText typed;
+    typed.append(reinterpret_cast<const char*>(bytes), length);
+    return typed.size() == length;
+}
+
+// The length of the repeats and composing fields from `at`, with `at` added, or 0 when the
+// record is cut short.
+std::size_t checkEditingFields(const std::uint8_t* record, std::size_t available, std::size_t at,
+                               const Damaged& damaged)
+{
+    const std::uint8_t flags = record[0];
+    const auto has = [&at, available](std::size_t count) { return available - at >= count; };
+    if ((flags & InputRecording::REPEATS_FLAG) != 0) {
+        if (!has(1)) {
+            return 0;
+        }
+        const std::size_t count = record[at];
+        if (count == 0) {
+            throw damaged("0 keys repeated");
+        }
+        if (!has(1 + count)) {
+            return 0;
+        }
+        int previous = INPUT_NONE;
+        for (std::size_t i = 1; i <= count; ++i) {
+            const int id = record[at + i];
+            if (id <= previous || !isKey(id)) {
+                throw damaged("key " + std::to_string(id) + " repeated after " + std::to_string(previous));
+            }
+            previous = id;
+        }
+        at += 1 + count;
+    }
+    if ((flags & InputRecording::COMPOSING_FLAG) != 0) {
+        if (!has(1)) {
+            return 0;
+        }
+        const std::size_t length = record[at];
+        if (length > MouseAndText::COMPOSING_SIZE_MAX) {
+            throw damaged("composing text of " + std::to_string(length) + " bytes");
+        }
+        if (!has(2 + length)) {
+            return 0;
+        }
+        const std::size_t cursor = record[at + 1 + length];
+        if (!isCleanText(record + at + 1, length) || cursor > length
+            || (cursor < length && (record[at + 1 + cursor] & 0xC0u) == 0x80u)) {
+            throw damaged("composing text that is not UTF-8 without control characters, or its cursor inside a "
+                          "character");
+        }
+        at += 2 + length;
+    }
+    return at;
 }
 
 // The length of the mouse fields that the flags announce from `at`, with `at` added, or 0
@@ -148,14 +216,12 @@ std::size_t checkMouseFields(const std::uint8_t* record, std::size_t available, 
         if (!has(1 + length)) {
             return 0;
         }
-        TypedText typed;
-        typed.append(reinterpret_cast<const char*>(record + at + 1), length);
-        if (typed.size() != length) {
+        if (!isCleanText(record + at + 1, length)) {
             throw damaged("typed text that is not UTF-8 without control characters");
         }
         at += 1 + length;
     }
-    return at;
+    return checkEditingFields(record, available, at, damaged);
 }
 
 std::size_t recordedCount(std::uint32_t version)
@@ -365,6 +431,19 @@ void InputRecording::readMouseFields(std::uint8_t flags)
         const std::size_t length = take(1);
         mouse_.typed.append(reinterpret_cast<const char*>(frames_.data() + offset_), length);
         offset_ += length;
+    }
+    mouse_.repeated.reset();
+    if ((flags & REPEATS_FLAG) != 0) {
+        for (std::size_t count = take(1); count > 0; --count) {
+            mouse_.repeated.set(take(1));
+        }
+    }
+    if ((flags & COMPOSING_FLAG) != 0) {
+        const std::size_t length = take(1);
+        mouse_.composing.clear();
+        mouse_.composing.append(reinterpret_cast<const char*>(frames_.data() + offset_), length);
+        offset_ += length;
+        mouse_.composingCursor = static_cast<std::uint8_t>(take(1));
     }
 }
 

@@ -25,8 +25,13 @@ namespace Tamo {
 //     bit 1 the pointer moved: x and y (i32 each, screen pixels);
 //     bit 2 the buttons changed: the buttons held (u8, bit b - 1 for button b, 1 ... 5);
 //     bit 3 the wheel turned: its notches (i32, not 0);
-//     bit 4 text was typed: its length (u8, not 0) and its bytes (UTF-8, no control character).
-//     Bit 0 is the music playing; the others are clear. Version 1 has only bit 0 and no mouse.
+//     bit 4 text was typed: its length (u8, not 0) and its bytes (UTF-8, no control character);
+//     from version 3:
+//     bit 5 keys repeated: their count (u8, not 0) and identifiers (u8, keys, ascending);
+//     bit 6 the composing text changed: its length (u8, 0 ... 32), its bytes (as typed text's)
+//     and its cursor (u8, in bytes, at a character's start or its end).
+//     Bit 0 is the music playing; bit 7 is clear, left for a later version's sections. Version
+//     2 has bits 0 to 4 only, version 1 only bit 0 and no mouse.
 // A key's state is the frame's as the input manager built it from every press, so a tap
 // inside one frame is recorded as the frames that showed it.
 // Before the first frame every input and button is up and the pointer is at the screen's
@@ -47,6 +52,8 @@ public:
     static constexpr std::uint8_t BUTTONS_FLAG = 4;
     static constexpr std::uint8_t WHEEL_FLAG = 8;
     static constexpr std::uint8_t TYPED_FLAG = 16;
+    static constexpr std::uint8_t REPEATS_FLAG = 32;
+    static constexpr std::uint8_t COMPOSING_FLAG = 64;
     static constexpr std::size_t CAPTION_SIZE_MAX = 4096;
     // Far beyond any session (two bytes a frame is over four years at 62.5 frames a second),
     // and small enough to read whole.

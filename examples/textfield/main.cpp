@@ -25,15 +25,13 @@ bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 
 // The start of the character before `at`, and the end of the one from `at`.
 std::size_t previousCharacter(const std::string& text, std::size_t at)
 {
-    while (at > 0 && isContinuationByte(text[--at])) {
-    }
+    while (at > 0 && isContinuationByte(text[--at])) {}
     return at;
 }
 
 std::size_t nextCharacter(const std::string& text, std::size_t at)
 {
-    while (at < text.size() && isContinuationByte(text[++at])) {
-    }
+    while (at < text.size() && isContinuationByte(text[++at])) {}
     return at;
 }
 

@@ -5,9 +5,10 @@
 
 namespace fake {
 
-// The SDL2 beneath sdl12-compat, as far as the library reaches it: a shared library named as
-// SDL2's is (libSDL2-2.0.so.0), so that the library finds it loaded, with its event watches,
-// text input, input method area and clipboard. Its events go to the watches at once.
+// The SDL2 beneath sdl12-compat, as far as the library reaches it: a shared library that the
+// library finds where it looks for the SDL2 already loaded (FakeSdl2Loader.cpp), with its
+// event watches, text input, input method area and clipboard. Its events go to the watches
+// at once.
 struct Sdl2 {
     bool isTextInputOn = false;
     int areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;

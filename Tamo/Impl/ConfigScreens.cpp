@@ -3,6 +3,7 @@
 #include "Impl/AudioMgrImpl.h"
 #include "Impl/Base/ClampToUnit.h"
 #include "Impl/Base/FormatString.h"
+#include "Impl/Base/Utf8Characters.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "Impl/Input/InputCounts.h"
 #include "Impl/InputMgrImpl.h"
@@ -158,16 +159,6 @@ void drawMarkers(GraphicMgrImpl& graphics, const KeyConfigState& state)
         drawRectangle(graphics, columnX(state.column), rowY(state.row), COLUMN_WIDTH, LINE_HEIGHT,
                       state.isWaiting ? RED : BLUE);
     }
-}
-
-// The byte after the character that starts at `at`: its continuation bytes go with it.
-std::size_t characterEnd(const char* text, std::size_t at)
-{
-    ++at;
-    while ((static_cast<unsigned char>(text[at]) & 0xC0u) == 0x80u) {
-        ++at;
-    }
-    return at;
 }
 
 bool isAscii(const char* text)

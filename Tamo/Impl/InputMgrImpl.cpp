@@ -4,6 +4,7 @@
 #include "Impl/Base/ParseInt.h"
 #include "Impl/Base/Precondition.h"
 #include "Impl/Base/SettingsSections.h"
+#include "Impl/Base/Utf8Characters.h"
 #include "Impl/Input/Cursor.h"
 #include "Impl/Input/InputNames.h"
 #include "Impl/Input/KeyTable.h"
@@ -460,7 +461,10 @@ const char* InputMgrImpl::getTypedText() { return mouse_.typed.text(); }
 
 void InputMgrImpl::setTextInputActive(bool isActive) { textInput_.setActive(isActive); }
 
-bool InputMgrImpl::isRepeated(int id) { return isKey(id) && mouse_.repeated[static_cast<std::size_t>(id)]; }
+bool InputMgrImpl::isRepeated(int id)
+{
+    return InputCounts::isKey(id) && mouse_.repeated[static_cast<std::size_t>(id)];
+}
 
 const char* InputMgrImpl::getClipboardText()
 {
@@ -563,12 +567,6 @@ void InputMgrImpl::handleMouseButton(int sdlButton, bool isDown)
     }
 }
 
-bool InputMgrImpl::isKey(int id)
-{
-    return (id >= InputCounts::KEYS.first && id < InputCounts::KEYS.end())
-        || (id >= InputCounts::MORE_KEYS.first && id < InputCounts::MORE_KEYS.end());
-}
-
 // A key's press is kept for the next sample; whether it is still held there is SDL's key
 // state. A press of a key already down is a repeat: the browser's, or SDL 1.2's if a game
 // turned its own on.
@@ -645,12 +643,10 @@ void InputMgrImpl::receiveComposingText(void* self, const char* utf8, int cursor
     TypedTextOf<MouseAndText::COMPOSING_SIZE_MAX>& composing = input->pendingComposing_;
     composing.clear();
     composing.append(utf8, std::strlen(utf8));
-    // The cursor counts characters; each starts at a byte that is no continuation byte.
+    // The cursor counts characters.
     std::size_t at = 0;
     for (int skipped = 0; skipped < cursor && at < composing.size(); ++skipped) {
-        do {
-            ++at;
-        } while ((static_cast<unsigned char>(composing.text()[at]) & 0xC0u) == 0x80u);
+        at = characterEnd(composing.text(), at);
     }
     input->pendingComposingCursor_ = static_cast<std::uint8_t>(at);
 }

@@ -139,7 +139,6 @@ private:
     void freeBlankCursor();
     void moveMouse(int windowX, int windowY);
     void handleMouseButton(int sdlButton, bool isDown);
-    static bool isKey(int id);
     void handleKey(int keyCode, bool isDown);
     void sampleRepeats();
     void sampleMouse();

@@ -9,6 +9,7 @@ extern "C" void* dlopen(const char* file, int mode)
 {
     using Open = void* (*)(const char*, int);
     static const Open realOpen = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "dlopen"));
-    const bool isLookForSdl2 = file != nullptr && std::strcmp(file, "libSDL2-2.0.so.0") == 0 && (mode & RTLD_NOLOAD) != 0;
+    const bool isLookForSdl2 =
+        file != nullptr && std::strcmp(file, "libSDL2-2.0.so.0") == 0 && (mode & RTLD_NOLOAD) != 0;
     return realOpen(isLookForSdl2 ? "libtamo-fake-sdl2.so" : file, mode);
 }

@@ -268,7 +268,14 @@ TEST(KeyboardStack, TheClipboardGoesBothWaysWithAnotherProgram)
     reader.join();
     EXPECT_EQ(read, "Zoé 日本 copied");
     ASSERT_EQ(std::system("printf 'pasted テキスト' | timeout 10 xclip -i -selection clipboard"), 0);
-    EXPECT_STREQ(input.getClipboardText(), "pasted テキスト");
+    // The window learns that it no longer owns the clipboard from an event of its own.
+    std::string pasted;
+    for (int frame = 0; frame < 300 && pasted != "pasted テキスト"; ++frame) {
+        pollEvents(input);
+        pasted = input.getClipboardText();
+        SDL_Delay(16);
+    }
+    EXPECT_EQ(pasted, "pasted テキスト");
 }
 
 TEST(KeyboardStack, EveryTapInsideAFrameIsTriggeredOnceAndReleasedInTheNextFrame)

@@ -19,6 +19,7 @@ struct Block {
     int first;
     int count;
     constexpr int end() const { return first + count; }
+    constexpr bool holds(int id) const { return id >= first && id < end(); }
 };
 
 inline constexpr Block KEYS{K_0, K_F24 - K_0 + 1};
@@ -29,6 +30,8 @@ inline constexpr Block VIRTUAL_CONTROLLERS{PADS.end(), InputMgr::VC_COUNT_* INPU
 inline constexpr Block MORE_KEYS{VIRTUAL_CONTROLLERS.end(), K_NUMEQUALS - K_BACKSPACE + 1};
 // Every identifier, INPUT_NONE included.
 inline constexpr int IDENTIFIERS = MORE_KEYS.end();
+
+constexpr bool isKey(int id) { return KEYS.holds(id) || MORE_KEYS.holds(id); }
 
 // Keys and the pads' sticks and buttons: the identifiers below VC1_LEFT.
 inline constexpr int PHYSICAL = PADS.end();

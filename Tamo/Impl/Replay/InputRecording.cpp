@@ -2,6 +2,7 @@
 
 #include "Impl/Base/LittleEndian.h"
 #include "Impl/Base/PrintableText.h"
+#include "Impl/Base/Utf8Characters.h"
 
 #include <cerrno>
 #include <cstring>
@@ -111,12 +112,6 @@ std::uint8_t knownFlags(std::uint32_t version)
     return mouse | InputRecording::REPEATS_FLAG | InputRecording::COMPOSING_FLAG;
 }
 
-bool isKey(int id)
-{
-    return (id >= InputCounts::KEYS.first && id < InputCounts::KEYS.end())
-        || (id >= InputCounts::MORE_KEYS.first && id < InputCounts::MORE_KEYS.end());
-}
-
 // Text of `length` bytes at `bytes` that holds whole UTF-8 characters and no control character.
 bool isCleanText(const std::uint8_t* bytes, std::size_t length)
 {
@@ -146,7 +141,7 @@ std::size_t checkEditingFields(const std::uint8_t* record, std::size_t available
         int previous = INPUT_NONE;
         for (std::size_t i = 1; i <= count; ++i) {
             const int id = record[at + i];
-            if (id <= previous || !isKey(id)) {
+            if (id <= previous || !InputCounts::isKey(id)) {
                 throw damaged("key " + std::to_string(id) + " repeated after " + std::to_string(previous));
             }
             previous = id;
@@ -166,7 +161,7 @@ std::size_t checkEditingFields(const std::uint8_t* record, std::size_t available
         }
         const std::size_t cursor = record[at + 1 + length];
         if (!isCleanText(record + at + 1, length) || cursor > length
-            || (cursor < length && (record[at + 1 + cursor] & 0xC0u) == 0x80u)) {
+            || (cursor < length && isContinuationByte(static_cast<char>(record[at + 1 + cursor])))) {
             throw damaged("composing text that is not UTF-8 without control characters, or its cursor inside a "
                           "character");
         }
@@ -267,8 +262,7 @@ std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, 
 bool InputRecording::isRecorded(int id, std::uint32_t version)
 {
     const bool isPhysical = id > INPUT_NONE && id < InputCounts::PHYSICAL;
-    const bool isMoreKey = id >= InputCounts::MORE_KEYS.first && id < InputCounts::MORE_KEYS.end();
-    return isPhysical || (isMoreKey && version > VERSION_WITHOUT_MORE_KEYS);
+    return isPhysical || (InputCounts::MORE_KEYS.holds(id) && version > VERSION_WITHOUT_MORE_KEYS);
 }
 
 InputRecording InputRecording::parse(const std::uint8_t* data, std::size_t size)

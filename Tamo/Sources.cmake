@@ -78,7 +78,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Input
     KeyTable
     # Pads.h: whether the pads are to be opened again before this frame reads them.
     Pads
-    # TextInput.h: each typed text, in UTF-8, given to a receiver while the watch lives.
+    # TextInput.h: each typed text, the text being composed and the key repeat's firings given
+    # to a receiver while the watch lives; text input on and off, its area and the clipboard.
     TextInput)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Replay

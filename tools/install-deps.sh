@@ -32,8 +32,9 @@ build=(
 )
 demo=(
   # Where there is no display, the demo plays itself on a private X server with key presses
-  # and saves window dumps (xwd) as its screenshots.
-  xvfb xdotool x11-apps
+  # and saves window dumps (xwd) as its screenshots. The input tests read the clipboard with
+  # xclip.
+  xvfb xdotool x11-apps xclip
 )
 web=(
   # Debian's Emscripten, which also compiles zlib, libpng, FreeType, HarfBuzz and libunibreak

@@ -226,7 +226,7 @@ void SystemImpl::sampleInput()
 {
     MusicMgrImpl& music = audioMgr_->getMusicMgrImpl();
     if (replay_) {
-        unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT] = {};
+        unsigned char inputs[InputMgrImpl::FRAME_INPUT_COUNT] = {};
         bool isMusicPlaying = false;
         MouseAndText mouse;
         replay_->readFrame(inputs, isMusicPlaying, mouse);
@@ -314,8 +314,9 @@ void SystemImpl::wait(int milliseconds)
     FramePacer::sleepFor(static_cast<std::uint32_t>(milliseconds));
 }
 
-// Events behind a quit event stay queued. The keys and the pads are read from their state at
-// the frame's start; the mouse is built from its events, which the input manager takes here.
+// Events behind a quit event stay queued. The pads are read from their state at the frame's
+// start; the keys' presses and the mouse come from their events, which the input manager takes
+// here.
 bool SystemImpl::pollEvents()
 {
     checkInitialized();

@@ -42,7 +42,9 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Audio
   TWINS
     # ChunkPlayback.h: a chunk played once on a free channel at a volume, and how SDL converts
     # samples for the device that the mixer opened.
-    ChunkPlayback)
+    ChunkPlayback
+    # EffectCheck.h: why an effect in a format other than WAVE must not be decoded whole.
+    EffectCheck)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
   SOURCES ClampToUnit.cpp FormatString.cpp IntegerPart.cpp LoadReport.cpp ParseInt.cpp Precondition.cpp

@@ -1,6 +1,7 @@
 #include "Impl/Audio/Sound.h"
 
 #include "Impl/Audio/ChunkPlayback.h"
+#include "Impl/Audio/EffectCheck.h"
 #include "Impl/Audio/WaveCheck.h"
 #include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
@@ -78,8 +79,9 @@ bool Sound::load(const char* file)
         reportLoadFailure("sound", file, check.getProblem());
         return false;
     }
-    const std::string sizeProblem =
-        check.getVerdict() == WaveCheck::Verdict::NOT_WAVE ? "" : conversionProblem(check.getDecoded());
+    const std::string sizeProblem = check.getVerdict() == WaveCheck::Verdict::NOT_WAVE
+        ? findOtherEffectProblem(file, opened.get(), conversionProblem)
+        : conversionProblem(check.getDecoded());
     if (!sizeProblem.empty()) {
         reportLoadFailure("sound", file, sizeProblem);
         return false;

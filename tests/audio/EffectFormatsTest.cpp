@@ -140,10 +140,10 @@ std::string littleEndian(std::uint32_t value, int count)
 std::string aiff(std::uint32_t frames, std::size_t held)
 {
     const std::string rate22050 = bigEndian(0x400DAC44, 4) + std::string(6, '\0');
-    const std::string common = "COMM" + bigEndian(18, 4) + bigEndian(1, 2) + bigEndian(frames, 4) + bigEndian(16, 2)
-        + rate22050;
-    const std::string sound = "SSND" + bigEndian(static_cast<std::uint32_t>(8 + held), 4) + std::string(8, '\0')
-        + std::string(held, '\x10');
+    const std::string common =
+        "COMM" + bigEndian(18, 4) + bigEndian(1, 2) + bigEndian(frames, 4) + bigEndian(16, 2) + rate22050;
+    const std::string sound =
+        "SSND" + bigEndian(static_cast<std::uint32_t>(8 + held), 4) + std::string(8, '\0') + std::string(held, '\x10');
     return "FORM" + bigEndian(static_cast<std::uint32_t>(4 + common.size() + sound.size()), 4) + "AIFF" + common
         + sound;
 }
@@ -246,12 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Hostile{"flac frames past their streaminfo", "long.flac", [](const char* f) { writeFlac(f, 20000, 4096); },
                 "frames do not hold the 4096 samples"},
-        Hostile{"flac frames short of their streaminfo", "short.flac",
-                [](const char* f) { writeFlac(f, 4096, 20000); }, "frames do not hold the 20000 samples"},
+        Hostile{"flac frames short of their streaminfo", "short.flac", [](const char* f) { writeFlac(f, 4096, 20000); },
+                "frames do not hold the 20000 samples"},
         Hostile{"flac of unknown length", "unknown.flac", [](const char* f) { writeFlac(f, 4096, 0); },
                 "does not say how many samples"},
-        Hostile{"aiff samples past the end", "short.aiff",
-                [](const char* f) { writeBytes(f, aiff(100000, 1000)); }, "run past the end of the file"},
+        Hostile{"aiff samples past the end", "short.aiff", [](const char* f) { writeBytes(f, aiff(100000, 1000)); },
+                "run past the end of the file"},
         Hostile{"aiff of no samples", "empty.aiff", [](const char* f) { writeBytes(f, aiff(0, 0)); },
                 "holds no samples"},
         Hostile{"aiff past the cap", "huge.aiff",
@@ -259,10 +259,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "a sound effect may hold"},
         Hostile{"voc samples past the end", "short.voc",
                 [](const char* f) { writeBytes(f, VOC_HEADER + vocSound(100000, 1000)); }, "past the end of the file"},
+        Hostile{"voc block cut short after its length", "cut.voc",
+                [](const char* f) { writeBytes(f, VOC_HEADER + vocSound(100, 100) + "\x01" + littleEndian(50, 3)); },
+                "a block of type 1 is cut short"},
+        Hostile{"voc blocks after its terminator", "after.voc",
+                [](const char* f) { writeBytes(f, VOC_HEADER + vocSound(100, 100) + '\0' + vocSound(5000, 5000)); },
+                "more follows the block that ends it"},
         Hostile{"voc block shorter than its header", "tiny.voc",
                 [](const char* f) { writeBytes(f, VOC_HEADER + "\x01" + littleEndian(1, 3) + "\xd3" + '\0'); },
                 "not plain 8-bit samples"}),
     rig::nameOfCase<Hostile>);
+
+// A chunk whose length, added to its position in 32 bits, leads back to itself: the mixer's
+// music loader walked it for ever.
+TEST_F(EffectFormats, AnAiffChunkRunningPastTheEndIsRefusedAsMusic)
+{
+    writeBytes("loop.aiff",
+               "FORM" + bigEndian(100, 4) + "AIFFCOMT" + bigEndian(0xFFFFFFF8u, 4) + std::string(40, '\xff'));
+    audio::MixerSession session("formats.raw");
+    const rig::StderrCapture errors;
+    EXPECT_FALSE(session.audio().getMusicMgr()->loadMusic(1, "loop.aiff", true));
+    EXPECT_NE(errors.text().find("one of its chunks runs past the end of the file"), std::string::npos)
+        << errors.text();
+}
 
 struct Format {
     const char* name;
@@ -281,8 +300,8 @@ TEST_P(Formats, LoadAsEffects)
 }
 
 INSTANTIATE_TEST_SUITE_P(EffectFormats, Formats,
-                         testing::Values(Format{"ogg", "tone.ogg"}, Format{"flac", "tone.flac"}, Format{"aiff", "tone.aiff"},
-                                         Format{"voc", "tone.voc"}),
+                         testing::Values(Format{"ogg", "tone.ogg"}, Format{"flac", "tone.flac"},
+                                         Format{"aiff", "tone.aiff"}, Format{"voc", "tone.voc"}),
                          rig::nameOfCase<Format>);
 
 }

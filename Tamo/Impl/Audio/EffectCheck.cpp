@@ -23,7 +23,7 @@ std::uint64_t sampleBytes(std::uint64_t frames, unsigned channels, unsigned byte
 // Reads at the file's current position, as the mixer's loaders do through their streams.
 class Reader {
 public:
-    explicit Reader(std::FILE* file) : file_(file) {}
+    explicit Reader(std::FILE* file) : file_(file), size_(measure()) {}
 
     bool seek(std::uint64_t at) { return fseeko(file_, static_cast<off_t>(at), SEEK_SET) == 0; }
     std::uint64_t tell() const
@@ -31,7 +31,16 @@ public:
         const off_t at = ftello(file_);
         return at > 0 ? static_cast<std::uint64_t>(at) : 0;
     }
-    std::uint64_t size()
+    std::uint64_t size() const { return size_; }
+    std::uint64_t left() const { return size_ - std::min(size_, tell()); }
+    bool read(void* buffer, std::size_t size) { return std::fread(buffer, 1, size, file_) == size; }
+    // Fails, as a read would, past the end of the file.
+    bool skip(std::uint64_t size) { return left() >= size && seek(tell() + size); }
+    bool readLittle(std::uint32_t& value, std::size_t byteCount) { return readNumber(value, byteCount, false); }
+    bool readBig(std::uint32_t& value, std::size_t byteCount) { return readNumber(value, byteCount, true); }
+
+private:
+    std::uint64_t measure()
     {
         const std::uint64_t at = tell();
         const bool isAtEnd = fseeko(file_, 0, SEEK_END) == 0;
@@ -39,12 +48,7 @@ public:
         seek(at);
         return isAtEnd ? end : 0;
     }
-    bool read(void* buffer, std::size_t size) { return std::fread(buffer, 1, size, file_) == size; }
-    bool skip(std::uint64_t size) { return seek(tell() + size); }
-    bool readLittle(std::uint32_t& value, std::size_t byteCount) { return readNumber(value, byteCount, false); }
-    bool readBig(std::uint32_t& value, std::size_t byteCount) { return readNumber(value, byteCount, true); }
 
-private:
     bool readNumber(std::uint32_t& value, std::size_t byteCount, bool isBigEndian)
     {
         std::uint8_t bytes[4] = {};
@@ -60,6 +64,7 @@ private:
     }
 
     std::FILE* file_;
+    std::uint64_t size_;
 };
 
 // --- Ogg Vorbis: the mixer allocates the length that the last page gives (ov_pcm_total), in
@@ -197,6 +202,9 @@ struct IffSamples {
     unsigned bits = 0;
     std::uint32_t rate = 0;
     std::uint64_t start = 0;
+    // Every chunk walked ends within the file. Where one does not, the mixer's music loader,
+    // which adds the length to the position in 32 bits, may come back to the chunk for ever.
+    bool isWithinFile = true;
 };
 
 // The rate as an 80-bit IEEE number, read as the mixer reads it: 0 for one that a 32-bit
@@ -206,8 +214,9 @@ std::uint32_t extendedToRate(const std::uint8_t* bytes)
     if ((bytes[0] & 0x80) != 0 || bytes[0] <= 0x3F || bytes[0] > 0x40 || (bytes[0] == 0x40 && bytes[1] > 0x1C)) {
         return 0;
     }
-    const std::uint32_t mantissa = static_cast<std::uint32_t>(bytes[2]) << 23 | static_cast<std::uint32_t>(bytes[3]) << 15
-        | static_cast<std::uint32_t>(bytes[4]) << 7 | static_cast<std::uint32_t>(bytes[5]) >> 1;
+    const std::uint32_t mantissa = static_cast<std::uint32_t>(bytes[2]) << 23
+        | static_cast<std::uint32_t>(bytes[3]) << 15 | static_cast<std::uint32_t>(bytes[4]) << 7
+        | static_cast<std::uint32_t>(bytes[5]) >> 1;
     return mantissa >> (29 - bytes[1]);
 }
 
@@ -272,6 +281,7 @@ IffSamples walkIffChunks(Reader& reader)
     while (!(samples.hasFormat && samples.hasSamples) && reader.read(&type, 4) && reader.readBig(length, 4)
            && length != 0) {
         const std::uint64_t next = reader.tell() + length + (length & 1);
+        samples.isWithinFile = samples.isWithinFile && next <= reader.size() + (length & 1);
         readIffChunk(reader, type, length, samples);
         if (!reader.seek(next)) {
             break;
@@ -280,18 +290,35 @@ IffSamples walkIffChunks(Reader& reader)
     return samples;
 }
 
+bool isIff(Reader& reader)
+{
+    char form[12];
+    return reader.seek(0) && reader.read(form, sizeof form) && std::memcmp(form, "FORM", 4) == 0
+        && (std::memcmp(form + 8, "AIFF", 4) == 0 || std::memcmp(form + 8, "8SVX", 4) == 0);
+}
+
+std::string findIffLayoutProblem(const IffSamples& samples)
+{
+    if (!samples.isWithinFile) {
+        return "one of its chunks runs past the end of the file";
+    }
+    if (!samples.hasFormat || !samples.hasSamples) {
+        return "it has no format or no samples";
+    }
+    return "";
+}
+
 std::string findIffProblem(std::FILE* file, const SizeJudge& judge)
 {
     Reader reader(file);
     const std::uint64_t fileSize = reader.size();
-    char form[12];
-    if (!reader.seek(0) || !reader.read(form, sizeof form)
-        || (std::memcmp(form + 8, "AIFF", 4) != 0 && std::memcmp(form + 8, "8SVX", 4) != 0)) {
+    if (!isIff(reader)) {
         return "it is neither AIFF nor 8SVX";
     }
     const IffSamples samples = walkIffChunks(reader);
-    if (!samples.hasFormat || !samples.hasSamples) {
-        return "it has no format or no samples";
+    const std::string layoutProblem = findIffLayoutProblem(samples);
+    if (!layoutProblem.empty()) {
+        return layoutProblem;
     }
     if ((samples.bits != 8 && samples.bits != 16) || samples.channels == 0 || samples.frames == 0
         || samples.rate == 0) {
@@ -325,12 +352,12 @@ constexpr std::uint32_t VOC_SOUND_HEADER = 2;
 constexpr std::uint32_t VOC_SOUND_16_HEADER = 12;
 
 struct VocWalk {
-    std::uint64_t fileSize = 0;
     std::uint32_t rateCode = VOC_NO_RATE;
     bool hasExtended = false;
     // The rate that an extended block gives the sound block after it.
     std::uint32_t extendedRate = 0;
     bool isFirstSound = true;
+    bool isTerminated = false;
     Decoded decoded{1, 0, 0, 0};
     std::string problem;
 };
@@ -359,7 +386,7 @@ bool takeVocRate(VocWalk& walk, std::uint32_t code)
 // Samples that the file must hold, from where the reader is.
 bool takeVocSamples(Reader& reader, VocWalk& walk, std::uint64_t size)
 {
-    if (walk.fileSize - std::min(walk.fileSize, reader.tell()) < size) {
+    if (reader.left() < size) {
         walk.problem = "a block of its samples runs past the end of the file";
         return false;
     }
@@ -442,14 +469,8 @@ bool readVocExtended(Reader& reader, VocWalk& walk)
     return true;
 }
 
-// False at the end of the blocks, or when the walk stops on a problem.
-bool readVocBlock(Reader& reader, VocWalk& walk)
+bool readVocBlockBody(Reader& reader, VocWalk& walk, std::uint32_t type, std::uint32_t length)
 {
-    std::uint32_t type = VOC_END;
-    std::uint32_t length = 0;
-    if (!reader.readLittle(type, 1) || type == VOC_END || !reader.readLittle(length, 3)) {
-        return false;
-    }
     switch (type) {
     case VOC_SOUND:
         return readVocSound(reader, walk, length);
@@ -468,12 +489,32 @@ bool readVocBlock(Reader& reader, VocWalk& walk)
     }
 }
 
+// False at the end of the blocks, or when the walk stops on a problem. The mixer takes a file
+// that ends before a block's type or length for one that ends there; a block cut short after
+// them makes it fail and lose the samples read so far.
+bool readVocBlock(Reader& reader, VocWalk& walk)
+{
+    std::uint32_t type = VOC_END;
+    std::uint32_t length = 0;
+    if (!reader.readLittle(type, 1)) {
+        return false;
+    }
+    walk.isTerminated = type == VOC_END;
+    if (walk.isTerminated || !reader.readLittle(length, 3)) {
+        return false;
+    }
+    const bool isRead = readVocBlockBody(reader, walk, type, length);
+    if (!isRead && walk.problem.empty()) {
+        walk.problem = "a block of type " + std::to_string(type) + " is cut short";
+    }
+    return isRead;
+}
+
 std::string findVocProblem(std::FILE* file, const SizeJudge& judge)
 {
     static constexpr char SIGNATURE[] = "Creative Voice File\x1a";
     Reader reader(file);
     VocWalk walk;
-    walk.fileSize = reader.size();
     char signature[sizeof SIGNATURE - 1];
     std::uint32_t firstBlock = 0;
     if (!reader.seek(0) || !reader.read(signature, sizeof signature)
@@ -482,10 +523,13 @@ std::string findVocProblem(std::FILE* file, const SizeJudge& judge)
         return "it is not a Creative Voice file";
     }
     // The mixer counts the size in 32 bits; the judge refuses any beyond them.
-    while (readVocBlock(reader, walk) && walk.decoded.size <= UINT32_MAX) {
-    }
+    while (readVocBlock(reader, walk) && walk.decoded.size <= UINT32_MAX) {}
     if (!walk.problem.empty()) {
         return walk.problem;
+    }
+    // Asked for more after the terminator, the mixer reads on into a buffer it has not grown.
+    if (walk.isTerminated && reader.left() > 0) {
+        return "more follows the block that ends it";
     }
     if (walk.isFirstSound || walk.decoded.channels == 0 || walk.decoded.rate == 0) {
         return "it holds no samples that the mixer reads";
@@ -493,6 +537,15 @@ std::string findVocProblem(std::FILE* file, const SizeJudge& judge)
     return judge(walk.decoded);
 }
 
+}
+
+std::string findIffMusicProblem(std::FILE* file)
+{
+    if (file == nullptr) {
+        return "";
+    }
+    Reader reader(file);
+    return isIff(reader) ? findIffLayoutProblem(walkIffChunks(reader)) : "";
 }
 
 std::string findOtherEffectProblem(const char* fileName, std::FILE* file, const SizeJudge& judge)

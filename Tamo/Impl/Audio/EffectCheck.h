@@ -24,6 +24,10 @@ using SizeJudge = std::function<std::string(const WaveCheck::Decoded&)>;
 // is decoded; its problem is the answer.
 std::string findOtherEffectProblem(const char* fileName, std::FILE* file, const SizeJudge& judge);
 
+// Why the mixer's music loader must not be given `file`, an AIFF or 8SVX file whose chunks it
+// would walk for ever; empty for one it may, and for every other format.
+std::string findIffMusicProblem(std::FILE* file);
+
 }
 
 #endif

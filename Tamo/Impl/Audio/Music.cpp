@@ -1,5 +1,6 @@
 #include "Impl/Audio/Music.h"
 
+#include "Impl/Audio/EffectCheck.h"
 #include "Impl/Audio/WaveCheck.h"
 #include "Impl/Base/LoadReport.h"
 
@@ -17,7 +18,13 @@ bool Music::load(const char* file, bool isLoop)
         reportLoadFailure("music", file, regular.getProblem());
         return false;
     }
-    if (isRefusedWave(file, regular.takeStream().get())) {
+    const RegularFile::Stream stream = regular.takeStream();
+    if (isRefusedWave(file, stream.get())) {
+        return false;
+    }
+    const std::string iffProblem = findIffMusicProblem(stream.get());
+    if (!iffProblem.empty()) {
+        reportLoadFailure("music", file, iffProblem);
         return false;
     }
     music_ = Mix_LoadMUS(file);

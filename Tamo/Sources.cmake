@@ -38,7 +38,7 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl
     SoundMgrImpl.cpp SystemImpl.cpp TaskMgrImpl.cpp)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Audio
-  SOURCES Music.cpp SilentAudio.cpp Sound.cpp WaveCheck.cpp
+  SOURCES Music.cpp SilentAudio.cpp Sound.cpp Voices.cpp WaveCheck.cpp
   TWINS
     # ChunkPlayback.h: a chunk played once on a free channel at a volume, and how SDL converts
     # samples for the device that the mixer opened.

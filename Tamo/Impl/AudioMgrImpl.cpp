@@ -73,6 +73,7 @@ void AudioMgrImpl::setMasterVolume(float volume)
 {
     masterVolume_ = volume;
     musicMgr_->applyVolume();
+    soundMgr_->applyVolume();
 }
 
 void AudioMgrImpl::storeVolume() { settings.setValue(SettingsSections::AUDIO, "volume", percentText(masterVolume_)); }

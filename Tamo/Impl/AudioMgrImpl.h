@@ -22,8 +22,10 @@ public:
     MusicMgr* getMusicMgr() override;
 
     MusicMgrImpl& getMusicMgrImpl() { return *musicMgr_; }
+    SoundMgrImpl& getSoundMgrImpl() { return *soundMgr_; }
     float getMasterVolume();
-    // Stored as given; the playing music follows at once, effects from their next play.
+    // Stored as given; the playing music and voices follow at once, effects from their next
+    // play.
     void setMasterVolume(float volume);
 
     // Writes the master volume into the settings document.

@@ -1,5 +1,9 @@
 #include "Impl/Audio/ChunkPlayback.h"
 
+#include "Impl/Base/IntegerPart.h"
+
+#include <algorithm>
+
 namespace Tamo {
 
 // No free channel, no sound, as on the desktop.
@@ -9,6 +13,19 @@ void playChunk(Mix_Chunk* chunk, int volume)
     if (channel >= 0) {
         Mix_Volume(channel, volume);
     }
+}
+
+// Emscripten's chunks are the browser's sounds, known by number: there is no header to copy,
+// and no chunk volume to keep away from.
+Mix_Chunk* makeVoiceChunk(Mix_Chunk* chunk, Mix_Chunk&) { return chunk; }
+
+// The browser keeps the length to itself.
+double chunkMilliseconds(const Mix_Chunk*) { return 0; }
+
+// Emscripten's mixer has no panning: the louder side's level is the channel's.
+void setVoiceLevel(int channel, float left, float right)
+{
+    Mix_Volume(channel, integerPart(std::max(left, right) * 128.0));
 }
 
 // Emscripten's SDL has no SDL_BuildAudioCVT: its mixer hands the samples to the browser, which

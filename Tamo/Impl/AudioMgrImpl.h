@@ -3,6 +3,7 @@
 
 #include <Tamo/AudioMgr.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace Tamo {
@@ -27,6 +28,9 @@ public:
     // Stored as given; the playing music and voices follow at once, effects from their next
     // play.
     void setMasterVolume(float volume);
+
+    // One frame of the game's clock, by which voices and music fades end.
+    void passFrame(std::uint32_t milliseconds);
 
     // Writes the master volume into the settings document.
     void storeVolume();

@@ -7,7 +7,6 @@
 #include "Impl/Base/RunReport.h"
 #include "Impl/Graphics/FramePacer.h"
 #include "Impl/MusicMgrImpl.h"
-#include "Impl/SoundMgrImpl.h"
 #include "Settings/KeepSettings.h"
 #include "Settings/Settings.h"
 
@@ -214,7 +213,7 @@ void SystemImpl::runFrame()
     graphicMgr_->drawBorders();
     requestScreenshot();
     graphicMgr_->endFrame();
-    audioMgr_->getSoundMgrImpl().passFrame(FRAME_BUDGET);
+    audioMgr_->passFrame(FRAME_BUDGET);
     countFrame();
 }
 

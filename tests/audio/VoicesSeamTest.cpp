@@ -41,8 +41,9 @@ protected:
 TEST_F(VoiceSeam, TheFirstVoiceLaysOutTheChannelsAndPlaysAtItsOwnLevel)
 {
     EXPECT_NE(sounds().playVoice(1, 1.0f, -1.0f, 0), Voice::NONE);
-    EXPECT_EQ(mixerCalls(), (Calls{"Mix_AllocateChannels(16)", "Mix_ReserveChannels(8)", "Mix_HaltChannel(0)",
-                                   "Mix_SetPanning(0, 204, 0)", "Mix_PlayChannelTimed(0, NULL, 0, -1)"}));
+    EXPECT_EQ(mixerCalls(),
+              (Calls{"Mix_AllocateChannels(16)", "Mix_ReserveChannels(8)", "Mix_HaltChannel(0)",
+                     "Mix_SetPanning(0, 204, 0)", "Mix_PlayChannelTimed(0, NULL, 0, -1)"}));
 }
 
 TEST_F(VoiceSeam, TheMasterVolumeIsSentAgainToAPlayingVoice)

@@ -215,6 +215,27 @@ int Mix_PlayMusic(Mix_Music* music, int loops)
     return 0;
 }
 
+int Mix_FadeInMusic(Mix_Music* music, int loops, int milliseconds)
+{
+    log().record(call("Mix_FadeInMusic", nameOf(music), loops, milliseconds));
+    return 0;
+}
+
+int Mix_FadeInMusicPos(Mix_Music* music, int loops, int milliseconds, double position)
+{
+    log().record(call("Mix_FadeInMusicPos", nameOf(music), loops, milliseconds, position));
+    return 0;
+}
+
+int Mix_FadeOutMusic(int milliseconds)
+{
+    log().record(call("Mix_FadeOutMusic", milliseconds));
+    return 1;
+}
+
+// Every music of the fakes is of the type that the knob gives.
+Mix_MusicType Mix_GetMusicType(const Mix_Music*) { return static_cast<Mix_MusicType>(mixer().musicType); }
+
 int Mix_HaltMusic(void)
 {
     log().record(call("Mix_HaltMusic"));

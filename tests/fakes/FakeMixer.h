@@ -22,6 +22,8 @@ struct Mixer {
     // What Mix_PlayChannelTimed returns on the first free channel: the channel, or -1 when
     // none is free. On a channel named, it plays there unless this is -1.
     int playChannelResult = 0;
+    // The Mix_MusicType of every music loaded.
+    int musicType = 0;
     // The bytes of samples that each chunk loaded holds (its alen), which give its length.
     unsigned chunkBytes = 0;
     // The device that opens, where it differs from what Mix_OpenAudio asks for, as SDL's

@@ -62,6 +62,43 @@ void Music::play()
     Mix_PlayMusic(music_, isLoop_ ? -1 : 1);
 }
 
+void Music::play(int fadeMilliseconds, double seconds)
+{
+    if (state_ == State::PLAYING) {
+        return;
+    }
+    state_ = State::PLAYING;
+    const int loops = isLoop_ ? -1 : 1;
+    if (seconds > 0 && canStartWithin()) {
+        Mix_FadeInMusicPos(music_, loops, fadeMilliseconds, seconds);
+    } else {
+        Mix_FadeInMusic(music_, loops, fadeMilliseconds);
+    }
+}
+
+// The mixer's position is a time for Ogg Vorbis and MP3 and a pattern for tracker modules;
+// asked of another format, it fails and plays nothing.
+bool Music::canStartWithin() const
+{
+    switch (Mix_GetMusicType(music_)) {
+    case MUS_OGG:
+    case MUS_MP3:
+    case MUS_MP3_MAD:
+    case MUS_MOD:
+    case MUS_MODPLUG:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Music::fadeOut(int fadeMilliseconds)
+{
+    if (state_ == State::PLAYING) {
+        Mix_FadeOutMusic(fadeMilliseconds);
+    }
+}
+
 void Music::stop()
 {
     if (state_ == State::STOPPED) {

@@ -53,7 +53,11 @@ Voice Voices::play(Sound& sound, float volume, float pan, int loops, float maste
     // before a sample of it is mixed.
     Mix_HaltChannel(channel);
     ++slot.generation;
-    slot = {slot.generation == 0 ? 1 : slot.generation, &sound, volume, pan, loops < 0,
+    slot = {slot.generation == 0 ? 1 : slot.generation,
+            &sound,
+            volume,
+            pan,
+            loops < 0,
             clock_ + sound.getMilliseconds() * (loops < 0 ? 1.0 : loops + 1.0)};
     sendLevel(slot, master);
     if (!sound.playVoice(channel, loops)) {
@@ -160,10 +164,7 @@ bool Voices::isPlaying(const Slot& slot) const
     return slot.sound != nullptr && (slot.isForever || clock_ < slot.endsAt);
 }
 
-Voices::Slot* Voices::find(Voice voice)
-{
-    return const_cast<Slot*>(static_cast<const Voices*>(this)->find(voice));
-}
+Voices::Slot* Voices::find(Voice voice) { return const_cast<Slot*>(static_cast<const Voices*>(this)->find(voice)); }
 
 const Voices::Slot* Voices::find(Voice voice) const
 {

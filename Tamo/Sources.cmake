@@ -44,7 +44,9 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Audio
     # samples for the device that the mixer opened.
     ChunkPlayback
     # EffectCheck.h: why an effect in a format other than WAVE must not be decoded whole.
-    EffectCheck)
+    EffectCheck
+    # MusicFades.h: a piece started with a fade from a position within it.
+    MusicFades)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
   SOURCES ClampToUnit.cpp FormatString.cpp IntegerPart.cpp LoadReport.cpp ParseInt.cpp Precondition.cpp

@@ -20,6 +20,9 @@ Mix_Chunk* makeVoiceChunk(Mix_Chunk* chunk, Mix_Chunk& header);
 double chunkMilliseconds(const Mix_Chunk* chunk);
 // The level of a voice's channel, each side 0 ... 1.
 void setVoiceLevel(int channel, float left, float right);
+// Lets `channel` fall to silence over `milliseconds`, where the mixer can; the voices halt it
+// when that time is over in any case.
+void fadeOutChannel(int channel, int milliseconds);
 
 // How SDL converts samples of `format`, `channels` and `rate` for the device the mixer opened:
 // into a buffer of their size times `lengthMultiple`, of which it keeps their size times

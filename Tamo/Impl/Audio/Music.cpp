@@ -1,6 +1,7 @@
 #include "Impl/Audio/Music.h"
 
 #include "Impl/Audio/EffectCheck.h"
+#include "Impl/Audio/MusicFades.h"
 #include "Impl/Audio/WaveCheck.h"
 #include "Impl/Base/LoadReport.h"
 
@@ -68,28 +69,7 @@ void Music::play(int fadeMilliseconds, double seconds)
         return;
     }
     state_ = State::PLAYING;
-    const int loops = isLoop_ ? -1 : 1;
-    if (seconds > 0 && canStartWithin()) {
-        Mix_FadeInMusicPos(music_, loops, fadeMilliseconds, seconds);
-    } else {
-        Mix_FadeInMusic(music_, loops, fadeMilliseconds);
-    }
-}
-
-// The mixer's position is a time for Ogg Vorbis and MP3 and a pattern for tracker modules;
-// asked of another format, it fails and plays nothing.
-bool Music::canStartWithin() const
-{
-    switch (Mix_GetMusicType(music_)) {
-    case MUS_OGG:
-    case MUS_MP3:
-    case MUS_MP3_MAD:
-    case MUS_MOD:
-    case MUS_MODPLUG:
-        return true;
-    default:
-        return false;
-    }
+    fadeInMusic(music_, isLoop_ ? -1 : 1, fadeMilliseconds, seconds);
 }
 
 void Music::fadeOut(int fadeMilliseconds)

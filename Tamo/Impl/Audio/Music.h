@@ -33,7 +33,6 @@ public:
 
 private:
     static bool isRefusedWave(const char* file, std::FILE* stream);
-    bool canStartWithin() const;
 
     Mix_Music* music_;
     bool isLoop_;

@@ -58,6 +58,7 @@ Voice Voices::play(Sound& sound, float volume, float pan, int loops, float maste
             volume,
             pan,
             loops < 0,
+            false,
             clock_ + sound.getMilliseconds() * (loops < 0 ? 1.0 : loops + 1.0)};
     sendLevel(slot, master);
     if (!sound.playVoice(channel, loops)) {
@@ -77,10 +78,11 @@ void Voices::stop(Voice voice, int fadeMilliseconds)
         halt(*slot);
         return;
     }
-    Mix_FadeOutChannel(channelOf(*slot), fadeMilliseconds);
+    fadeOutChannel(channelOf(*slot), fadeMilliseconds);
     const double fadeEnd = clock_ + fadeMilliseconds;
     slot->endsAt = slot->isForever ? fadeEnd : std::min(slot->endsAt, fadeEnd);
     slot->isForever = false;
+    slot->isFading = true;
 }
 
 bool Voices::isPlaying(Voice voice) const { return find(voice) != nullptr; }
@@ -152,10 +154,18 @@ void Voices::stopSound(const Sound* sound)
     }
 }
 
+// A fade ends with the voice halted, also where the mixer cannot fade, and where the game's
+// clock runs ahead of the mixer's (in a run without pacing).
 void Voices::passFrame(std::uint32_t milliseconds)
 {
-    if (!isPaused_) {
-        clock_ += milliseconds;
+    if (isPaused_) {
+        return;
+    }
+    clock_ += milliseconds;
+    for (Slot& slot : slots_) {
+        if (slot.sound != nullptr && slot.isFading && clock_ >= slot.endsAt) {
+            halt(slot);
+        }
     }
 }
 

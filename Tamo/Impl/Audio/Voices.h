@@ -49,6 +49,7 @@ private:
         float volume = 0;
         float pan = 0;
         bool isForever = false;
+        bool isFading = false;
         // On the game's clock.
         double endsAt = 0;
     };

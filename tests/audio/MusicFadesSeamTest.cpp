@@ -43,8 +43,9 @@ TEST_F(MusicFadeSeam, AChangeFadesOutThenFadesTheNextPieceIn)
     EXPECT_TRUE(music().isMusicPlaying());
     EXPECT_EQ(mixerCalls(), Calls{"Mix_FadeOutMusic(480)"});
     passFrames(1);
-    EXPECT_EQ(mixerCalls(), (Calls{"Mix_FadeOutMusic(480)", "Mix_HaltMusic()", "Mix_VolumeMusic(102)",
-                                   "Mix_FadeInMusic(\"boss.ogg\", -1, 200)"}));
+    EXPECT_EQ(mixerCalls(),
+              (Calls{"Mix_FadeOutMusic(480)", "Mix_HaltMusic()", "Mix_VolumeMusic(102)",
+                     "Mix_FadeInMusic(\"boss.ogg\", -1, 200)"}));
     EXPECT_TRUE(music().isMusicPlaying());
 }
 
@@ -79,14 +80,13 @@ TEST_P(MusicStartSeam, StartsWithinThePieceWhereItsFormatCan)
     EXPECT_EQ(mixerCalls().back(), GetParam().call);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MusicFadeSeam, MusicStartSeam,
-    testing::Values(Start{"ogg", MUS_OGG, "Mix_FadeInMusicPos(\"theme.ogg\", -1, 100, 12.5)"},
-                    Start{"mp3", MUS_MP3_MAD, "Mix_FadeInMusicPos(\"theme.ogg\", -1, 100, 12.5)"},
-                    Start{"module", MUS_MOD, "Mix_FadeInMusicPos(\"theme.ogg\", -1, 100, 12.5)"},
-                    Start{"wav", MUS_WAV, "Mix_FadeInMusic(\"theme.ogg\", -1, 100)"},
-                    Start{"flac", MUS_FLAC, "Mix_FadeInMusic(\"theme.ogg\", -1, 100)"},
-                    Start{"midi", MUS_MID, "Mix_FadeInMusic(\"theme.ogg\", -1, 100)"}),
-    rig::nameOfCase<Start>);
+INSTANTIATE_TEST_SUITE_P(MusicFadeSeam, MusicStartSeam,
+                         testing::Values(Start{"ogg", MUS_OGG, "Mix_FadeInMusicPos(\"theme.ogg\", -1, 100, 12.5)"},
+                                         Start{"mp3", MUS_MP3_MAD, "Mix_FadeInMusicPos(\"theme.ogg\", -1, 100, 12.5)"},
+                                         Start{"module", MUS_MOD, "Mix_FadeInMusicPos(\"theme.ogg\", -1, 100, 12.5)"},
+                                         Start{"wav", MUS_WAV, "Mix_FadeInMusic(\"theme.ogg\", -1, 100)"},
+                                         Start{"flac", MUS_FLAC, "Mix_FadeInMusic(\"theme.ogg\", -1, 100)"},
+                                         Start{"midi", MUS_MID, "Mix_FadeInMusic(\"theme.ogg\", -1, 100)"}),
+                         rig::nameOfCase<Start>);
 
 }

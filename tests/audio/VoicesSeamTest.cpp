@@ -70,6 +70,20 @@ TEST_F(VoiceSeam, AVoiceEndsAtTheFrameItsPlaysLast)
     EXPECT_FALSE(sounds().isVoicePlaying(thrice));
 }
 
+// Also where the mixer cannot fade (the web) or lags behind the game's clock.
+TEST_F(VoiceSeam, AFadedVoiceIsHaltedWhenItsFadeIsOver)
+{
+    const Voice voice = sounds().playVoice(1, 1.0f, 0.0f, -1);
+    sounds().stopVoice(voice, 160);
+    forgetCalls();
+    passFrames(9);
+    EXPECT_TRUE(sounds().isVoicePlaying(voice));
+    EXPECT_EQ(mixerCalls(), Calls{});
+    passFrames(1);
+    EXPECT_FALSE(sounds().isVoicePlaying(voice));
+    EXPECT_EQ(mixerCalls(), Calls{"Mix_HaltChannel(0)"});
+}
+
 TEST_F(VoiceSeam, AVoiceKeepsItsTimeWhileSoundsArePaused)
 {
     const Voice voice = sounds().playVoice(1, 1.0f, 0.0f, 0);

@@ -38,11 +38,15 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl
     SoundMgrImpl.cpp SystemImpl.cpp TaskMgrImpl.cpp)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Audio
-  SOURCES Music.cpp SilentAudio.cpp Sound.cpp WaveCheck.cpp
+  SOURCES Music.cpp SilentAudio.cpp Sound.cpp Voices.cpp WaveCheck.cpp
   TWINS
     # ChunkPlayback.h: a chunk played once on a free channel at a volume, and how SDL converts
     # samples for the device that the mixer opened.
-    ChunkPlayback)
+    ChunkPlayback
+    # EffectCheck.h: why an effect in a format other than WAVE must not be decoded whole.
+    EffectCheck
+    # MusicFades.h: a piece started with a fade from a position within it.
+    MusicFades)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
   SOURCES ClampToUnit.cpp FormatString.cpp IntegerPart.cpp LoadReport.cpp ParseInt.cpp Precondition.cpp

@@ -17,6 +17,9 @@ usage() {
 runtime=(
   # The libraries that libtamo.so links, and Mesa's drivers for OpenGL without a GPU's own.
   libsdl1.2-compat-shim libsdl-mixer1.2 libgl1 libgl1-mesa-dri libpng16-16
+  # The decoders behind the mixer's Ogg Vorbis and FLAC effects, which the library asks for an
+  # effect's length before the mixer decodes it whole.
+  libvorbisfile3 libflac12
   # Text: FreeType rasterises, HarfBuzz shapes, fontconfig finds fonts by pattern and for
   # fallback, ICU finds the line breaks.
   libfreetype6 libharfbuzz0b libfontconfig1 libicu72
@@ -24,7 +27,7 @@ runtime=(
 build=(
   # The README's build runs CMake's default generator, make; the tests' builds run Ninja.
   cmake make g++ pkg-config ninja-build
-  libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev
+  libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev libvorbis-dev libflac-dev
   libfreetype-dev libharfbuzz-dev libfontconfig-dev libicu-dev
   # cpack's Debian packages: dpkg-shlibdeps, dpkg-parsechangelog and (for
   # TAMO_DEBIAN_BUILDFLAGS) dpkg-buildflags of dpkg-dev, and file for its look at the binaries.

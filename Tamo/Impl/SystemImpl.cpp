@@ -218,6 +218,7 @@ void SystemImpl::runFrame()
     graphicMgr_->drawBorders();
     requestScreenshot();
     graphicMgr_->endFrame();
+    audioMgr_->passFrame(FRAME_BUDGET);
     countFrame();
 }
 

@@ -1,5 +1,5 @@
 // Fonts against the recording fakes of SDL and GL, with the real FreeType, HarfBuzz,
-// fontconfig and ICU: the refusals and their reports, the load lines, and what drawing text
+// fontconfig and libunibreak: the refusals and their reports, the load lines, and what drawing text
 // leaves in GL.
 #include "MadeFonts.h"
 #include "TestFonts.h"

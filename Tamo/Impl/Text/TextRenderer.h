@@ -60,8 +60,8 @@ private:
     void drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y);
 
     GlyphTarget& target_;
-    // The faces of fonts_ and the atlas's glyphs need the library; the shaper starts at the
-    // first text, as the line-breaking rules take a moment to load.
+    // The faces of fonts_ and the atlas's glyphs need the library; the shaper and its layouts
+    // start at the first text, which a game of drawString alone never draws.
     FontLibrary fontLibrary_;
     Registry<Font> fonts_;
     GlyphAtlas glyphAtlas_;

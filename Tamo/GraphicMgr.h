@@ -83,6 +83,35 @@ public:
     /// room. Returns the number of lines drawn; 0 for an empty or null text, an unknown font or
     /// a position out of range.
     virtual int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) = 0;
+
+    /// Where each line of a styled text box lies across the box.
+    enum class TextAlign { LEFT, CENTRE, RIGHT };
+    /// How drawStyledTextBox lays out and marks its lines; the default is drawTextBox's.
+    struct TextBoxStyle {
+        /// Each line's place from the box's left edge, x, to its right edge, x plus the box's
+        /// width (with a width of 0 or less, plus the widest line's width); a centred line's
+        /// left edge is rounded down to a whole pixel.
+        TextAlign align = TextAlign::LEFT;
+        /// The distance from one line's top to the next as a multiple of the font's line
+        /// height, rounded to whole pixels: 0.25 to 8.
+        float lineHeight = 1.0f;
+        /// Each line's drawn width underlined in the text's colour, at the font's underline
+        /// position and thickness (at least a pixel).
+        bool isUnderlined = false;
+        /// Lines cut at the box's width instead of wrapped: a line wider than the box keeps
+        /// the whole clusters that fit with an ellipsis after them: the font's U+2026, or three
+        /// full stops in a font without it.
+        bool isCutWithEllipsis = false;
+    };
+    /// drawTextBox with the lines placed, spaced and marked by `style`, `boxWidth` in pixels
+    /// (0 or less: lines neither wrapped nor cut). Returns the number of lines drawn; 0, with
+    /// drawTextBox's precondition reports, for what it refuses, and with a report of its own
+    /// for a line height out of range (or not a number).
+    virtual int drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                                  const TextBoxStyle& style) = 0;
+    /// The width and height in pixels that drawStyledTextBox would cover, as measureText
+    /// says them, with the style's line height; (0, 0) for what it refuses.
+    virtual Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) = 0;
 };
 
 }

@@ -402,30 +402,28 @@ void GraphicMgrImpl::releaseFont(int id)
     }
 }
 
-bool GraphicMgrImpl::checkFont(int fontId)
+bool GraphicMgrImpl::checkText(int fontId, const TextBoxStyle& style)
 {
-    return TAMO_CHECK(text_.hasFont(fontId), UNREGISTERED_FONT, "id is not registered");
+    return TAMO_CHECK(text_.hasFont(fontId), UNREGISTERED_FONT, "id is not registered")
+        && TAMO_CHECK(style.lineHeight >= 0.25f && style.lineHeight <= 8.0f,
+                      u"isLineHeightInRange && \"行の高さが不正です。\"", "the line height is not from 0.25 to 8");
 }
 
-void GraphicMgrImpl::drawText(int fontId, float x, float y, const char* utf8, Color color)
-{
-    drawTextBox(fontId, x, y, 0, utf8, color);
-}
-
-Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth)
-{
-    return checkFont(fontId) ? text_.measure(fontId, utf8, wrapWidth) : Vector2i(0, 0);
-}
-
-int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
+int GraphicMgrImpl::drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                                      const TextBoxStyle& style)
 {
     currentTexture_ = nullptr;
     if (!TAMO_CHECK(isWithinWholePixels(x) && isWithinWholePixels(y), u"isPositionInRange && \"描画位置が不正です。\"",
                     "x or y is not a number from -16777215 to 16777215")
-        || !checkFont(fontId)) {
+        || !checkText(fontId, style)) {
         return 0;
     }
-    return text_.draw(fontId, x, y, wrapWidth, utf8, color);
+    return text_.draw(fontId, x, y, boxWidth, utf8, color, style);
+}
+
+Vector2i GraphicMgrImpl::measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style)
+{
+    return checkText(fontId, style) ? text_.measure(fontId, utf8, boxWidth, style) : Vector2i(0, 0);
 }
 
 // The quad is the caller's scratch, moved in place rather than copied.

@@ -50,9 +50,22 @@ public:
     int getScreenHeight() override;
     bool loadFont(int id, const char* fileOrPattern, int pixelHeight) override;
     void releaseFont(int id) override;
-    void drawText(int fontId, float x, float y, const char* utf8, Color color) override;
-    Vector2i measureText(int fontId, const char* utf8, int wrapWidth) override;
-    int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) override;
+    // The plain calls are the styled ones with drawTextBox's style.
+    void drawText(int fontId, float x, float y, const char* utf8, Color color) override
+    {
+        drawTextBox(fontId, x, y, 0, utf8, color);
+    }
+    Vector2i measureText(int fontId, const char* utf8, int wrapWidth) override
+    {
+        return measureStyledTextBox(fontId, utf8, wrapWidth, TextBoxStyle());
+    }
+    int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) override
+    {
+        return drawStyledTextBox(fontId, x, y, wrapWidth, utf8, color, TextBoxStyle());
+    }
+    int drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                          const TextBoxStyle& style) override;
+    Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) override;
 
     // The glyph pages in use, for the tests of the atlas bound.
     int getGlyphPageCount() const { return text_.getGlyphPageCount(); }
@@ -92,7 +105,7 @@ private:
     // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
     Texture* findTexture(int id);
     // Whether `fontId` is registered; reports it when not.
-    bool checkFont(int fontId);
+    bool checkText(int fontId, const TextBoxStyle& style);
     // Text draws its glyphs through these.
     void drawGlyph(Polygon& quad, const Texture& texture) override;
     void beforePageChange(const Texture& page) override;

@@ -13,6 +13,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -110,6 +111,24 @@ TEST_F(FontSeam, AnUnknownFontIsReportedByEveryOperationAndDrawsNothing)
     graphics_->releaseFont(7);
     EXPECT_EQ(rig::reportsIn(capture.text(), FILE_), std::vector<std::string>(4, UNREGISTERED_REPORT));
     EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+}
+
+// A line height that would put lines on one another, or spread them past any screen, or that
+// is not a number.
+TEST_F(FontSeam, AStyledBoxWithALineHeightOutOfRangeIsReportedAndDrawsNothing)
+{
+    const std::string report =
+        "isLineHeightInRange && \"行の高さが不正です。\" (the line height is not from 0.25 to 8)";
+    for (const float lineHeight : {0.2f, 8.5f, std::nanf("")}) {
+        Tamo::GraphicMgr::TextBoxStyle style;
+        style.lineHeight = lineHeight;
+        const rig::StderrCapture capture;
+        const int start = logSize();
+        EXPECT_EQ(graphics_->drawStyledTextBox(0, 0, 0, 100, "A", Tamo::Color(), style), 0);
+        EXPECT_EQ(sizeOf(graphics_->measureStyledTextBox(0, "A", 100, style)), "(0, 0)");
+        EXPECT_EQ(rig::reportsIn(capture.text(), FILE_), std::vector<std::string>(2, report)) << lineHeight;
+        EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+    }
 }
 
 TEST_F(FontSeam, TheBuiltInFontCannotBeReleased)

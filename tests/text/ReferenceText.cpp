@@ -6,6 +6,7 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -39,13 +40,45 @@ int ReferenceFont::ascender() const { return static_cast<int>(face_->size->metri
 
 int ReferenceFont::lineHeight() const { return static_cast<int>(face_->size->metrics.height / 64); }
 
-long ReferenceFont::drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const
+hb_buffer_t* ReferenceFont::shape(const std::string& utf8) const
 {
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf8(buffer, utf8.c_str(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(font_, buffer, nullptr, 0);
+    return buffer;
+}
+
+long ReferenceFont::advance(const std::string& utf8) const
+{
+    hb_buffer_t* buffer = shape(utf8);
+    unsigned count = 0;
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    long pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        pen += positions[i].x_advance;
+    }
+    hb_buffer_destroy(buffer);
+    return pen;
+}
+
+void ReferenceFont::drawUnderline(int left, int baseline, int width, Tamo::Color color) const
+{
+    const long thickness = FT_MulFix(face_->underline_thickness, face_->size->metrics.y_scale);
+    const long position = FT_MulFix(face_->underline_position, face_->size->metrics.y_scale);
+    const int pixels = std::max(1, static_cast<int>((thickness + 32) / 64));
+    const int top = baseline + std::max(1, roundToPixel(-position - pixels * 32L));
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha());
+    glRecti(left, top, left + width, top + pixels);
+}
+
+long ReferenceFont::drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const
+{
+    hb_buffer_t* buffer = shape(utf8);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);

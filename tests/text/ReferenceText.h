@@ -8,6 +8,7 @@
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 struct hb_font_t;
+struct hb_buffer_t;
 
 namespace text {
 
@@ -28,8 +29,15 @@ public:
     // Shapes `utf8` as one run and draws it with its pen starting `pen` (26.6 pixels) right of
     // `left`, on the baseline `baseline`; the pen after the run.
     long drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const;
+    // The pen after `utf8` shaped as one run from 0 (26.6 pixels).
+    long advance(const std::string& utf8) const;
+    // A solid bar under `width` pixels from `left`: FreeType's underline thickness rounded to
+    // whole pixels (at least one), centred on its underline position below `baseline`, its
+    // top rounded to a whole pixel and at least one below the baseline.
+    void drawUnderline(int left, int baseline, int width, Tamo::Color color) const;
 
 private:
+    hb_buffer_t* shape(const std::string& utf8) const;
     void drawGlyph(unsigned glyph, int x, int baseline, Tamo::Color color) const;
 
     FT_LibraryRec_* library_ = nullptr;

@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -300,5 +301,154 @@ TEST_F(TextStack, GeneratedHeldTextShowsTheImmediatePixels)
         }
     }
 }
+
+// Styled boxes against the reference's lines, each line's runs in the scene's font: placed
+// across the box by the alignment's rule with the reference's own widths, a line height
+// apart, underlined, or cut.
+using Style = Tamo::GraphicMgr::TextBoxStyle;
+using Align = Tamo::GraphicMgr::TextAlign;
+
+Style styleOf(Align align, float lineHeight = 1.0f, bool isUnderlined = false, bool isCut = false)
+{
+    Style style;
+    style.align = align;
+    style.lineHeight = lineHeight;
+    style.isUnderlined = isUnderlined;
+    style.isCutWithEllipsis = isCut;
+    return style;
+}
+
+struct StyledScene {
+    const char* name;
+    int font;
+    float x, y;
+    // The box's width in pixels, or, where it is 0 and `boxFits` is not empty, the width of
+    // those runs in the reference.
+    int boxWidth;
+    std::vector<std::string> boxFits;
+    Style style;
+    std::string text;
+    std::vector<std::vector<std::string>> lines;
+};
+
+const StyledScene STYLED_SCENES[] = {
+    {"Centred", SANS, 10.3f, 20.7f, 300, {}, styleOf(Align::CENTRE), "AV To\nWavy", {{"AV To"}, {"Wavy"}}},
+    {"RightAligned", SANS, 0, 5, 200, {}, styleOf(Align::RIGHT), "Score 1200\n35", {{"Score 1200"}, {"35"}}},
+    {"CentredOnTheWidestLine",
+     GOTHIC,
+     20,
+     30,
+     0,
+     {},
+     styleOf(Align::CENTRE),
+     "吾輩は猫\nである",
+     {{"吾輩は猫"}, {"である"}}},
+    {"LineHeightFactor",
+     GOTHIC,
+     5,
+     5,
+     0,
+     {},
+     styleOf(Align::LEFT, 1.5f),
+     "ねこ\nいぬ\nとり",
+     {{"ねこ"}, {"いぬ"}, {"とり"}}},
+    {"TightLines", SANS, 5, 5, 0, {}, styleOf(Align::LEFT, 0.75f), "AV\nTo", {{"AV"}, {"To"}}},
+    {"Underlined", SANS, 7.6f, 12, 0, {}, styleOf(Align::LEFT, 1.0f, true), "AV To\nWavy", {{"AV To"}, {"Wavy"}}},
+    {"UnderlinedRightAligned",
+     SANS,
+     7,
+     12,
+     250,
+     {},
+     styleOf(Align::RIGHT, 1.0f, true),
+     "AV To\nWavy",
+     {{"AV To"}, {"Wavy"}}},
+    {"CutWithFullStopsInAFontWithoutAnEllipsis",
+     SANS,
+     3,
+     40,
+     0,
+     {"Wavy jig", "..."},
+     styleOf(Align::LEFT, 1.0f, false, true),
+     "Wavy jig quip\nTo",
+     {{"Wavy jig", "..."}, {"To"}}},
+};
+
+void PrintTo(const StyledScene& scene, std::ostream* out) { *out << scene.name; }
+
+class StyledBox : public TextStack, public testing::WithParamInterface<StyledScene> {
+protected:
+    static int pixels(long pen) { return static_cast<int>(std::floor((static_cast<double>(pen) + 32.0) / 64.0)); }
+
+    long advanceOf(const std::vector<std::string>& runs)
+    {
+        long pen = 0;
+        for (const std::string& run : runs) {
+            pen += reference(GetParam().font, sizeOf(GetParam().font)).advance(run);
+        }
+        return pen;
+    }
+
+    int boxWidth()
+    {
+        const StyledScene& scene = GetParam();
+        return scene.boxWidth == 0 && !scene.boxFits.empty() ? pixels(advanceOf(scene.boxFits)) : scene.boxWidth;
+    }
+
+    rig::Frame drawExpected(Color color)
+    {
+        const StyledScene& scene = GetParam();
+        const text::ReferenceFont& font = reference(scene.font, sizeOf(scene.font));
+        std::vector<int> widths;
+        for (const auto& line : scene.lines) {
+            widths.push_back(pixels(advanceOf(line)));
+        }
+        const int box = boxWidth() > 0 ? boxWidth() : *std::max_element(widths.begin(), widths.end());
+        const int left = static_cast<int>(std::floor(scene.x + 0.5f));
+        const int top = static_cast<int>(std::floor(scene.y + 0.5f));
+        const int lineStep = static_cast<int>(std::lround(font.lineHeight() * double{scene.style.lineHeight}));
+        return drawFrame([&](GraphicMgrImpl&) {
+            for (std::size_t i = 0; i < scene.lines.size(); ++i) {
+                const int room = box - widths[i];
+                const int offset = scene.style.align == Align::RIGHT ? room
+                    : scene.style.align == Align::CENTRE             ? static_cast<int>(std::floor(room / 2.0))
+                                                                     : 0;
+                const int baseline = top + font.ascender() + static_cast<int>(i) * lineStep;
+                long pen = 0;
+                for (const std::string& run : scene.lines[i]) {
+                    pen = font.drawRun(run, left + offset, baseline, pen, color);
+                }
+                if (scene.style.isUnderlined) {
+                    font.drawUnderline(left + offset, baseline, widths[i], color);
+                }
+            }
+        });
+    }
+};
+
+TEST_P(StyledBox, ImmediateAndHeldStyledTextShowTheReferencesPixels)
+{
+    const StyledScene& scene = GetParam();
+    for (const Color color : COLOURS) {
+        const rig::Frame expected = drawExpected(color);
+        for (const bool isHeld : {false, true}) {
+            int lineCount = 0;
+            const rig::Frame frame = drawFrame([&](GraphicMgrImpl& g) {
+                g.holdDrawing(isHeld);
+                lineCount = g.drawStyledTextBox(scene.font, scene.x, scene.y, boxWidth(), scene.text.c_str(), color,
+                                                scene.style);
+            });
+            EXPECT_EQ(lineCount, static_cast<int>(scene.lines.size()));
+            EXPECT_EQ(differences(frame, expected), "") << (isHeld ? "held" : "immediate");
+        }
+    }
+    const int lineStep = static_cast<int>(
+        std::lround(reference(scene.font, sizeOf(scene.font)).lineHeight() * double{scene.style.lineHeight}));
+    EXPECT_EQ(graphics_->measureStyledTextBox(scene.font, scene.text.c_str(), boxWidth(), scene.style).y,
+              static_cast<int>(scene.lines.size()) * lineStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, StyledBox, testing::ValuesIn(STYLED_SCENES),
+                         [](const testing::TestParamInfo<StyledScene>& info) { return std::string(info.param.name); });
 
 }

@@ -242,7 +242,20 @@ bool FontFace::setSize(int pixelHeight, std::string& error)
     if (lineHeight_ <= 0) {
         lineHeight_ = wholePixels(onScreen(metrics.ascender - metrics.descender));
     }
+    if (isScalable) {
+        setUnderline(FT_MulFix(face_->underline_position, metrics.y_scale),
+                     FT_MulFix(face_->underline_thickness, metrics.y_scale));
+    }
     return true;
+}
+
+// The font's underline position is its centre's height above the baseline (negative below), in
+// 26.6; the line is drawn in whole pixels, centred there.
+void FontFace::setUnderline(std::int64_t position, std::int64_t thickness)
+{
+    underlineThickness_ = std::max(1, static_cast<int>((thickness + 32) / 64));
+    const std::int64_t top = -position - std::int64_t{underlineThickness_} * 32;
+    underlineOffset_ = std::max(1, static_cast<int>(std::floor((static_cast<double>(top) + 32.0) / 64.0)));
 }
 
 std::string FontFace::getFamilyName() const { return face_->family_name != nullptr ? face_->family_name : ""; }

@@ -10,6 +10,9 @@ namespace {
 // waste the height of a large one's shelf.
 bool isShelfFor(int shelfHeight, int height) { return shelfHeight >= height && shelfHeight <= height + height / 4 + 2; }
 
+// The solid texel's block: its centre texel is sampled, with solid neighbours on every side.
+constexpr int SOLID_SIDE = 3;
+
 }
 
 // The multiplier keeps its low half where std::size_t has 32 bits, as in WebAssembly.
@@ -26,7 +29,17 @@ GlyphAtlas::GlyphAtlas(std::function<void(const Texture&)> beforeEmptying) : bef
 const AtlasGlyph& GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
 {
     ++uses_;
-    const Key key{&face, glyphIndex};
+    return find(Key{&face, glyphIndex});
+}
+
+const AtlasGlyph& GlyphAtlas::findSolid()
+{
+    ++uses_;
+    return find(Key{nullptr, 0});
+}
+
+const AtlasGlyph& GlyphAtlas::find(const Key& key)
+{
     const auto found = glyphs_.find(key);
     if (found == glyphs_.end()) {
         return add(key);
@@ -37,11 +50,27 @@ const AtlasGlyph& GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
     return found->second;
 }
 
+// The solid block is the key of no face.
 const AtlasGlyph& GlyphAtlas::add(const Key& key)
 {
+    if (key.face == nullptr) {
+        image_.width = image_.height = SOLID_SIDE;
+        image_.left = image_.top = 0;
+        image_.coverage.assign(std::size_t{SOLID_SIDE} * SOLID_SIDE, 0xFF);
+        AtlasGlyph& solid = addImage(key);
+        solid.u += 1;
+        solid.v += 1;
+        solid.width = solid.height = 1;
+        return solid;
+    }
     if (!key.face->render(key.glyphIndex, PAGE_SIDE, image_)) {
         return glyphs_.emplace(key, AtlasGlyph{nullptr, -1, 0, 0, 0, 0, 0, 0}).first->second;
     }
+    return addImage(key);
+}
+
+AtlasGlyph& GlyphAtlas::addImage(const Key& key)
+{
     AtlasGlyph glyph{nullptr, -1, 0, 0, image_.width, image_.height, image_.left, image_.top};
     if (image_.width > 0 && image_.height > 0) {
         const Place place = placeAnywhere(image_.width, image_.height);

@@ -38,6 +38,9 @@ public:
     // or larger than a page, has no page, as a space has none, and is not tried again until
     // its face is forgotten. It stays valid while the generation stays the same.
     const AtlasGlyph& find(const FontFace& face, unsigned glyphIndex);
+    // A texel of full coverage, inside a block of them so that stretched over any rectangle it
+    // stays solid: underlines are drawn with it, batched with the glyphs of their page.
+    const AtlasGlyph& findSolid();
     // Changes whenever a glyph's place may have gone: a page emptied, a face forgotten, the
     // texture objects deleted.
     std::uint64_t getGeneration() const { return generation_; }
@@ -75,7 +78,9 @@ private:
         int page, u, v;
     };
 
+    const AtlasGlyph& find(const Key& key);
     const AtlasGlyph& add(const Key& key);
+    AtlasGlyph& addImage(const Key& key);
     bool placeIn(int page, int width, int height, Place& place);
     Place placeAnywhere(int width, int height);
     void empty(int page);

@@ -5,6 +5,8 @@
 #include "Impl/Text/FontLibrary.h"
 #include "Impl/Text/LineBreaks.h"
 
+#include <Tamo/GraphicMgr.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,11 +29,35 @@ struct PlacedGlyph {
 
 struct AtlasGlyph;
 
+// One line of laid-out text: its glyphs end before `glyphEnd`, its left edge lies `left` pixels
+// right of the text's, and `width` pixels of it are drawn, on the baseline `baseline` pixels
+// below the top of the text.
+struct LaidOutLine {
+    std::size_t glyphEnd;
+    std::int64_t left;
+    std::int64_t width;
+    std::int64_t baseline;
+};
+
+// How a box's lines are laid out beyond wrapping: across the box, how far apart (in pixels, 0
+// for the font's line height), and cut with an ellipsis rather than wrapped. The default is
+// drawTextBox's.
+struct LineStyle {
+    GraphicMgr::TextAlign align = GraphicMgr::TextAlign::LEFT;
+    int lineHeight = 0;
+    bool isCut = false;
+    bool operator==(const LineStyle& other) const
+    {
+        return align == other.align && lineHeight == other.lineHeight && isCut == other.isCut;
+    }
+};
+
 // Text laid out in lines: its glyphs, the lines, and the width and height they cover. Once
 // drawn, the glyphs' places in the atlas are kept with it, valid while the atlas's generation
 // is `atlasGeneration` (0: not yet found), with the pages they lie on.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
+    std::vector<LaidOutLine> lines;
     std::int64_t lineCount = 0;
     std::int64_t width = 0;
     std::int64_t height = 0;
@@ -52,8 +78,10 @@ public:
     Shaper(const Shaper&) = delete;
     Shaper& operator=(const Shaper&) = delete;
 
-    // `wrapWidth` 0 or less keeps each line whole.
-    void layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout);
+    // `wrapWidth` 0 or less keeps each line whole; it is the box's width for the style's
+    // alignment and cut.
+    void layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout,
+                const LineStyle& style = LineStyle());
 
 private:
     struct ShapedGlyph {
@@ -79,7 +107,14 @@ private:
     std::size_t fittingEnd(std::size_t first, std::size_t start, std::size_t count, int wrapWidth) const;
     bool fits(std::size_t first, std::size_t start, std::size_t end, int wrapWidth) const;
     std::int64_t widthOf(std::size_t first, std::size_t start, std::size_t end) const;
+    std::size_t contentEndOf(std::size_t first, std::size_t start, std::size_t end) const;
     void place(const Font& font, std::size_t start, std::size_t end, std::int64_t lineWidth, TextLayout& layout);
+    void placeCut(const Font& font, std::size_t first, std::size_t count, int boxWidth, TextLayout& layout);
+    std::int64_t shapeEllipsis(const Font& font);
+    std::int64_t baselineOf(const Font& font, const TextLayout& layout) const;
+    void placeGlyphs(std::size_t start, std::size_t end, std::int64_t baseline, TextLayout& layout);
+    void endLine(std::int64_t lineWidth, std::int64_t baseline, TextLayout& layout);
+    void align(int boxWidth, TextLayout& layout) const;
     void releaseLargeStorage();
 
     // Scratch storage beyond this many elements, left by a very long text, is given back after it.
@@ -105,6 +140,9 @@ private:
     std::vector<std::size_t> nextOpportunity_;
     std::vector<ShapedGlyph> shaped_;
     std::size_t placedUpTo_ = 0;
+    LineStyle style_;
+    // The glyphs of a cut line's ellipsis, with pens from its start.
+    std::vector<ShapedGlyph> ellipsis_;
 };
 
 }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr char32_t NEW_LINE = '\n';
 constexpr char32_t SPACE = ' ';
+constexpr char32_t ELLIPSIS = 0x2026;
+constexpr char32_t FULL_STOP = '.';
 constexpr char32_t BUILT_IN_MISSING = '?';
 constexpr std::int64_t BUILT_IN_ADVANCE = std::int64_t{Font::BUILT_IN_CELL_WIDTH} * 64;  // 26.6
 
@@ -34,9 +36,11 @@ std::int64_t roundToPixel(std::int64_t value)
 
 }
 
-void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout)
+void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout, const LineStyle& style)
 {
+    style_ = style;
     layout.glyphs.clear();
+    layout.lines.clear();
     layout.lineCount = 0;
     layout.width = 0;
     layout.atlasGeneration = 0;
@@ -50,7 +54,8 @@ void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayou
             }
         }
     }
-    layout.height = layout.lineCount * font.getLineHeight();
+    layout.height = layout.lineCount * (style_.lineHeight > 0 ? style_.lineHeight : font.getLineHeight());
+    align(wrapWidth, layout);
     releaseLargeStorage();
 }
 
@@ -81,8 +86,12 @@ void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, in
     placedUpTo_ = 0;
     findPens(count, shapeLine(font, first, end));
     // An empty line has no cluster to break after.
-    if (wrapWidth <= 0 || count == 0) {
+    if (wrapWidth <= 0 || count == 0 || (style_.isCut && widthOf(first, 0, count) <= wrapWidth)) {
         place(font, 0, count, widthOf(first, 0, count), layout);
+        return;
+    }
+    if (style_.isCut) {
+        placeCut(font, first, count, wrapWidth, layout);
         return;
     }
     findOpportunities(first, count);
@@ -158,8 +167,13 @@ bool Shaper::fits(std::size_t first, std::size_t start, std::size_t end, int wra
     return widthOf(first, start, end) <= wrapWidth;
 }
 
-// The spaces at the end of a line that wrapping broke take no room, as in any text editor.
 std::int64_t Shaper::widthOf(std::size_t first, std::size_t start, std::size_t end) const
+{
+    return roundToPixel(penAt_[contentEndOf(first, start, end)] - penAt_[start]);
+}
+
+// The spaces at the end of a line that wrapping broke take no room, as in any text editor.
+std::size_t Shaper::contentEndOf(std::size_t first, std::size_t start, std::size_t end) const
 {
     const std::size_t count = penAt_.size() - 1;
     std::size_t contentEnd = end;
@@ -168,19 +182,95 @@ std::int64_t Shaper::widthOf(std::size_t first, std::size_t start, std::size_t e
             --contentEnd;
         }
     }
-    return roundToPixel(penAt_[contentEnd] - penAt_[start]);
+    return contentEnd;
 }
 
 void Shaper::place(const Font& font, std::size_t start, std::size_t end, std::int64_t lineWidth, TextLayout& layout)
 {
-    const std::int64_t baseline = layout.lineCount * font.getLineHeight() + font.getAscender();
+    const std::int64_t baseline = baselineOf(font, layout);
+    placeGlyphs(start, end, baseline, layout);
+    endLine(lineWidth, baseline, layout);
+}
+
+// A line too wide for its box keeps the most whole clusters that fit with the ellipsis after
+// them, at the pen where they end; the ellipsis alone where none does.
+void Shaper::placeCut(const Font& font, std::size_t first, std::size_t count, int boxWidth, TextLayout& layout)
+{
+    const std::int64_t ellipsisAdvance = shapeEllipsis(font);
+    const auto endPen = [&](std::size_t end) { return penAt_[contentEndOf(first, 0, end)] + ellipsisAdvance; };
+    std::size_t kept = 0;
+    for (std::size_t k = 1; k < count; ++k) {
+        if (isClusterStart_[k] != 0 && roundToPixel(endPen(k)) <= boxWidth) {
+            kept = k;
+        }
+    }
+    const std::int64_t baseline = baselineOf(font, layout);
+    placeGlyphs(0, kept, baseline, layout);
+    const std::int64_t ellipsisPen = penAt_[contentEndOf(first, 0, kept)];
+    for (const ShapedGlyph& glyph : ellipsis_) {
+        layout.glyphs.push_back({glyph.face, glyph.glyph, roundToPixel(ellipsisPen + glyph.pen + glyph.xOffset),
+                                 baseline - roundToPixel(glyph.yOffset)});
+    }
+    endLine(roundToPixel(endPen(kept)), baseline, layout);
+}
+
+// The ellipsis shaped alone, after the text's code points: the font's own, or three full stops
+// in a font without one (the built-in font among them), never a fallback font's, whose look
+// would stand out at the end of the line. Its advance in 26.6.
+std::int64_t Shaper::shapeEllipsis(const Font& font)
+{
+    const std::size_t lineGlyphs = shaped_.size();
+    const std::size_t textEnd = codePoints_.size();
+    if (font.getFace() != nullptr && font.getFace()->hasGlyphFor(ELLIPSIS)) {
+        codePoints_.push_back(ELLIPSIS);
+    } else {
+        codePoints_.insert(codePoints_.end(), 3, FULL_STOP);
+    }
+    const std::int64_t advance = shapeLine(font, textEnd, codePoints_.size());
+    codePoints_.resize(textEnd);
+    ellipsis_.assign(shaped_.begin() + static_cast<std::ptrdiff_t>(lineGlyphs), shaped_.end());
+    shaped_.resize(lineGlyphs);
+    return advance;
+}
+
+std::int64_t Shaper::baselineOf(const Font& font, const TextLayout& layout) const
+{
+    const int lineHeight = style_.lineHeight > 0 ? style_.lineHeight : font.getLineHeight();
+    return layout.lineCount * lineHeight + font.getAscender();
+}
+
+void Shaper::placeGlyphs(std::size_t start, std::size_t end, std::int64_t baseline, TextLayout& layout)
+{
     for (; placedUpTo_ < shaped_.size() && shaped_[placedUpTo_].cluster < end; ++placedUpTo_) {
         const ShapedGlyph& glyph = shaped_[placedUpTo_];
         layout.glyphs.push_back({glyph.face, glyph.glyph, roundToPixel(glyph.pen + glyph.xOffset - penAt_[start]),
                                  baseline - roundToPixel(glyph.yOffset)});
     }
+}
+
+void Shaper::endLine(std::int64_t lineWidth, std::int64_t baseline, TextLayout& layout)
+{
+    layout.lines.push_back({layout.glyphs.size(), 0, lineWidth, baseline});
     layout.width = std::max(layout.width, lineWidth);
     ++layout.lineCount;
+}
+
+// Each line moved across the box, whose width is the widest line's where none is given; a
+// centred line's left edge rounds down.
+void Shaper::align(int boxWidth, TextLayout& layout) const
+{
+    if (style_.align == GraphicMgr::TextAlign::LEFT) {
+        return;
+    }
+    const std::int64_t box = boxWidth > 0 ? boxWidth : layout.width;
+    std::size_t glyph = 0;
+    for (LaidOutLine& line : layout.lines) {
+        const std::int64_t room = box - line.width;
+        line.left = style_.align == GraphicMgr::TextAlign::RIGHT ? room : (room >= 0 ? room / 2 : -((1 - room) / 2));
+        for (; glyph < line.glyphEnd; ++glyph) {
+            layout.glyphs[glyph].x += line.left;
+        }
+    }
 }
 
 // A run of the built-in font's cells: one a code point, the missing ones as its '?'.

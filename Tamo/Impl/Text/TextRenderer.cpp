@@ -57,18 +57,21 @@ Shaper& TextRenderer::shaper()
     return *shaper_;
 }
 
-TextLayout* TextRenderer::layOut(int fontId, const char* utf8, int wrapWidth)
+TextLayout* TextRenderer::layOut(int fontId, const char* utf8, int wrapWidth, const Style& style)
 {
     if (utf8 == nullptr) {
         return nullptr;
     }
     shaper();
-    return &layouts_->find(fontId, *fonts_.at(fontId), utf8, wrapWidth);
+    const Font& font = *fonts_.at(fontId);
+    const LineStyle lines{style.align, static_cast<int>(std::lround(font.getLineHeight() * double{style.lineHeight})),
+                          style.isCutWithEllipsis};
+    return &layouts_->find(fontId, font, utf8, wrapWidth, lines);
 }
 
-Vector2i TextRenderer::measure(int fontId, const char* utf8, int wrapWidth)
+Vector2i TextRenderer::measure(int fontId, const char* utf8, int wrapWidth, const Style& style)
 {
-    const TextLayout* layout = layOut(fontId, utf8, wrapWidth);
+    const TextLayout* layout = layOut(fontId, utf8, wrapWidth, style);
     if (layout == nullptr) {
         return Vector2i(0, 0);
     }
@@ -79,25 +82,28 @@ Vector2i TextRenderer::measure(int fontId, const char* utf8, int wrapWidth)
     return size;
 }
 
-int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
+// Whole pixels for the origin as for every glyph's, so that a glyph's texels fall on pixels one
+// for one wherever the text is.
+int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style)
 {
-    TextLayout* layout = layOut(fontId, utf8, wrapWidth);
+    TextLayout* layout = layOut(fontId, utf8, wrapWidth, style);
     if (layout == nullptr) {
         return 0;
     }
-    drawLayout(*layout, x, y, color);
+    const auto left = static_cast<std::int64_t>(std::floor(x + 0.5f));
+    const auto top = static_cast<std::int64_t>(std::floor(y + 0.5f));
+    drawLayout(*layout, left, top, color);
+    if (style.isUnderlined) {
+        drawUnderlines(*layout, *fonts_.at(fontId), left, top, color);
+    }
     const int lineCount = integerPart(static_cast<double>(layout->lineCount));
     layouts_->releaseUncached();
     return lineCount;
 }
 
-// Whole pixels for the origin as for every glyph's, so that a glyph's texels fall on pixels one
-// for one wherever the text is. Text drawn again finds its glyphs' places kept with its layout
-// while the atlas has moved none.
-void TextRenderer::drawLayout(TextLayout& layout, float x, float y, Color color)
+// Text drawn again finds its glyphs' places kept with its layout while the atlas has moved none.
+void TextRenderer::drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color)
 {
-    const auto left = static_cast<std::int64_t>(std::floor(x + 0.5f));
-    const auto top = static_cast<std::int64_t>(std::floor(y + 0.5f));
     const Texture* builtInCells = target_.getBuiltInCells();
     const std::uint64_t generation = glyphAtlas_.getGeneration();
     const bool isPlaced = layout.atlasGeneration == generation;
@@ -121,6 +127,24 @@ void TextRenderer::drawLayout(TextLayout& layout, float x, float y, Color color)
     }
     // A page emptied on the way may have taken the places found before it.
     layout.atlasGeneration = glyphAtlas_.getGeneration() == generation ? generation : 0;
+}
+
+// Each line's drawn width, stretched over the atlas's solid texels.
+void TextRenderer::drawUnderlines(const TextLayout& layout, const Font& font, std::int64_t left, std::int64_t top,
+                                  Color color)
+{
+    const AtlasGlyph& solid = glyphAtlas_.findSolid();
+    Polygon quad;
+    quad.setColor(color);
+    quad.setRectangleTexture(solid.u, solid.v, solid.width, solid.height);
+    for (const LaidOutLine& line : layout.lines) {
+        if (line.width > 0) {
+            quad.setRectangle(static_cast<float>(left + line.left),
+                              static_cast<float>(top + line.baseline + font.getUnderlineOffset()),
+                              integerPart(static_cast<double>(line.width)), font.getUnderlineThickness());
+            target_.drawGlyph(quad, *solid.page);
+        }
+    }
 }
 
 // The glyph's place, null when it draws nothing; found in the atlas unless `isPlaced`.

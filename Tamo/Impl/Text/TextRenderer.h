@@ -35,12 +35,13 @@ public:
     bool loadFont(int id, const char* fileOrPattern, int pixelHeight);
     // Releases a loaded font, and the fallback faces that no font of its size uses any more.
     void releaseFont(int id);
+    using Style = GraphicMgr::TextBoxStyle;
     // The size of `utf8` in font `fontId` wrapped at `wrapWidth`, saturated to an int; (0, 0)
-    // for a null text.
-    Vector2i measure(int fontId, const char* utf8, int wrapWidth);
+    // for a null text. The style's line height is checked (0.25 to 8).
+    Vector2i measure(int fontId, const char* utf8, int wrapWidth, const Style& style = Style());
     // Draws `utf8` with the top of its first line at (x, y), rounded to whole pixels; the
     // number of lines, 0 for a null text.
-    int draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color);
+    int draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style = Style());
 
     // After a change of display mode: glyph pages the GL lost are rendered again when drawn.
     void forgetLostPages() { glyphAtlas_.forgetLostPages(); }
@@ -51,10 +52,11 @@ public:
 
 private:
     // The layout of the text, null for a null text.
-    TextLayout* layOut(int fontId, const char* utf8, int wrapWidth);
+    TextLayout* layOut(int fontId, const char* utf8, int wrapWidth, const Style& style);
     Shaper& shaper();
     bool isAnyFontOfHeight(int pixelHeight) const;
-    void drawLayout(TextLayout& layout, float x, float y, Color color);
+    void drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color);
+    void drawUnderlines(const TextLayout& layout, const Font& font, std::int64_t left, std::int64_t top, Color color);
     const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);
     void drawBuiltInGlyph(Polygon& quad, const Texture& cells, unsigned code, std::int64_t x, std::int64_t y);
     void drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y);

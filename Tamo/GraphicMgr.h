@@ -112,6 +112,29 @@ public:
     /// The width and height in pixels that drawStyledTextBox would cover, as measureText
     /// says them, with the style's line height; (0, 0) for what it refuses.
     virtual Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) = 0;
+    /// A caret in drawStyledTextBox's layout of the same font, text, box and style, in pixels
+    /// from the box's corner (x, y): its left edge, the top of its line, and its height, the
+    /// font's line height.
+    struct TextCaret {
+        int x;
+        int y;
+        int height;
+    };
+    /// The caret before the character at `byteOffset` of `utf8`. An offset inside a grapheme
+    /// (a letter with its combining marks, an emoji sequence, a flag) or inside a UTF-8
+    /// sequence stands before that grapheme, a negative one at the text's start and one past
+    /// its end at its end; in wrapped text, the caret before a line's first character stands
+    /// at that line's start. A ligature's inside counts as its end. An empty text's caret is
+    /// at (0, 0) with the line's height; (0, 0, 0) for a null text, and for what
+    /// measureStyledTextBox refuses, with its reports.
+    virtual TextCaret getTextCaret(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style,
+                                   int byteOffset) = 0;
+    /// The byte offset in `utf8` of the grapheme boundary nearest the point (x, y), in pixels
+    /// from the box's corner: on the line under y (the first above the text, the last below
+    /// it), the boundary nearest x. 0 for a null text, and for what measureStyledTextBox
+    /// refuses, with its reports.
+    virtual int getTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style, int x,
+                                int y) = 0;
 };
 
 }

@@ -16,7 +16,7 @@
 #   draws text (cmake/Web.cmake);
 # - TAMO_BUILT_IN_TEXT, text in the built-in font alone, which a web page links instead of the
 #   font engine: its files keep the font engine's contracts (FontFace.h, FontLibrary.h,
-#   LineBreaks.h and Shaper.h) with no font ever loaded.
+#   Graphemes.h, LineBreaks.h and Shaper.h) with no font ever loaded.
 # Each part's files for the platform being built are in TAMO_<PART>_FILES.
 
 # tamo_sources(PART DIRECTORY [SOURCES FILE...] [TWINS NAME...])
@@ -96,14 +96,15 @@ tamo_sources(TAMO_LIBRARY Tamo/Settings
 # Both text parts lay out their lines alike.
 set(text_lines ShaperLines.cpp)
 tamo_sources(TAMO_FONT_ENGINE Tamo/Impl/Text
-  SOURCES FontFace.cpp FontLibrary.cpp LineBreaks.cpp Shaper.cpp ${text_lines}
+  SOURCES FontFace.cpp FontLibrary.cpp Graphemes.cpp LineBreaks.cpp Shaper.cpp ${text_lines}
   TWINS
     # FontLibrary.h (FontLibrary::Catalogue): fonts found by pattern, and a face that has a
     # glyph for a character that a font lacks.
     FontCatalogue)
 
 tamo_sources(TAMO_BUILT_IN_TEXT Tamo/Impl/Text
-  SOURCES FontFaceBuiltInOnly.cpp FontLibraryBuiltInOnly.cpp LineBreaksBuiltInOnly.cpp ShaperBuiltInOnly.cpp
+  SOURCES FontFaceBuiltInOnly.cpp FontLibraryBuiltInOnly.cpp GraphemesBuiltInOnly.cpp LineBreaksBuiltInOnly.cpp
+    ShaperBuiltInOnly.cpp
     ${text_lines})
 
 # The platforms, each with the suffix of its twins' files (the desktop's have none); a new

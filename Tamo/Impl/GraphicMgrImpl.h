@@ -66,6 +66,15 @@ public:
     int drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
                           const TextBoxStyle& style) override;
     Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) override;
+    TextCaret getTextCaret(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style,
+                           int byteOffset) override
+    {
+        return checkText(fontId, style) ? text_.caret(fontId, utf8, boxWidth, style, byteOffset) : TextCaret{0, 0, 0};
+    }
+    int getTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style, int x, int y) override
+    {
+        return checkText(fontId, style) ? text_.offsetAt(fontId, utf8, boxWidth, style, x, y) : 0;
+    }
 
     // The glyph pages in use, for the tests of the atlas bound.
     int getGlyphPageCount() const { return text_.getGlyphPageCount(); }

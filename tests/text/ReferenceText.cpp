@@ -63,6 +63,20 @@ long ReferenceFont::advance(const std::string& utf8) const
     return pen;
 }
 
+long ReferenceFont::penBefore(const std::string& utf8, std::size_t byte) const
+{
+    hb_buffer_t* buffer = shape(utf8);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    long pen = 0;
+    for (unsigned i = 0; i < count && infos[i].cluster < byte; ++i) {
+        pen += positions[i].x_advance;
+    }
+    hb_buffer_destroy(buffer);
+    return pen;
+}
+
 void ReferenceFont::drawUnderline(int left, int baseline, int width, Tamo::Color color) const
 {
     const long thickness = FT_MulFix(face_->underline_thickness, face_->size->metrics.y_scale);

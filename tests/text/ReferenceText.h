@@ -3,6 +3,7 @@
 
 #include <Tamo/Color.h>
 
+#include <cstddef>
 #include <string>
 
 struct FT_LibraryRec_;
@@ -31,6 +32,8 @@ public:
     long drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const;
     // The pen after `utf8` shaped as one run from 0 (26.6 pixels).
     long advance(const std::string& utf8) const;
+    // The pen of `utf8` shaped as one run before the glyphs of the byte `byte` onwards.
+    long penBefore(const std::string& utf8, std::size_t byte) const;
     // A solid bar under `width` pixels from `left`: FreeType's underline thickness rounded to
     // whole pixels (at least one), centred on its underline position below `baseline`, its
     // top rounded to a whole pixel and at least one below the baseline.

@@ -451,4 +451,94 @@ TEST_P(StyledBox, ImmediateAndHeldStyledTextShowTheReferencesPixels)
 INSTANTIATE_TEST_SUITE_P(Text, StyledBox, testing::ValuesIn(STYLED_SCENES),
                          [](const testing::TestParamInfo<StyledScene>& info) { return std::string(info.param.name); });
 
+// Carets and hit tests over the layout that drawStyledTextBox draws, against the reference's
+// pens of the line where the caret is expected: the box is wrapped at the width of `boxFits`
+// in the reference (none where it is empty).
+struct CaretCase {
+    const char* name;
+    int font;
+    std::string boxFits;
+    std::string text;
+    int offset;
+    int line;              // the caret's
+    std::string lineText;  // that line's text, shaped whole by the reference
+    std::size_t lineByte;  // where the caret stands in it
+};
+
+const CaretCase CARET_CASES[] = {
+    {"LatinStart", SANS, "", "AV To Wavy", 0, 0, "AV To Wavy", 0},
+    {"LatinAfterAKernedPair", SANS, "", "AV To Wavy", 1, 0, "AV To Wavy", 1},
+    {"LatinEnd", SANS, "", "AV To Wavy", 10, 0, "AV To Wavy", 10},
+    {"PastTheEnd", SANS, "", "AV To Wavy", 99, 0, "AV To Wavy", 10},
+    {"BeforeTheStart", SANS, "", "AV To Wavy", -3, 0, "AV To Wavy", 0},
+    {"WrappedBeforeTheSpaceAtALinesEnd", SANS, "Wavy jig", "Wavy jig quip", 8, 0, "Wavy jig ", 8},
+    {"WrappedAtTheNextLinesStart", SANS, "Wavy jig", "Wavy jig quip", 9, 1, "quip", 0},
+    {"WrappedInTheNextLine", SANS, "Wavy jig", "Wavy jig quip", 11, 1, "quip", 2},
+    {"AfterALineFeed", SANS, "", "AV\nTo", 3, 1, "To", 0},
+    {"BeforeALineFeed", SANS, "", "AV\nTo", 2, 0, "AV", 2},
+    {"JapaneseWrappedAtALinesStart", GOTHIC, "吾輩は", "吾輩は猫である。", 9, 1, "猫である", 0},
+    {"JapaneseInsideACharactersBytes", GOTHIC, "吾輩は", "吾輩は猫である。", 10, 1, "猫である", 0},
+    {"JapaneseInTheLine", GOTHIC, "吾輩は", "吾輩は猫である。", 12, 1, "猫である", 3},
+    {"CombiningMarkStandsBeforeItsLetter", SANS, "", "cafe\xCC\x81 ok", 4, 0, "cafe\xCC\x81 ok", 3},
+    {"AfterACombiningMark", SANS, "", "cafe\xCC\x81 ok", 6, 0, "cafe\xCC\x81 ok", 6},
+};
+
+void PrintTo(const CaretCase& c, std::ostream* out) { *out << c.name; }
+
+class Caret : public TextStack, public testing::WithParamInterface<CaretCase> {
+protected:
+    int boxWidth()
+    {
+        const CaretCase& c = GetParam();
+        const text::ReferenceFont& font = reference(c.font, sizeOf(c.font));
+        return c.boxFits.empty() ? 0 : static_cast<int>(std::floor((font.advance(c.boxFits) + 32.0) / 64.0)) + 2;
+    }
+};
+
+TEST_P(Caret, StandsAtTheReferencesPenOfItsLineAndAHitThereFindsItsOffset)
+{
+    const CaretCase& c = GetParam();
+    const text::ReferenceFont& font = reference(c.font, sizeOf(c.font));
+    const Style style;
+    const Tamo::GraphicMgr::TextCaret caret =
+        graphics_->getTextCaret(c.font, c.text.c_str(), boxWidth(), style, c.offset);
+    EXPECT_EQ(caret.x, static_cast<int>(std::floor((font.penBefore(c.lineText, c.lineByte) + 32.0) / 64.0)));
+    EXPECT_EQ(caret.y, c.line * font.lineHeight());
+    EXPECT_EQ(caret.height, font.lineHeight());
+    const int expected = std::clamp(c.offset, 0, static_cast<int>(c.text.size()));
+    const int hit = graphics_->getTextOffsetAt(c.font, c.text.c_str(), boxWidth(), style, caret.x, caret.y + 1);
+    // A caret snapped back to its grapheme's start is found there.
+    EXPECT_EQ(hit, static_cast<int>(c.text.find(c.lineText) + c.lineByte))
+        << "hit at (" << caret.x << ", " << caret.y << ") for " << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, Caret, testing::ValuesIn(CARET_CASES),
+                         [](const testing::TestParamInfo<CaretCase>& info) { return std::string(info.param.name); });
+
+// A point beside the text finds the nearest line and the nearest end of it.
+TEST_F(TextStack, AHitOutsideTheLinesFindsTheNearestLineAndEnd)
+{
+    const char* text = "AV\nTo Wavy";
+    const Style style;
+    const int lineHeight = reference(SANS, SANS_SIZE).lineHeight();
+    EXPECT_EQ(graphics_->getTextOffsetAt(SANS, text, 0, style, -50, -50), 0);
+    EXPECT_EQ(graphics_->getTextOffsetAt(SANS, text, 0, style, 500, 1), 2);
+    EXPECT_EQ(graphics_->getTextOffsetAt(SANS, text, 0, style, -50, lineHeight), 3);
+    EXPECT_EQ(graphics_->getTextOffsetAt(SANS, text, 0, style, 500, 10 * lineHeight), 10);
+    EXPECT_EQ(graphics_->getTextOffsetAt(SANS, "", 0, style, 5, 5), 0);
+    const Tamo::GraphicMgr::TextCaret empty = graphics_->getTextCaret(SANS, "", 0, style, 0);
+    EXPECT_EQ(std::vector<int>({empty.x, empty.y, empty.height}), std::vector<int>({0, 0, lineHeight}));
+}
+
+// Right-aligned lines move their carets with them.
+TEST_F(TextStack, ACaretInARightAlignedLineMovesWithIt)
+{
+    Style right;
+    right.align = Align::RIGHT;
+    const int width = graphics_->measureText(SANS, "AV To", 0).x;
+    EXPECT_EQ(graphics_->getTextCaret(SANS, "AV To", 200, right, 0).x, 200 - width);
+    EXPECT_EQ(graphics_->getTextCaret(SANS, "AV To", 200, right, 5).x, 200);
+    EXPECT_EQ(graphics_->getTextOffsetAt(SANS, "AV To", 200, right, 200 - width - 3, 1), 0);
+}
+
 }

@@ -3,6 +3,7 @@
 
 #include "Impl/Text/Font.h"
 #include "Impl/Text/FontLibrary.h"
+#include "Impl/Text/Graphemes.h"
 #include "Impl/Text/LineBreaks.h"
 
 #include <Tamo/GraphicMgr.h>
@@ -37,6 +38,14 @@ struct LaidOutLine {
     std::int64_t left;
     std::int64_t width;
     std::int64_t baseline;
+};
+
+// A place where a caret may stand in laid-out text: before the code point whose first byte is
+// `byte` of the text (or at the text's end), `x` pixels right of line `line`'s left edge.
+struct TextStop {
+    std::size_t byte;
+    std::size_t line;
+    std::int64_t x;
 };
 
 // How a box's lines are laid out beyond wrapping: across the box, how far apart (in pixels, 0
@@ -80,8 +89,10 @@ public:
 
     // `wrapWidth` 0 or less keeps each line whole; it is the box's width for the style's
     // alignment and cut.
+    // With `stops`, also where a caret may stand: at each grapheme's start and each line's end,
+    // in the order of the text.
     void layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout,
-                const LineStyle& style = LineStyle());
+                const LineStyle& style = LineStyle(), std::vector<TextStop>* stops = nullptr);
 
 private:
     struct ShapedGlyph {
@@ -114,6 +125,7 @@ private:
     std::int64_t baselineOf(const Font& font, const TextLayout& layout) const;
     void placeGlyphs(std::size_t start, std::size_t end, std::int64_t baseline, TextLayout& layout);
     void endLine(std::int64_t lineWidth, std::int64_t baseline, TextLayout& layout);
+    void addStops(std::size_t start, std::size_t end, const TextLayout& layout);
     void align(int boxWidth, TextLayout& layout) const;
     void releaseLargeStorage();
 
@@ -141,6 +153,14 @@ private:
     std::vector<ShapedGlyph> shaped_;
     std::size_t placedUpTo_ = 0;
     LineStyle style_;
+    // Where the stops go, when they are asked for, with what finding them takes: each code
+    // point's first byte (and the text's end after them), the line's first code point in the
+    // text, and where its graphemes start.
+    std::vector<TextStop>* stops_ = nullptr;
+    std::vector<std::size_t> byteStarts_;
+    std::size_t lineFirst_ = 0;
+    Graphemes graphemes_;
+    std::vector<std::uint8_t> graphemeStarts_;
     // The glyphs of a cut line's ellipsis, with pens from its start.
     std::vector<ShapedGlyph> ellipsis_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 // What laying out text is with any shaper: the text decoded, its runs of combining marks cut
 // short and the rest cut into its lines, each line's pens found from its shaped glyphs, broken
@@ -36,9 +37,14 @@ std::int64_t roundToPixel(std::int64_t value)
 
 }
 
-void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout, const LineStyle& style)
+void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout, const LineStyle& style,
+                    std::vector<TextStop>* stops)
 {
     style_ = style;
+    stops_ = stops;
+    if (stops_ != nullptr) {
+        stops_->clear();
+    }
     layout.glyphs.clear();
     layout.lines.clear();
     layout.lineCount = 0;
@@ -56,26 +62,38 @@ void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayou
     }
     layout.height = layout.lineCount * (style_.lineHeight > 0 ? style_.lineHeight : font.getLineHeight());
     align(wrapWidth, layout);
+    stops_ = nullptr;
     releaseLargeStorage();
 }
 
-// The controls that are not drawn go, and the marks of a run beyond MARK_RUN_MAX.
+// The controls that are not drawn go, and the marks of a run beyond MARK_RUN_MAX; the stops
+// keep the bytes of those that stay.
 void Shaper::decode(const char* text)
 {
     codePoints_.clear();
-    decodeUtf8(text, codePoints_);
+    byteStarts_.clear();
+    const bool isForStops = stops_ != nullptr;
+    decodeUtf8(text, codePoints_, isForStops ? &byteStarts_ : nullptr);
     std::size_t kept = 0;
     std::size_t marksInARow = 0;
-    for (const char32_t codePoint : codePoints_) {
+    for (std::size_t i = 0; i < codePoints_.size(); ++i) {
+        const char32_t codePoint = codePoints_[i];
         if (!isDrawn(codePoint)) {
             continue;
         }
         marksInARow = isCombiningMark(codePoint) ? marksInARow + 1 : 0;
         if (marksInARow <= MARK_RUN_MAX) {
+            if (isForStops) {
+                byteStarts_[kept] = byteStarts_[i];
+            }
             codePoints_[kept++] = codePoint;
         }
     }
     codePoints_.resize(kept);
+    if (isForStops) {
+        byteStarts_.resize(kept);
+        byteStarts_.push_back(std::strlen(text));
+    }
 }
 
 // Each line is shaped whole, then broken where it must be to fit `wrapWidth`.
@@ -85,6 +103,10 @@ void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, in
     shaped_.clear();
     placedUpTo_ = 0;
     findPens(count, shapeLine(font, first, end));
+    lineFirst_ = first;
+    if (stops_ != nullptr) {
+        graphemes_.find(codePoints_.data() + first, count, graphemeStarts_);
+    }
     // An empty line has no cluster to break after.
     if (wrapWidth <= 0 || count == 0 || (style_.isCut && widthOf(first, 0, count) <= wrapWidth)) {
         place(font, 0, count, widthOf(first, 0, count), layout);
@@ -189,6 +211,7 @@ void Shaper::place(const Font& font, std::size_t start, std::size_t end, std::in
 {
     const std::int64_t baseline = baselineOf(font, layout);
     placeGlyphs(start, end, baseline, layout);
+    addStops(start, end, layout);
     endLine(lineWidth, baseline, layout);
 }
 
@@ -206,6 +229,7 @@ void Shaper::placeCut(const Font& font, std::size_t first, std::size_t count, in
     }
     const std::int64_t baseline = baselineOf(font, layout);
     placeGlyphs(0, kept, baseline, layout);
+    addStops(0, kept, layout);
     const std::int64_t ellipsisPen = penAt_[contentEndOf(first, 0, kept)];
     for (const ShapedGlyph& glyph : ellipsis_) {
         layout.glyphs.push_back({glyph.face, glyph.glyph, roundToPixel(ellipsisPen + glyph.pen + glyph.xOffset),
@@ -245,6 +269,21 @@ void Shaper::placeGlyphs(std::size_t start, std::size_t end, std::int64_t baseli
         const ShapedGlyph& glyph = shaped_[placedUpTo_];
         layout.glyphs.push_back({glyph.face, glyph.glyph, roundToPixel(glyph.pen + glyph.xOffset - penAt_[start]),
                                  baseline - roundToPixel(glyph.yOffset)});
+    }
+}
+
+// A grapheme's start inside a cluster (a ligature's second letter) has the pen of the cluster
+// after it, as a line break there would.
+void Shaper::addStops(std::size_t start, std::size_t end, const TextLayout& layout)
+{
+    if (stops_ == nullptr) {
+        return;
+    }
+    const auto line = static_cast<std::size_t>(layout.lineCount);
+    for (std::size_t k = start; k <= end; ++k) {
+        if (k == end || graphemeStarts_[k] != 0) {
+            stops_->push_back({byteStarts_[lineFirst_ + k], line, roundToPixel(penAt_[k] - penAt_[start])});
+        }
     }
 }
 
@@ -292,6 +331,8 @@ void Shaper::releaseLargeStorage()
     releaseWhenLarge(breaksBefore_);
     releaseWhenLarge(nextOpportunity_);
     releaseWhenLarge(shaped_);
+    releaseWhenLarge(byteStarts_);
+    releaseWhenLarge(graphemeStarts_);
 }
 
 }

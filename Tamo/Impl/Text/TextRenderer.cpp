@@ -3,6 +3,7 @@
 #include "Impl/Base/IntegerPart.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace Tamo {
 
@@ -64,9 +65,73 @@ TextLayout* TextRenderer::layOut(int fontId, const char* utf8, int wrapWidth, co
     }
     shaper();
     const Font& font = *fonts_.at(fontId);
-    const LineStyle lines{style.align, static_cast<int>(std::lround(font.getLineHeight() * double{style.lineHeight})),
-                          style.isCutWithEllipsis};
-    return &layouts_->find(fontId, font, utf8, wrapWidth, lines);
+    return &layouts_->find(fontId, font, utf8, wrapWidth, lineStyleOf(font, style));
+}
+
+LineStyle TextRenderer::lineStyleOf(const Font& font, const Style& style)
+{
+    return LineStyle{style.align, static_cast<int>(std::lround(font.getLineHeight() * double{style.lineHeight})),
+                     style.isCutWithEllipsis};
+}
+
+bool TextRenderer::layOutStops(int fontId, const char* utf8, int boxWidth, const Style& style)
+{
+    if (utf8 == nullptr) {
+        return false;
+    }
+    const Font& font = *fonts_.at(fontId);
+    shaper().layOut(font, utf8, boxWidth, stopLayout_, lineStyleOf(font, style), &stops_);
+    return true;
+}
+
+// The last stop at or before the offset: where a wrapped line ends, the next line's start,
+// which shares its byte, comes later.
+GraphicMgr::TextCaret TextRenderer::caret(int fontId, const char* utf8, int boxWidth, const Style& style,
+                                          int byteOffset)
+{
+    if (!layOutStops(fontId, utf8, boxWidth, style)) {
+        return {0, 0, 0};
+    }
+    const Font& font = *fonts_.at(fontId);
+    if (stops_.empty()) {
+        return {0, 0, font.getLineHeight()};  // an empty text's caret, as in an empty field
+    }
+    const TextStop* found = &stops_.front();
+    for (const TextStop& stop : stops_) {
+        if (byteOffset >= 0 && stop.byte <= static_cast<std::size_t>(byteOffset)) {
+            found = &stop;
+        }
+    }
+    const LaidOutLine& line = stopLayout_.lines[found->line];
+    return {integerPart(static_cast<double>(line.left + found->x)),
+            integerPart(static_cast<double>(line.baseline - font.getAscender())), font.getLineHeight()};
+}
+
+int TextRenderer::offsetAt(int fontId, const char* utf8, int boxWidth, const Style& style, int x, int y)
+{
+    if (!layOutStops(fontId, utf8, boxWidth, style) || stops_.empty()) {
+        return 0;
+    }
+    const std::size_t line = lineAt(y + fonts_.at(fontId)->getAscender());
+    const std::int64_t left = stopLayout_.lines[line].left;
+    const TextStop* nearest = nullptr;
+    for (const TextStop& stop : stops_) {
+        if (stop.line == line
+            && (nearest == nullptr || std::llabs(left + stop.x - x) < std::llabs(left + nearest->x - x))) {
+            nearest = &stop;
+        }
+    }
+    return integerPart(static_cast<double>(nearest->byte));
+}
+
+// The last line whose top is at or above y, given as the height of the baseline.
+std::size_t TextRenderer::lineAt(int baselineY) const
+{
+    std::size_t line = 0;
+    while (line + 1 < stopLayout_.lines.size() && stopLayout_.lines[line + 1].baseline <= baselineY) {
+        ++line;
+    }
+    return line;
 }
 
 Vector2i TextRenderer::measure(int fontId, const char* utf8, int wrapWidth, const Style& style)

@@ -43,6 +43,12 @@ public:
     // number of lines, 0 for a null text.
     int draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style = Style());
 
+    // Where a caret stands before the grapheme at `byteOffset` of `utf8` laid out as draw
+    // would lay it out, and the byte offset of the stop nearest (x, y): both from the box's
+    // corner; (0, 0, 0) and 0 for a null text.
+    GraphicMgr::TextCaret caret(int fontId, const char* utf8, int boxWidth, const Style& style, int byteOffset);
+    int offsetAt(int fontId, const char* utf8, int boxWidth, const Style& style, int x, int y);
+
     // After a change of display mode: glyph pages the GL lost are rendered again when drawn.
     void forgetLostPages() { glyphAtlas_.forgetLostPages(); }
     // Before the GL context goes.
@@ -53,6 +59,10 @@ public:
 private:
     // The layout of the text, null for a null text.
     TextLayout* layOut(int fontId, const char* utf8, int wrapWidth, const Style& style);
+    static LineStyle lineStyleOf(const Font& font, const Style& style);
+    // The text laid out with its stops, in stopLayout_ and stops_; false for a null text.
+    bool layOutStops(int fontId, const char* utf8, int boxWidth, const Style& style);
+    std::size_t lineAt(int y) const;
     Shaper& shaper();
     bool isAnyFontOfHeight(int pixelHeight) const;
     void drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color);
@@ -69,6 +79,10 @@ private:
     GlyphAtlas glyphAtlas_;
     std::unique_ptr<Shaper> shaper_;
     std::unique_ptr<LayoutCache> layouts_;
+    // Carets and hit tests lay their text out apart from the cache: a text field's text changes
+    // as it is typed, and its stops are needed only there.
+    TextLayout stopLayout_;
+    std::vector<TextStop> stops_;
 };
 
 }

@@ -135,6 +135,21 @@ public:
     /// refuses, with its reports.
     virtual int getTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style, int x,
                                 int y) = 0;
+    /// A range of a text in a colour of its own: `byteCount` bytes from where the span before
+    /// it ends (from the text's start for the first).
+    struct TextSpan {
+        int byteCount;
+        Color color;
+    };
+    /// drawStyledTextBox with the ranges of `spans` (`spanCount` of them) in their colours and
+    /// the rest in `color`: one paragraph, laid out, wrapped and shaped as it is without them,
+    /// so that kerning and ligatures across a span's edge stay as they are (a ligature takes
+    /// the colour of its first character, an ellipsis that of the first character it hides).
+    /// measureStyledTextBox, getTextCaret and getTextOffsetAt serve it as they are. Bytes of
+    /// spans past the text's end are left out. Draws nothing, with a precondition report, for
+    /// a negative `spanCount` or `byteCount`, or spans null with `spanCount` above 0.
+    virtual int drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                                   const TextSpan* spans, int spanCount, const TextBoxStyle& style) = 0;
 };
 
 }

@@ -409,16 +409,18 @@ bool GraphicMgrImpl::checkText(int fontId, const TextBoxStyle& style)
                       u"isLineHeightInRange && \"行の高さが不正です。\"", "the line height is not from 0.25 to 8");
 }
 
-int GraphicMgrImpl::drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
-                                      const TextBoxStyle& style)
+int GraphicMgrImpl::drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                                       const TextSpan* spans, int spanCount, const TextBoxStyle& style)
 {
     currentTexture_ = nullptr;
     if (!TAMO_CHECK(isWithinWholePixels(x) && isWithinWholePixels(y), u"isPositionInRange && \"描画位置が不正です。\"",
                     "x or y is not a number from -16777215 to 16777215")
-        || !checkText(fontId, style)) {
+        || !checkText(fontId, style)
+        || !TAMO_CHECK(TextRenderer::areSpansValid(spans, spanCount), u"areSpansValid && \"文字列の範囲が不正です。\"",
+                       "a span count or byte count is negative, or the spans are null")) {
         return 0;
     }
-    return text_.draw(fontId, x, y, boxWidth, utf8, color, style);
+    return text_.draw(fontId, x, y, boxWidth, utf8, color, style, spans, spanCount);
 }
 
 Vector2i GraphicMgrImpl::measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style)

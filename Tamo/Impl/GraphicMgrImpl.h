@@ -64,7 +64,12 @@ public:
         return drawStyledTextBox(fontId, x, y, wrapWidth, utf8, color, TextBoxStyle());
     }
     int drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
-                          const TextBoxStyle& style) override;
+                          const TextBoxStyle& style) override
+    {
+        return drawSpannedTextBox(fontId, x, y, boxWidth, utf8, color, nullptr, 0, style);
+    }
+    int drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                           const TextSpan* spans, int spanCount, const TextBoxStyle& style) override;
     Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) override;
     TextCaret getTextCaret(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style,
                            int byteOffset) override

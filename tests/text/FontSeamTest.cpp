@@ -131,6 +131,22 @@ TEST_F(FontSeam, AStyledBoxWithALineHeightOutOfRangeIsReportedAndDrawsNothing)
     }
 }
 
+// Spans that count backwards, a count below zero, or spans announced and not given.
+TEST_F(FontSeam, SpansThatCannotBeWalkedAreReportedAndDrawNothing)
+{
+    const std::string report =
+        "areSpansValid && \"文字列の範囲が不正です。\" (a span count or byte count is negative, or the spans are null)";
+    const Tamo::GraphicMgr::TextSpan backwards[] = {{2, Tamo::Color()}, {-1, Tamo::Color()}};
+    const rig::StderrCapture capture;
+    const int start = logSize();
+    const Tamo::GraphicMgr::TextBoxStyle style;
+    EXPECT_EQ(graphics_->drawSpannedTextBox(0, 0, 0, 0, "AV", Tamo::Color(), backwards, 2, style), 0);
+    EXPECT_EQ(graphics_->drawSpannedTextBox(0, 0, 0, 0, "AV", Tamo::Color(), backwards, -1, style), 0);
+    EXPECT_EQ(graphics_->drawSpannedTextBox(0, 0, 0, 0, "AV", Tamo::Color(), nullptr, 1, style), 0);
+    EXPECT_EQ(rig::reportsIn(capture.text(), FILE_), std::vector<std::string>(3, report));
+    EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+}
+
 TEST_F(FontSeam, TheBuiltInFontCannotBeReleased)
 {
     const rig::StderrCapture capture;

@@ -92,13 +92,19 @@ void ReferenceFont::drawUnderline(int left, int baseline, int width, Tamo::Color
 
 long ReferenceFont::drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const
 {
+    return drawRun(utf8, left, baseline, pen, [color](std::size_t) { return color; });
+}
+
+long ReferenceFont::drawRun(const std::string& utf8, int left, int baseline, long pen,
+                            const std::function<Tamo::Color(std::size_t)>& colorOf) const
+{
     hb_buffer_t* buffer = shape(utf8);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     for (unsigned i = 0; i < count; ++i) {
         drawGlyph(infos[i].codepoint, left + roundToPixel(pen + positions[i].x_offset),
-                  baseline - roundToPixel(positions[i].y_offset), color);
+                  baseline - roundToPixel(positions[i].y_offset), colorOf(infos[i].cluster));
         pen += positions[i].x_advance;
     }
     hb_buffer_destroy(buffer);

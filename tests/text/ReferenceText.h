@@ -4,6 +4,7 @@
 #include <Tamo/Color.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 struct FT_LibraryRec_;
@@ -30,6 +31,9 @@ public:
     // Shapes `utf8` as one run and draws it with its pen starting `pen` (26.6 pixels) right of
     // `left`, on the baseline `baseline`; the pen after the run.
     long drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const;
+    // drawRun with each glyph in the colour that `colorOf` gives its cluster's first byte.
+    long drawRun(const std::string& utf8, int left, int baseline, long pen,
+                 const std::function<Tamo::Color(std::size_t)>& colorOf) const;
     // The pen after `utf8` shaped as one run from 0 (26.6 pixels).
     long advance(const std::string& utf8) const;
     // The pen of `utf8` shaped as one run before the glyphs of the byte `byte` onwards.

@@ -541,4 +541,73 @@ TEST_F(TextStack, ACaretInARightAlignedLineMovesWithIt)
     EXPECT_EQ(graphics_->getTextOffsetAt(SANS, "AV To", 200, right, 200 - width - 3, 1), 0);
 }
 
+// Spans of colour against the reference's lines, each shaped whole and each glyph coloured by
+// its first byte's span: kerning across a span's edge stays, and a span crosses a wrapped
+// line's end.
+constexpr Color GOLD(0xFFFFC040);
+
+struct SpanScene {
+    const char* name;
+    std::string boxFits;  // the wrapping width, as the reference's width of this text; none if empty
+    std::string text;
+    std::vector<Tamo::GraphicMgr::TextSpan> spans;
+    std::vector<std::pair<std::string, std::size_t>> lines;  // each line's text and its first byte
+};
+
+const SpanScene SPAN_SCENES[] = {
+    {"AKernedPairSplitBetweenTwoColours", "", "AV To Wavy", {{1, GOLD}}, {{"AV To Wavy", 0}}},
+    {"ANameInsideASentence", "", "To Wavy jig", {{3, COLOURS[1]}, {4, GOLD}}, {{"To Wavy jig", 0}}},
+    {"ASpanAcrossAWrappedLinesEnd",
+     "Wavy jig",
+     "Wavy jig quip",
+     {{5, COLOURS[1]}, {6, GOLD}},
+     {{"Wavy jig", 0}, {"quip", 9}}},
+    {"ASpanPastTheTextsEnd", "", "AV To", {{2, COLOURS[1]}, {100, GOLD}}, {{"AV To", 0}}},
+};
+
+void PrintTo(const SpanScene& scene, std::ostream* out) { *out << scene.name; }
+
+class Spans : public TextStack, public testing::WithParamInterface<SpanScene> {
+protected:
+    // The colour of a byte of the text: its span's, or the base colour after the spans.
+    static Color colorOf(std::size_t byte)
+    {
+        std::size_t end = 0;
+        for (const Tamo::GraphicMgr::TextSpan& span : GetParam().spans) {
+            end += static_cast<std::size_t>(span.byteCount);
+            if (byte < end) {
+                return span.color;
+            }
+        }
+        return COLOURS[0];
+    }
+};
+
+TEST_P(Spans, ImmediateAndHeldSpansShowTheReferencesPixels)
+{
+    const SpanScene& scene = GetParam();
+    const text::ReferenceFont& font = reference(SANS, SANS_SIZE);
+    const int box =
+        scene.boxFits.empty() ? 0 : static_cast<int>(std::floor((font.advance(scene.boxFits) + 32.0) / 64.0)) + 2;
+    const rig::Frame expected = drawFrame([&](GraphicMgrImpl&) {
+        for (std::size_t i = 0; i < scene.lines.size(); ++i) {
+            const auto& [lineText, first] = scene.lines[i];
+            const int baseline = 10 + font.ascender() + static_cast<int>(i) * font.lineHeight();
+            font.drawRun(lineText, 5, baseline, 0, [&](std::size_t byte) { return colorOf(first + byte); });
+        }
+    });
+    for (const bool isHeld : {false, true}) {
+        const rig::Frame frame = drawFrame([&](GraphicMgrImpl& g) {
+            g.holdDrawing(isHeld);
+            EXPECT_EQ(g.drawSpannedTextBox(SANS, 5, 10, box, scene.text.c_str(), COLOURS[0], scene.spans.data(),
+                                           static_cast<int>(scene.spans.size()), Style()),
+                      static_cast<int>(scene.lines.size()));
+        });
+        EXPECT_EQ(differences(frame, expected), "") << (isHeld ? "held" : "immediate");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, Spans, testing::ValuesIn(SPAN_SCENES),
+                         [](const testing::TestParamInfo<SpanScene>& info) { return std::string(info.param.name); });
+
 }

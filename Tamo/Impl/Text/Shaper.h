@@ -16,14 +16,16 @@
 namespace Tamo {
 
 // One glyph of laid-out text: glyph `glyph` of `face` (a cell code of the built-in font when
-// the face is null) with its pen at `x` pixels from the left of its line and its baseline `y`
-// pixels below the top of the text.
+// the face is null), from the character whose first byte is `byte` of the text (its cluster's
+// first; past 4 GiB, the largest), with its pen at `x` pixels from the left of its line and its
+// baseline `y` pixels below the top of the text.
 // Positions, pens and sizes here are 64-bit: a text of a few megabytes in a large font reaches
 // past an int's pixels, and a text's pens in 26.6 past an int sooner. No text that fits in
 // memory reaches past 64 bits.
 struct PlacedGlyph {
     const FontFace* face;
     unsigned glyph;
+    std::uint32_t byte;  // in the padding before x
     std::int64_t x;
     std::int64_t y;
 };
@@ -124,6 +126,7 @@ private:
     std::int64_t shapeEllipsis(const Font& font);
     std::int64_t baselineOf(const Font& font, const TextLayout& layout) const;
     void placeGlyphs(std::size_t start, std::size_t end, std::int64_t baseline, TextLayout& layout);
+    std::uint32_t byteOf(std::size_t cluster) const;
     void endLine(std::int64_t lineWidth, std::int64_t baseline, TextLayout& layout);
     void addStops(std::size_t start, std::size_t end, const TextLayout& layout);
     void align(int boxWidth, TextLayout& layout) const;
@@ -153,12 +156,12 @@ private:
     std::vector<ShapedGlyph> shaped_;
     std::size_t placedUpTo_ = 0;
     LineStyle style_;
-    // Where the stops go, when they are asked for, with what finding them takes: each code
-    // point's first byte (and the text's end after them), the line's first code point in the
-    // text, and where its graphemes start.
-    std::vector<TextStop>* stops_ = nullptr;
+    // Each code point's first byte (and the text's end after them), and the line's first code
+    // point in the text; where the stops go, when they are asked for, and where the line's
+    // graphemes start.
     std::vector<std::size_t> byteStarts_;
     std::size_t lineFirst_ = 0;
+    std::vector<TextStop>* stops_ = nullptr;
     Graphemes graphemes_;
     std::vector<std::uint8_t> graphemeStarts_;
     // The glyphs of a cut line's ellipsis, with pens from its start.

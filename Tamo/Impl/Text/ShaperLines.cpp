@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 // What laying out text is with any shaper: the text decoded, its runs of combining marks cut
@@ -66,14 +67,13 @@ void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayou
     releaseLargeStorage();
 }
 
-// The controls that are not drawn go, and the marks of a run beyond MARK_RUN_MAX; the stops
-// keep the bytes of those that stay.
+// The controls that are not drawn go, and the marks of a run beyond MARK_RUN_MAX; the bytes
+// of those that stay are kept.
 void Shaper::decode(const char* text)
 {
     codePoints_.clear();
     byteStarts_.clear();
-    const bool isForStops = stops_ != nullptr;
-    decodeUtf8(text, codePoints_, isForStops ? &byteStarts_ : nullptr);
+    decodeUtf8(text, codePoints_, &byteStarts_);
     std::size_t kept = 0;
     std::size_t marksInARow = 0;
     for (std::size_t i = 0; i < codePoints_.size(); ++i) {
@@ -83,17 +83,13 @@ void Shaper::decode(const char* text)
         }
         marksInARow = isCombiningMark(codePoint) ? marksInARow + 1 : 0;
         if (marksInARow <= MARK_RUN_MAX) {
-            if (isForStops) {
-                byteStarts_[kept] = byteStarts_[i];
-            }
+            byteStarts_[kept] = byteStarts_[i];
             codePoints_[kept++] = codePoint;
         }
     }
     codePoints_.resize(kept);
-    if (isForStops) {
-        byteStarts_.resize(kept);
-        byteStarts_.push_back(std::strlen(text));
-    }
+    byteStarts_.resize(kept);
+    byteStarts_.push_back(std::strlen(text));
 }
 
 // Each line is shaped whole, then broken where it must be to fit `wrapWidth`.
@@ -232,7 +228,8 @@ void Shaper::placeCut(const Font& font, std::size_t first, std::size_t count, in
     addStops(0, kept, layout);
     const std::int64_t ellipsisPen = penAt_[contentEndOf(first, 0, kept)];
     for (const ShapedGlyph& glyph : ellipsis_) {
-        layout.glyphs.push_back({glyph.face, glyph.glyph, roundToPixel(ellipsisPen + glyph.pen + glyph.xOffset),
+        layout.glyphs.push_back({glyph.face, glyph.glyph, byteOf(kept),
+                                 roundToPixel(ellipsisPen + glyph.pen + glyph.xOffset),
                                  baseline - roundToPixel(glyph.yOffset)});
     }
     endLine(roundToPixel(endPen(kept)), baseline, layout);
@@ -267,7 +264,8 @@ void Shaper::placeGlyphs(std::size_t start, std::size_t end, std::int64_t baseli
 {
     for (; placedUpTo_ < shaped_.size() && shaped_[placedUpTo_].cluster < end; ++placedUpTo_) {
         const ShapedGlyph& glyph = shaped_[placedUpTo_];
-        layout.glyphs.push_back({glyph.face, glyph.glyph, roundToPixel(glyph.pen + glyph.xOffset - penAt_[start]),
+        layout.glyphs.push_back({glyph.face, glyph.glyph, byteOf(glyph.cluster),
+                                 roundToPixel(glyph.pen + glyph.xOffset - penAt_[start]),
                                  baseline - roundToPixel(glyph.yOffset)});
     }
 }
@@ -285,6 +283,11 @@ void Shaper::addStops(std::size_t start, std::size_t end, const TextLayout& layo
             stops_->push_back({byteStarts_[lineFirst_ + k], line, roundToPixel(penAt_[k] - penAt_[start])});
         }
     }
+}
+
+std::uint32_t Shaper::byteOf(std::size_t cluster) const
+{
+    return static_cast<std::uint32_t>(std::min<std::size_t>(byteStarts_[lineFirst_ + cluster], UINT32_MAX));
 }
 
 void Shaper::endLine(std::int64_t lineWidth, std::int64_t baseline, TextLayout& layout)

@@ -2,10 +2,38 @@
 
 #include "Impl/Base/IntegerPart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace Tamo {
+
+namespace {
+
+// The spans' colours walked through in the order of the text's bytes, the base colour after
+// the last span.
+class SpanWalk {
+public:
+    SpanWalk(const GraphicMgr::TextSpan* spans, int count, Color base) : spans_(spans), count_(count), base_(base) {}
+
+    Color colorAt(std::uint64_t byte)
+    {
+        while (span_ < count_ && byte >= end_ + static_cast<std::uint64_t>(spans_[span_].byteCount)) {
+            end_ += static_cast<std::uint64_t>(spans_[span_].byteCount);
+            ++span_;
+        }
+        return span_ < count_ ? spans_[span_].color : base_;
+    }
+
+private:
+    const GraphicMgr::TextSpan* spans_;
+    int count_;
+    Color base_;
+    int span_ = 0;
+    std::uint64_t end_ = 0;  // where the spans before span_ end
+};
+
+}
 
 TextRenderer::TextRenderer(GlyphTarget& target)
     : target_(target), glyphAtlas_([this](const Texture& page) { target_.beforePageChange(page); })
@@ -149,7 +177,8 @@ Vector2i TextRenderer::measure(int fontId, const char* utf8, int wrapWidth, cons
 
 // Whole pixels for the origin as for every glyph's, so that a glyph's texels fall on pixels one
 // for one wherever the text is.
-int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style)
+int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style,
+                       const GraphicMgr::TextSpan* spans, int spanCount)
 {
     TextLayout* layout = layOut(fontId, utf8, wrapWidth, style);
     if (layout == nullptr) {
@@ -157,7 +186,7 @@ int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* 
     }
     const auto left = static_cast<std::int64_t>(std::floor(x + 0.5f));
     const auto top = static_cast<std::int64_t>(std::floor(y + 0.5f));
-    drawLayout(*layout, left, top, color);
+    drawLayout(*layout, left, top, color, spans, spanCount);
     if (style.isUnderlined) {
         drawUnderlines(*layout, *fonts_.at(fontId), left, top, color);
     }
@@ -166,8 +195,18 @@ int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* 
     return lineCount;
 }
 
+bool TextRenderer::areSpansValid(const GraphicMgr::TextSpan* spans, int spanCount)
+{
+    if (spanCount < 0 || (spans == nullptr && spanCount > 0)) {
+        return false;
+    }
+    return std::all_of(spans, spans + spanCount, [](const GraphicMgr::TextSpan& span) { return span.byteCount >= 0; });
+}
+
 // Text drawn again finds its glyphs' places kept with its layout while the atlas has moved none.
-void TextRenderer::drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color)
+// A glyph's colour is its first byte's span's; the glyphs come in the order of their bytes.
+void TextRenderer::drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color,
+                              const GraphicMgr::TextSpan* spans, int spanCount)
 {
     const Texture* builtInCells = target_.getBuiltInCells();
     const std::uint64_t generation = glyphAtlas_.getGeneration();
@@ -179,9 +218,13 @@ void TextRenderer::drawLayout(TextLayout& layout, std::int64_t left, std::int64_
         layout.atlasPages = 0;
     }
     Polygon quad;
-    quad.setColor(color);  // the glyphs below change positions and texture positions only
+    quad.setColor(color);  // the glyphs below change positions and texture positions, and colours at spans
+    SpanWalk spanWalk{spans, spanCount, color};
     for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
         const PlacedGlyph& glyph = layout.glyphs[i];
+        if (spanCount > 0) {
+            quad.setColor(spanWalk.colorAt(glyph.byte));
+        }
         if (glyph.face == nullptr) {
             if (builtInCells != nullptr) {
                 drawBuiltInGlyph(quad, *builtInCells, glyph.glyph, left + glyph.x, top + glyph.y);

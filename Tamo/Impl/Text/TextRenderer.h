@@ -39,9 +39,12 @@ public:
     // The size of `utf8` in font `fontId` wrapped at `wrapWidth`, saturated to an int; (0, 0)
     // for a null text. The style's line height is checked (0.25 to 8).
     Vector2i measure(int fontId, const char* utf8, int wrapWidth, const Style& style = Style());
-    // Draws `utf8` with the top of its first line at (x, y), rounded to whole pixels; the
-    // number of lines, 0 for a null text.
-    int draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style = Style());
+    // Draws `utf8` with the top of its first line at (x, y), rounded to whole pixels, the
+    // spans' bytes in their colours; the number of lines, 0 for a null text.
+    int draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style = Style(),
+             const GraphicMgr::TextSpan* spans = nullptr, int spanCount = 0);
+    // No count is negative, and spans are given where there are any.
+    static bool areSpansValid(const GraphicMgr::TextSpan* spans, int spanCount);
 
     // Where a caret stands before the grapheme at `byteOffset` of `utf8` laid out as draw
     // would lay it out, and the byte offset of the stop nearest (x, y): both from the box's
@@ -65,7 +68,8 @@ private:
     std::size_t lineAt(int y) const;
     Shaper& shaper();
     bool isAnyFontOfHeight(int pixelHeight) const;
-    void drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color);
+    void drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color,
+                    const GraphicMgr::TextSpan* spans, int spanCount);
     void drawUnderlines(const TextLayout& layout, const Font& font, std::int64_t left, std::int64_t top, Color color);
     const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);
     void drawBuiltInGlyph(Polygon& quad, const Texture& cells, unsigned code, std::int64_t x, std::int64_t y);

@@ -102,6 +102,16 @@ public:
         /// the whole clusters that fit with an ellipsis after them: the font's U+2026, or three
         /// full stops in a font without it.
         bool isCutWithEllipsis = false;
+        /// An outline this many pixels wide around each glyph (0 to 16; 0: none) in
+        /// `outlineColor`, under the glyphs: FreeType's stroke of the glyph's shape with round
+        /// joins. A bitmap font's glyphs and the built-in font's have none.
+        int outlineWidth = 0;
+        Color outlineColor = Color(0xFF000000u);
+        /// A shadow of the glyphs, with their outline, `shadowX` and `shadowY` pixels right and
+        /// down, under them, in `shadowColor`; none while its alpha is 0.
+        int shadowX = 2;
+        int shadowY = 2;
+        Color shadowColor = Color(0x00000000u);
     };
     /// drawTextBox with the lines placed, spaced and marked by `style`, `boxWidth` in pixels
     /// (0 or less: lines neither wrapped nor cut). Returns the number of lines drawn; 0, with

@@ -12,7 +12,7 @@ list(GET unpacked 0 TAMO_FREETYPE_SOURCE_DIR)
 list(GET unpacked 1 TAMO_HARFBUZZ_SOURCE_DIR)
 
 # FreeType with Debian's options (ftoption.h as Debian patches it) and only the modules that
-# outline fonts need; the light hinting that Tamo renders with is the auto-hinter's.
+# outline fonts need, with the stroker of text's outlines; the light hinting that Tamo renders with is the auto-hinter's.
 set(TAMO_FREETYPE_CONFIG_DIR ${PROJECT_BINARY_DIR}/generated/freetype)
 # Written only when it changes, so that a second configuration compiles nothing again.
 file(CONFIGURE OUTPUT ${TAMO_FREETYPE_CONFIG_DIR}/tamo-ftmodule.h CONTENT [[
@@ -26,7 +26,7 @@ FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 ]])
-set(freetype_sources base/ftsystem base/ftinit base/ftdebug base/ftbase base/ftbitmap base/ftglyph base/ftmm
+set(freetype_sources base/ftsystem base/ftinit base/ftdebug base/ftbase base/ftbitmap base/ftglyph base/ftmm base/ftstroke
   autofit/autofit truetype/truetype cff/cff psaux/psaux psnames/psnames pshinter/pshinter sfnt/sfnt smooth/smooth
   raster/raster gzip/ftgzip)
 list(TRANSFORM freetype_sources PREPEND ${TAMO_FREETYPE_SOURCE_DIR}/src/)

@@ -406,7 +406,9 @@ bool GraphicMgrImpl::checkText(int fontId, const TextBoxStyle& style)
 {
     return TAMO_CHECK(text_.hasFont(fontId), UNREGISTERED_FONT, "id is not registered")
         && TAMO_CHECK(style.lineHeight >= 0.25f && style.lineHeight <= 8.0f,
-                      u"isLineHeightInRange && \"行の高さが不正です。\"", "the line height is not from 0.25 to 8");
+                      u"isLineHeightInRange && \"行の高さが不正です。\"", "the line height is not from 0.25 to 8")
+        && TAMO_CHECK(style.outlineWidth >= 0 && style.outlineWidth <= 16,
+                      u"isOutlineInRange && \"縁取りの幅が不正です。\"", "the outline width is not from 0 to 16");
 }
 
 int GraphicMgrImpl::drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,

@@ -131,6 +131,20 @@ TEST_F(FontSeam, AStyledBoxWithALineHeightOutOfRangeIsReportedAndDrawsNothing)
     }
 }
 
+TEST_F(FontSeam, AnOutlineWidthOutOfRangeIsReportedAndDrawsNothing)
+{
+    const std::string report = "isOutlineInRange && \"縁取りの幅が不正です。\" (the outline width is not from 0 to 16)";
+    for (const int width : {-1, 17}) {
+        Tamo::GraphicMgr::TextBoxStyle style;
+        style.outlineWidth = width;
+        const rig::StderrCapture capture;
+        const int start = logSize();
+        EXPECT_EQ(graphics_->drawStyledTextBox(0, 0, 0, 100, "A", Tamo::Color(), style), 0);
+        EXPECT_EQ(rig::reportsIn(capture.text(), FILE_), std::vector<std::string>(1, report)) << width;
+        EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+    }
+}
+
 // Spans that count backwards, a count below zero, or spans announced and not given.
 TEST_F(FontSeam, SpansThatCannotBeWalkedAreReportedAndDrawNothing)
 {

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -111,13 +113,48 @@ long ReferenceFont::drawRun(const std::string& utf8, int left, int baseline, lon
     return pen;
 }
 
+long ReferenceFont::drawOutlinedRun(const std::string& utf8, int left, int baseline, int radius,
+                                    Tamo::Color color) const
+{
+    hb_buffer_t* buffer = shape(utf8);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    long pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        FT_Glyph glyph = nullptr;
+        FT_Stroker stroker = nullptr;
+        if (FT_Load_Glyph(face_, infos[i].codepoint, FT_LOAD_TARGET_LIGHT) != 0
+            || FT_Get_Glyph(face_->glyph, &glyph) != 0 || FT_Stroker_New(library_, &stroker) != 0) {
+            throw std::runtime_error("the reference cannot stroke a glyph");
+        }
+        FT_Stroker_Set(stroker, radius * 64L, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        if (FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1) != 0
+            || FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_LIGHT, nullptr, 1) != 0) {
+            throw std::runtime_error("the reference cannot render an outline");
+        }
+        const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+        drawBitmap(bitmap->bitmap, left + roundToPixel(pen + positions[i].x_offset) + bitmap->left,
+                   baseline - roundToPixel(positions[i].y_offset) - bitmap->top, color);
+        FT_Stroker_Done(stroker);
+        FT_Done_Glyph(glyph);
+        pen += positions[i].x_advance;
+    }
+    hb_buffer_destroy(buffer);
+    return pen;
+}
+
 void ReferenceFont::drawGlyph(unsigned glyph, int x, int baseline, Tamo::Color color) const
 {
     if (FT_Load_Glyph(face_, glyph, FT_LOAD_TARGET_LIGHT) != 0
         || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_LIGHT) != 0) {
         throw std::runtime_error("the reference cannot render a glyph");
     }
-    const FT_Bitmap& bitmap = face_->glyph->bitmap;
+    drawBitmap(face_->glyph->bitmap, x + face_->glyph->bitmap_left, baseline - face_->glyph->bitmap_top, color);
+}
+
+void ReferenceFont::drawBitmap(const FT_Bitmap& bitmap, int left, int top, Tamo::Color color) const
+{
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);
     if (width == 0 || height == 0) {
@@ -141,8 +178,6 @@ void ReferenceFont::drawGlyph(unsigned glyph, int x, int baseline, Tamo::Color c
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor4ub(color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha());
-    const int left = x + face_->glyph->bitmap_left;
-    const int top = baseline - face_->glyph->bitmap_top;
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex2f(static_cast<float>(left), static_cast<float>(top));

@@ -9,6 +9,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_Bitmap_;
 struct hb_font_t;
 struct hb_buffer_t;
 
@@ -43,7 +44,12 @@ public:
     // top rounded to a whole pixel and at least one below the baseline.
     void drawUnderline(int left, int baseline, int width, Tamo::Color color) const;
 
+    // Each glyph's outline `radius` pixels wide, FreeType's stroke of its outer border with
+    // round joins, drawn as drawRun draws glyphs, from pen 0; the pen after the run.
+    long drawOutlinedRun(const std::string& utf8, int left, int baseline, int radius, Tamo::Color color) const;
+
 private:
+    void drawBitmap(const FT_Bitmap_& bitmap, int left, int top, Tamo::Color color) const;
     hb_buffer_t* shape(const std::string& utf8) const;
     void drawGlyph(unsigned glyph, int x, int baseline, Tamo::Color color) const;
 

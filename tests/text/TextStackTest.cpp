@@ -610,4 +610,75 @@ TEST_P(Spans, ImmediateAndHeldSpansShowTheReferencesPixels)
 INSTANTIATE_TEST_SUITE_P(Text, Spans, testing::ValuesIn(SPAN_SCENES),
                          [](const testing::TestParamInfo<SpanScene>& info) { return std::string(info.param.name); });
 
+// Outlines and shadows against the reference's own strokes: the shadow under the outline under
+// the glyphs, each over the whole line.
+Style outlined(int width, Color outline, int shadowX = 0, int shadowY = 0, Color shadow = Color(0))
+{
+    Style style;
+    style.outlineWidth = width;
+    style.outlineColor = outline;
+    style.shadowX = shadowX;
+    style.shadowY = shadowY;
+    style.shadowColor = shadow;
+    return style;
+}
+
+struct DecoratedScene {
+    const char* name;
+    int font;
+    std::string text;
+    Style style;
+};
+
+const DecoratedScene DECORATED_SCENES[] = {
+    {"OutlinedLatin", SANS, "AV To Wavy", outlined(2, Color(0xFF000000))},
+    {"OutlinedJapanese", GOTHIC, "吾輩は猫である。", outlined(1, Color(0xFF802020))},
+    {"ATranslucentWideOutline", SANS, "Wavy", outlined(5, Color(0x80000000))},
+    {"AShadow", SANS, "AV To", outlined(0, Color(), 3, 2, Color(0xC0000000))},
+    {"AnOutlineWithItsShadow", SANS, "AV To", outlined(2, Color(0xFF202080), -2, 4, Color(0xA0000000))},
+};
+
+void PrintTo(const DecoratedScene& scene, std::ostream* out) { *out << scene.name; }
+
+class Decorated : public TextStack, public testing::WithParamInterface<DecoratedScene> {};
+
+TEST_P(Decorated, ImmediateAndHeldOutlinesAndShadowsShowTheReferencesPixels)
+{
+    const DecoratedScene& scene = GetParam();
+    const text::ReferenceFont& font = reference(scene.font, sizeOf(scene.font));
+    const Style& style = scene.style;
+    const int left = 12;
+    const int baseline = 20 + font.ascender();
+    const auto drawPass = [&](int dx, int dy, Color color) {
+        if (style.outlineWidth > 0) {
+            font.drawOutlinedRun(scene.text, left + dx, baseline + dy, style.outlineWidth, color);
+        } else {
+            font.drawRun(scene.text, left + dx, baseline + dy, 0, color);
+        }
+    };
+    for (const Color color : COLOURS) {
+        const rig::Frame expected = drawFrame([&](GraphicMgrImpl&) {
+            if (style.shadowColor.getAlpha() > 0) {
+                drawPass(style.shadowX, style.shadowY, style.shadowColor);
+            }
+            if (style.outlineWidth > 0) {
+                drawPass(0, 0, style.outlineColor);
+            }
+            font.drawRun(scene.text, left, baseline, 0, color);
+        });
+        for (const bool isHeld : {false, true}) {
+            const rig::Frame frame = drawFrame([&](GraphicMgrImpl& g) {
+                g.holdDrawing(isHeld);
+                g.drawStyledTextBox(scene.font, 12, 20, 0, scene.text.c_str(), color, style);
+            });
+            EXPECT_EQ(differences(frame, expected), "") << (isHeld ? "held" : "immediate");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, Decorated, testing::ValuesIn(DECORATED_SCENES),
+                         [](const testing::TestParamInfo<DecoratedScene>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }

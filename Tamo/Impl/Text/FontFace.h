@@ -67,6 +67,10 @@ public:
     // the font cannot, or when the glyph is wider or taller than `sideMax` pixels, which is
     // judged before it is rendered (an empty glyph renders as 0 x 0 and is true).
     bool render(unsigned glyphIndex, int sideMax, GlyphImage& image) const;
+    // render for the glyph's outline `radius` pixels wide around it, by FreeType's stroker with
+    // round joins: the glyph's shape grown by the radius, which the glyph is drawn over. False
+    // also for a glyph of a bitmap font, which has no outline to stroke.
+    bool renderOutlined(unsigned glyphIndex, int radius, int sideMax, GlyphImage& image) const;
 
 private:
     FontFace() = default;

@@ -19,23 +19,24 @@ constexpr int SOLID_SIDE = 3;
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const
 {
     constexpr auto MULTIPLIER = static_cast<std::size_t>(0x9E3779B97F4A7C15ull);
-    return std::hash<const void*>()(key.face) ^ (std::hash<unsigned>()(key.glyphIndex) * MULTIPLIER);
+    return std::hash<const void*>()(key.face)
+        ^ ((std::hash<unsigned>()(key.glyphIndex) + static_cast<std::size_t>(key.outline) * 0x10000u) * MULTIPLIER);
 }
 
 GlyphAtlas::GlyphAtlas(std::function<void(const Texture&)> beforeEmptying) : beforeEmptying_(std::move(beforeEmptying))
 {
 }
 
-const AtlasGlyph& GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
+const AtlasGlyph& GlyphAtlas::find(const FontFace& face, unsigned glyphIndex, int outline)
 {
     ++uses_;
-    return find(Key{&face, glyphIndex});
+    return find(Key{&face, glyphIndex, outline});
 }
 
 const AtlasGlyph& GlyphAtlas::findSolid()
 {
     ++uses_;
-    return find(Key{nullptr, 0});
+    return find(Key{nullptr, 0, 0});
 }
 
 const AtlasGlyph& GlyphAtlas::find(const Key& key)
@@ -63,7 +64,9 @@ const AtlasGlyph& GlyphAtlas::add(const Key& key)
         solid.width = solid.height = 1;
         return solid;
     }
-    if (!key.face->render(key.glyphIndex, PAGE_SIDE, image_)) {
+    const bool isRendered = key.outline > 0 ? key.face->renderOutlined(key.glyphIndex, key.outline, PAGE_SIDE, image_)
+                                            : key.face->render(key.glyphIndex, PAGE_SIDE, image_);
+    if (!isRendered) {
         return glyphs_.emplace(key, AtlasGlyph{nullptr, -1, 0, 0, 0, 0, 0, 0}).first->second;
     }
     return addImage(key);

@@ -34,10 +34,11 @@ public:
 
     explicit GlyphAtlas(std::function<void(const Texture&)> beforeEmptying);
 
-    // The glyph's place, rendered first when it has none. A glyph that the face cannot render,
-    // or larger than a page, has no page, as a space has none, and is not tried again until
-    // its face is forgotten. It stays valid while the generation stays the same.
-    const AtlasGlyph& find(const FontFace& face, unsigned glyphIndex);
+    // The glyph's place, rendered first when it has none; with an `outline` width, the place of
+    // its outline, beside it. A glyph that the face cannot render, or larger than a page, has
+    // no page, as a space has none, and is not tried again until its face is forgotten. It
+    // stays valid while the generation stays the same.
+    const AtlasGlyph& find(const FontFace& face, unsigned glyphIndex, int outline = 0);
     // A texel of full coverage, inside a block of them so that stretched over any rectangle it
     // stays solid: underlines are drawn with it, batched with the glyphs of their page.
     const AtlasGlyph& findSolid();
@@ -60,7 +61,11 @@ private:
     struct Key {
         const FontFace* face;
         unsigned glyphIndex;
-        bool operator==(const Key& other) const { return face == other.face && glyphIndex == other.glyphIndex; }
+        int outline;  // its width in pixels; 0 for the glyph itself
+        bool operator==(const Key& other) const
+        {
+            return face == other.face && glyphIndex == other.glyphIndex && outline == other.outline;
+        }
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const;

@@ -186,6 +186,20 @@ int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* 
     }
     const auto left = static_cast<std::int64_t>(std::floor(x + 0.5f));
     const auto top = static_cast<std::int64_t>(std::floor(y + 0.5f));
+    // The shadow under the outline under the glyphs, each over the whole text, so that no
+    // glyph's outline covers its neighbour.
+    if (style.shadowColor.getAlpha() > 0) {
+        const std::int64_t shadowLeft = left + style.shadowX;
+        const std::int64_t shadowTop = top + style.shadowY;
+        if (style.outlineWidth > 0) {
+            drawOutlines(*layout, shadowLeft, shadowTop, style.shadowColor, style.outlineWidth);
+        } else {
+            drawLayout(*layout, shadowLeft, shadowTop, style.shadowColor, nullptr, 0);
+        }
+    }
+    if (style.outlineWidth > 0) {
+        drawOutlines(*layout, left, top, style.outlineColor, style.outlineWidth);
+    }
     drawLayout(*layout, left, top, color, spans, spanCount);
     if (style.isUnderlined) {
         drawUnderlines(*layout, *fonts_.at(fontId), left, top, color);
@@ -235,6 +249,20 @@ void TextRenderer::drawLayout(TextLayout& layout, std::int64_t left, std::int64_
     }
     // A page emptied on the way may have taken the places found before it.
     layout.atlasGeneration = glyphAtlas_.getGeneration() == generation ? generation : 0;
+}
+
+void TextRenderer::drawOutlines(const TextLayout& layout, std::int64_t left, std::int64_t top, Color color, int width)
+{
+    Polygon quad;
+    quad.setColor(color);
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (glyph.face != nullptr) {
+            const AtlasGlyph& outline = glyphAtlas_.find(*glyph.face, glyph.glyph, width);
+            if (outline.page != nullptr) {
+                drawAtlasGlyph(quad, outline, left + glyph.x, top + glyph.y);
+            }
+        }
+    }
 }
 
 // Each line's drawn width, stretched over the atlas's solid texels.

@@ -70,6 +70,7 @@ private:
     bool isAnyFontOfHeight(int pixelHeight) const;
     void drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color,
                     const GraphicMgr::TextSpan* spans, int spanCount);
+    void drawOutlines(const TextLayout& layout, std::int64_t left, std::int64_t top, Color color, int width);
     void drawUnderlines(const TextLayout& layout, const Font& font, std::int64_t left, std::int64_t top, Color color);
     const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);
     void drawBuiltInGlyph(Polygon& quad, const Texture& cells, unsigned code, std::int64_t x, std::int64_t y);

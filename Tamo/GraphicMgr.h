@@ -112,6 +112,9 @@ public:
         int shadowX = 2;
         int shadowY = 2;
         Color shadowColor = Color(0x00000000u);
+        /// A tab (U+0009) advances to the next multiple of this many pixels from the start of
+        /// its line of the text (0 or less: four times the font's pixel height).
+        int tabWidth = 0;
     };
     /// drawTextBox with the lines placed, spaced and marked by `style`, `boxWidth` in pixels
     /// (0 or less: lines neither wrapped nor cut). Returns the number of lines drawn; 0, with

@@ -131,6 +131,24 @@ TEST_F(FontSeam, AStyledBoxWithALineHeightOutOfRangeIsReportedAndDrawsNothing)
     }
 }
 
+// Hebrew, Arabic and the controls of direction are laid out left to right, which the run says
+// once, whatever texts follow.
+TEST_F(FontSeam, RightToLeftTextIsToldOfOnceAsDrawnLeftToRight)
+{
+    ASSERT_TRUE(loadQuietly(1, text::latinFont(), 16));
+    const rig::StderrCapture capture;
+    graphics_->drawText(1, 0, 0, "AV", Tamo::Color());
+    graphics_->drawText(1, 0, 0, "A \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", Tamo::Color());  // Hebrew
+    graphics_->drawText(1, 0, 0, "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", Tamo::Color());    // Arabic
+    graphics_->drawText(1, 0, 0,
+                        "\xE2\x80\xAE"
+                        "AV",
+                        Tamo::Color());  // U+202E
+    EXPECT_EQ(capture.text(),
+              "Tamo: right-to-left text (U+05E9) is drawn left to right, in its stored order: Tamo "
+              "lays out no Hebrew, Arabic or other right-to-left script\n");
+}
+
 TEST_F(FontSeam, AnOutlineWidthOutOfRangeIsReportedAndDrawsNothing)
 {
     const std::string report = "isOutlineInRange && \"縁取りの幅が不正です。\" (the outline width is not from 0 to 16)";

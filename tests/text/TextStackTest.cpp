@@ -681,4 +681,39 @@ INSTANTIATE_TEST_SUITE_P(Text, Decorated, testing::ValuesIn(DECORATED_SCENES),
                              return std::string(info.param.name);
                          });
 
+// A tab moves what follows it to the next stop from the line's start: the style's width, or
+// four ems.
+TEST_F(TextStack, ATabAdvancesToTheNextStop)
+{
+    const text::ReferenceFont& font = reference(SANS, SANS_SIZE);
+    struct TabCase {
+        const char* text;
+        int tabWidth;
+        const char* before;
+        int stop;  // where the text after the tab starts, in pixels from the left
+        const char* after;
+    };
+    const TabCase cases[] = {
+        {"AV\tTo", 100, "AV", 100, "To"},
+        {"Wavy jig quip\tTo", 50, "Wavy jig quip", 200, "To"},
+        {"AV\tTo", 0, "AV", 4 * SANS_SIZE, "To"},
+    };
+    for (const TabCase& c : cases) {
+        const rig::Frame expected = drawFrame([&](GraphicMgrImpl&) {
+            font.drawRun(c.before, 10, 10 + font.ascender(), 0, Color());
+            font.drawRun(c.after, 10, 10 + font.ascender(), c.stop * 64L, Color());
+        });
+        ASSERT_LT(std::floor((font.advance(c.before) + 32.0) / 64.0), c.stop) << c.text;
+        Style style;
+        style.tabWidth = c.tabWidth;
+        for (const bool isHeld : {false, true}) {
+            const rig::Frame frame = drawFrame([&](GraphicMgrImpl& g) {
+                g.holdDrawing(isHeld);
+                g.drawStyledTextBox(SANS, 10, 10, 0, c.text, Color(), style);
+            });
+            EXPECT_EQ(differences(frame, expected), "") << c.text << ", " << (isHeld ? "held" : "immediate");
+        }
+    }
+}
+
 }

@@ -26,6 +26,7 @@ TextLayout& LayoutCache::find(int fontId, const Font& font, const char* text, in
 {
     std::uint64_t hash = mixInt(mixInt(FNV_OFFSET, fontId), wrapWidth);
     hash = mixInt(mixInt(mixInt(hash, static_cast<int>(style.align)), style.lineHeight), style.isCut ? 1 : 0);
+    hash = mixInt(hash, style.tabWidth);
     std::size_t length = 0;
     for (; text[length] != '\0' && length <= TEXT_LENGTH_MAX; ++length) {
         hash = mix(hash, static_cast<std::uint8_t>(text[length]));

@@ -57,9 +57,11 @@ struct LineStyle {
     GraphicMgr::TextAlign align = GraphicMgr::TextAlign::LEFT;
     int lineHeight = 0;
     bool isCut = false;
+    int tabWidth = 0;  // in pixels; 0 is four times the font's pixel height
     bool operator==(const LineStyle& other) const
     {
-        return align == other.align && lineHeight == other.lineHeight && isCut == other.isCut;
+        return align == other.align && lineHeight == other.lineHeight && isCut == other.isCut
+            && tabWidth == other.tabWidth;
     }
 };
 
@@ -116,6 +118,8 @@ private:
     void shapeBuiltInRun(std::size_t first, std::size_t runFirst, std::size_t runEnd, std::int64_t& pen);
     // From here on, positions count code points from the line's start, `first` in the text.
     void findPens(std::size_t count, std::int64_t lineEnd);
+    std::int64_t advanceTabs(const Font& font, std::size_t first, std::int64_t lineEnd);
+    void tellOfRightToLeft();
     void findOpportunities(std::size_t first, std::size_t count);
     std::size_t fittingEnd(std::size_t first, std::size_t start, std::size_t count, int wrapWidth) const;
     bool fits(std::size_t first, std::size_t start, std::size_t end, int wrapWidth) const;
@@ -147,6 +151,9 @@ private:
     std::unique_ptr<Engine> engine_;
     LineBreaks lineBreaks_;
     std::vector<char32_t> codePoints_;
+    // Whether each code point was a tab, shaped as a space.
+    std::vector<std::uint8_t> isTab_;
+    bool hasToldOfRightToLeft_ = false;
     // For each code point of the line: its pen position (26.6 pixels) and whether a cluster
     // of glyphs starts there; then whether and where a line may break.
     std::vector<std::int64_t> penAt_;

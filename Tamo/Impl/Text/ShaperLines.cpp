@@ -1,12 +1,15 @@
 #include "Impl/Text/Shaper.h"
 
+#include "Impl/Base/RunReport.h"
 #include "Impl/Text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 // What laying out text is with any shaper: the text decoded, its runs of combining marks cut
 // short and the rest cut into its lines, each line's pens found from its shaped glyphs, broken
@@ -18,6 +21,7 @@ namespace Tamo {
 namespace {
 
 constexpr char32_t NEW_LINE = '\n';
+constexpr char32_t TAB = '\t';
 constexpr char32_t SPACE = ' ';
 constexpr char32_t ELLIPSIS = 0x2026;
 constexpr char32_t FULL_STOP = '.';
@@ -28,8 +32,21 @@ constexpr std::int64_t BUILT_IN_ADVANCE = std::int64_t{Font::BUILT_IN_CELL_WIDTH
 // shapes a cluster in time that grows with the square of its marks.
 constexpr std::size_t MARK_RUN_MAX = 30;
 
-// Controls other than the line's end are not drawn, and take no room.
-bool isDrawn(char32_t codePoint) { return codePoint == NEW_LINE || (codePoint >= 0x20 && codePoint != 0x7F); }
+// Controls other than the line's end and the tab are not drawn, and take no room.
+bool isDrawn(char32_t codePoint)
+{
+    return codePoint == NEW_LINE || codePoint == TAB || (codePoint >= 0x20 && codePoint != 0x7F);
+}
+
+// The scripts written right to left (Hebrew, Arabic, Syriac, Thaana, N'Ko and their
+// neighbours, their presentation forms, and those beyond the BMP), and the marks and controls
+// that ask for that direction.
+bool isRightToLeft(char32_t c)
+{
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)
+        || (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x202B || c == 0x202E
+        || c == 0x2067;
+}
 
 std::int64_t roundToPixel(std::int64_t value)
 {
@@ -90,6 +107,31 @@ void Shaper::decode(const char* text)
     codePoints_.resize(kept);
     byteStarts_.resize(kept);
     byteStarts_.push_back(std::strlen(text));
+    isTab_.assign(kept, 0);
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (codePoints_[i] == TAB) {
+            isTab_[i] = 1;
+            codePoints_[i] = SPACE;  // shaped, measured and broken after as a space is
+        }
+    }
+    tellOfRightToLeft();
+}
+
+// Once a run: a game's translator finds the line on standard error, and the guide says why.
+void Shaper::tellOfRightToLeft()
+{
+    if (hasToldOfRightToLeft_) {
+        return;
+    }
+    const auto found = std::find_if(codePoints_.begin(), codePoints_.end(), isRightToLeft);
+    if (found != codePoints_.end()) {
+        hasToldOfRightToLeft_ = true;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*found));
+        reportRunProblem(std::string("right-to-left text (") + code
+                         + ") is drawn left to right, in its stored order: Tamo lays out no Hebrew, Arabic or other "
+                           "right-to-left script");
+    }
 }
 
 // Each line is shaped whole, then broken where it must be to fit `wrapWidth`.
@@ -98,7 +140,7 @@ void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, in
     const std::size_t count = end - first;
     shaped_.clear();
     placedUpTo_ = 0;
-    findPens(count, shapeLine(font, first, end));
+    findPens(count, advanceTabs(font, first, shapeLine(font, first, end)));
     lineFirst_ = first;
     if (stops_ != nullptr) {
         graphemes_.find(codePoints_.data() + first, count, graphemeStarts_);
@@ -119,6 +161,23 @@ void Shaper::layOutLine(const Font& font, std::size_t first, std::size_t end, in
         place(font, start, lineEnd, widthOf(first, start, lineEnd), layout);
         start = lineEnd;
     } while (start < count);
+}
+
+// Each tab's glyph (a space's) advances to the next tab stop from the line's start, moving the
+// glyphs after it; the line's end pen after them (26.6).
+std::int64_t Shaper::advanceTabs(const Font& font, std::size_t first, std::int64_t lineEnd)
+{
+    const std::int64_t stop = std::int64_t{style_.tabWidth > 0 ? style_.tabWidth : 4 * font.getPixelHeight()} * 64;
+    std::int64_t shift = 0;
+    for (std::size_t i = 0; i < shaped_.size(); ++i) {
+        const std::int64_t next = i + 1 < shaped_.size() ? shaped_[i + 1].pen : lineEnd;
+        const std::int64_t advance = next - shaped_[i].pen;
+        shaped_[i].pen += shift;
+        if (isTab_[first + shaped_[i].cluster] != 0) {
+            shift += (shaped_[i].pen / stop + 1) * stop - (shaped_[i].pen + advance);
+        }
+    }
+    return lineEnd + shift;
 }
 
 // A code point inside a cluster (a combining mark) has the pen of the cluster after it: a
@@ -335,6 +394,7 @@ void Shaper::releaseLargeStorage()
     releaseWhenLarge(nextOpportunity_);
     releaseWhenLarge(shaped_);
     releaseWhenLarge(byteStarts_);
+    releaseWhenLarge(isTab_);
     releaseWhenLarge(graphemeStarts_);
 }
 

@@ -99,7 +99,7 @@ TextLayout* TextRenderer::layOut(int fontId, const char* utf8, int wrapWidth, co
 LineStyle TextRenderer::lineStyleOf(const Font& font, const Style& style)
 {
     return LineStyle{style.align, static_cast<int>(std::lround(font.getLineHeight() * double{style.lineHeight})),
-                     style.isCutWithEllipsis};
+                     style.isCutWithEllipsis, style.tabWidth > 0 ? style.tabWidth : 0};
 }
 
 bool TextRenderer::layOutStops(int fontId, const char* utf8, int boxWidth, const Style& style)

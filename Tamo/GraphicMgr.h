@@ -96,7 +96,7 @@ public:
         /// height, rounded to whole pixels: 0.25 to 8.
         float lineHeight = 1.0f;
         /// Each line's drawn width underlined in the text's colour, at the font's underline
-        /// position and thickness (at least a pixel).
+        /// position and thickness (at least a pixel), over the outline and the shadow.
         bool isUnderlined = false;
         /// Lines cut at the box's width instead of wrapped: a line wider than the box keeps
         /// the whole clusters that fit with an ellipsis after them: the font's U+2026, or three
@@ -119,7 +119,7 @@ public:
     /// drawTextBox with the lines placed, spaced and marked by `style`, `boxWidth` in pixels
     /// (0 or less: lines neither wrapped nor cut). Returns the number of lines drawn; 0, with
     /// drawTextBox's precondition reports, for what it refuses, and with a report of its own
-    /// for a line height out of range (or not a number).
+    /// for a line height (or not a number) or an outline width out of range.
     virtual int drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
                                   const TextBoxStyle& style) = 0;
     /// The width and height in pixels that drawStyledTextBox would cover, as measureText

@@ -131,6 +131,86 @@ public:
     /// Draws the batch's sprites with the pixels drawSprite gives them, held or not (held,
     /// they are gathered with the rest); the current texture stays as it was.
     virtual void drawSpriteBatch(int id) = 0;
+
+    /// Where each line of a styled text box lies across the box.
+    enum class TextAlign { LEFT, CENTRE, RIGHT };
+    /// How drawStyledTextBox lays out and marks its lines; the default is drawTextBox's.
+    struct TextBoxStyle {
+        /// Each line's place from the box's left edge, x, to its right edge, x plus the box's
+        /// width (with a width of 0 or less, plus the widest line's width); a centred line's
+        /// left edge is rounded down to a whole pixel.
+        TextAlign align = TextAlign::LEFT;
+        /// The distance from one line's top to the next as a multiple of the font's line
+        /// height, rounded to whole pixels: 0.25 to 8.
+        float lineHeight = 1.0f;
+        /// Each line's drawn width underlined in the text's colour, at the font's underline
+        /// position and thickness (at least a pixel), over the outline and the shadow.
+        bool isUnderlined = false;
+        /// Lines cut at the box's width instead of wrapped: a line wider than the box keeps
+        /// the whole clusters that fit with an ellipsis after them: the font's U+2026, or three
+        /// full stops in a font without it.
+        bool isCutWithEllipsis = false;
+        /// An outline this many pixels wide around each glyph (0 to 16; 0: none) in
+        /// `outlineColor`, under the glyphs: FreeType's stroke of the glyph's shape with round
+        /// joins. A bitmap font's glyphs and the built-in font's have none.
+        int outlineWidth = 0;
+        Color outlineColor = Color(0xFF000000u);
+        /// A shadow of the glyphs, with their outline, `shadowX` and `shadowY` pixels right and
+        /// down, under them, in `shadowColor`; none while its alpha is 0.
+        int shadowX = 2;
+        int shadowY = 2;
+        Color shadowColor = Color(0x00000000u);
+        /// A tab (U+0009) advances to the next multiple of this many pixels from the start of
+        /// its line of the text (0 or less: four times the font's pixel height).
+        int tabWidth = 0;
+    };
+    /// drawTextBox with the lines placed, spaced and marked by `style`, `boxWidth` in pixels
+    /// (0 or less: lines neither wrapped nor cut). Returns the number of lines drawn; 0, with
+    /// drawTextBox's precondition reports, for what it refuses, and with a report of its own
+    /// for a line height (or not a number) or an outline width out of range.
+    virtual int drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                                  const TextBoxStyle& style) = 0;
+    /// The width and height in pixels that drawStyledTextBox would cover, as measureText
+    /// says them, with the style's line height; (0, 0) for what it refuses.
+    virtual Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) = 0;
+    /// A caret in drawStyledTextBox's layout of the same font, text, box and style, in pixels
+    /// from the box's corner (x, y): its left edge, the top of its line, and its height, the
+    /// font's line height.
+    struct TextCaret {
+        int x;
+        int y;
+        int height;
+    };
+    /// The caret before the character at `byteOffset` of `utf8`. An offset inside a grapheme
+    /// (a letter with its combining marks, an emoji sequence, a flag) or inside a UTF-8
+    /// sequence stands before that grapheme, a negative one at the text's start and one past
+    /// its end at its end; in wrapped text, the caret before a line's first character stands
+    /// at that line's start. A ligature's inside counts as its end. An empty text's caret is
+    /// at (0, 0) with the line's height; (0, 0, 0) for a null text, and for what
+    /// measureStyledTextBox refuses, with its reports.
+    virtual TextCaret getTextCaret(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style,
+                                   int byteOffset) = 0;
+    /// The byte offset in `utf8` of the grapheme boundary nearest the point (x, y), in pixels
+    /// from the box's corner: on the line under y (the first above the text, the last below
+    /// it), the boundary nearest x. 0 for a null text, and for what measureStyledTextBox
+    /// refuses, with its reports.
+    virtual int getTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style, int x,
+                                int y) = 0;
+    /// A range of a text in a colour of its own: `byteCount` bytes from where the span before
+    /// it ends (from the text's start for the first).
+    struct TextSpan {
+        int byteCount;
+        Color color;
+    };
+    /// drawStyledTextBox with the ranges of `spans` (`spanCount` of them) in their colours and
+    /// the rest in `color`: one paragraph, laid out, wrapped and shaped as it is without them,
+    /// so that kerning and ligatures across a span's edge stay as they are (a ligature takes
+    /// the colour of its first character, an ellipsis that of the first character it hides).
+    /// measureStyledTextBox, getTextCaret and getTextOffsetAt serve it as they are. Bytes of
+    /// spans past the text's end are left out. Draws nothing, with a precondition report, for
+    /// a negative `spanCount` or `byteCount`, or spans null with `spanCount` above 0.
+    virtual int drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                                   const TextSpan* spans, int spanCount, const TextBoxStyle& style) = 0;
 };
 
 }

@@ -11,12 +11,12 @@
 #
 # The sources go into three parts:
 # - TAMO_LIBRARY, the library itself;
-# - TAMO_FONT_ENGINE, text in fonts (FreeType, HarfBuzz, and each platform's catalogue of
-#   fonts and line breaks), which the desktop's library holds and a web page links when it
+# - TAMO_FONT_ENGINE, text in fonts (FreeType, HarfBuzz, libunibreak's line breaks, and each
+#   platform's catalogue of fonts), which the desktop's library holds and a web page links when it
 #   draws text (cmake/Web.cmake);
 # - TAMO_BUILT_IN_TEXT, text in the built-in font alone, which a web page links instead of the
 #   font engine: its files keep the font engine's contracts (FontFace.h, FontLibrary.h,
-#   LineBreaks.h and Shaper.h) with no font ever loaded.
+#   Graphemes.h, LineBreaks.h and Shaper.h) with no font ever loaded.
 # Each part's files for the platform being built are in TAMO_<PART>_FILES.
 
 # tamo_sources(PART DIRECTORY [SOURCES FILE...] [TWINS NAME...])
@@ -102,16 +102,15 @@ tamo_sources(TAMO_LIBRARY Tamo/Settings
 # Both text parts lay out their lines alike.
 set(text_lines ShaperLines.cpp)
 tamo_sources(TAMO_FONT_ENGINE Tamo/Impl/Text
-  SOURCES FontFace.cpp FontLibrary.cpp Shaper.cpp ${text_lines}
+  SOURCES FontFace.cpp FontLibrary.cpp Graphemes.cpp LineBreaks.cpp Shaper.cpp ${text_lines}
   TWINS
     # FontLibrary.h (FontLibrary::Catalogue): fonts found by pattern, and a face that has a
     # glyph for a character that a font lacks.
-    FontCatalogue
-    # LineBreaks.h: where a line may break by Unicode's rules (UAX #14).
-    LineBreaks)
+    FontCatalogue)
 
 tamo_sources(TAMO_BUILT_IN_TEXT Tamo/Impl/Text
-  SOURCES FontFaceBuiltInOnly.cpp FontLibraryBuiltInOnly.cpp LineBreaksBuiltInOnly.cpp ShaperBuiltInOnly.cpp
+  SOURCES FontFaceBuiltInOnly.cpp FontLibraryBuiltInOnly.cpp GraphemesBuiltInOnly.cpp LineBreaksBuiltInOnly.cpp
+    ShaperBuiltInOnly.cpp
     ${text_lines})
 
 # The platforms, each with the suffix of its twins' files (the desktop's have none); a new

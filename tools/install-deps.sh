@@ -21,14 +21,15 @@ runtime=(
   # effect's length before the mixer decodes it whole.
   libvorbisfile3 libflac12
   # Text: FreeType rasterises, HarfBuzz shapes, fontconfig finds fonts by pattern and for
-  # fallback, ICU finds the line breaks.
-  libfreetype6 libharfbuzz0b libfontconfig1 libicu72
+  # fallback; libunibreak, which finds the line breaks, is compiled into the library from
+  # Debian 13's source (fetched with apt-get source of dpkg-dev, below).
+  libfreetype6 libharfbuzz0b libfontconfig1
 )
 build=(
   # The README's build runs CMake's default generator, make; the tests' builds run Ninja.
   cmake make g++ pkg-config ninja-build
   libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev libvorbis-dev libflac-dev
-  libfreetype-dev libharfbuzz-dev libfontconfig-dev libicu-dev
+  libfreetype-dev libharfbuzz-dev libfontconfig-dev
   # cpack's Debian packages: dpkg-shlibdeps, dpkg-parsechangelog and (for
   # TAMO_DEBIAN_BUILDFLAGS) dpkg-buildflags of dpkg-dev, and file for its look at the binaries.
   dpkg-dev file

@@ -375,30 +375,32 @@ void GraphicMgrImpl::releaseFont(int id)
     }
 }
 
-bool GraphicMgrImpl::checkFont(int fontId)
+bool GraphicMgrImpl::checkText(int fontId, const TextBoxStyle& style)
 {
-    return TAMO_CHECK(text_.hasFont(fontId), UNREGISTERED_FONT, "id is not registered");
+    return TAMO_CHECK(text_.hasFont(fontId), UNREGISTERED_FONT, "id is not registered")
+        && TAMO_CHECK(style.lineHeight >= 0.25f && style.lineHeight <= 8.0f,
+                      u"isLineHeightInRange && \"行の高さが不正です。\"", "the line height is not from 0.25 to 8")
+        && TAMO_CHECK(style.outlineWidth >= 0 && style.outlineWidth <= 16,
+                      u"isOutlineInRange && \"縁取りの幅が不正です。\"", "the outline width is not from 0 to 16");
 }
 
-void GraphicMgrImpl::drawText(int fontId, float x, float y, const char* utf8, Color color)
-{
-    drawTextBox(fontId, x, y, 0, utf8, color);
-}
-
-Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth)
-{
-    return checkFont(fontId) ? text_.measure(fontId, utf8, wrapWidth) : Vector2i(0, 0);
-}
-
-int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
+int GraphicMgrImpl::drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                                       const TextSpan* spans, int spanCount, const TextBoxStyle& style)
 {
     currentTexture_ = nullptr;
     if (!TAMO_CHECK(isWithinWholePixels(x) && isWithinWholePixels(y), u"isPositionInRange && \"描画位置が不正です。\"",
                     "x or y is not a number from -16777215 to 16777215")
-        || !checkFont(fontId)) {
+        || !checkText(fontId, style)
+        || !TAMO_CHECK(TextRenderer::areSpansValid(spans, spanCount), u"areSpansValid && \"文字列の範囲が不正です。\"",
+                       "a span count or byte count is negative, or the spans are null")) {
         return 0;
     }
-    return text_.draw(fontId, x, y, wrapWidth, utf8, color);
+    return text_.draw(fontId, x, y, boxWidth, utf8, color, style, spans, spanCount);
+}
+
+Vector2i GraphicMgrImpl::measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style)
+{
+    return checkText(fontId, style) ? text_.measure(fontId, utf8, boxWidth, style) : Vector2i(0, 0);
 }
 
 void GraphicMgrImpl::drawGlyph(Polygon& quad, const Texture& texture) { drawVertices(quad, &texture); }

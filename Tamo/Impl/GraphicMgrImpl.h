@@ -53,9 +53,36 @@ public:
     int getScreenHeight() override;
     bool loadFont(int id, const char* fileOrPattern, int pixelHeight) override;
     void releaseFont(int id) override;
-    void drawText(int fontId, float x, float y, const char* utf8, Color color) override;
-    Vector2i measureText(int fontId, const char* utf8, int wrapWidth) override;
-    int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) override;
+    // The plain calls are the styled ones with drawTextBox's style.
+    void drawText(int fontId, float x, float y, const char* utf8, Color color) override
+    {
+        drawTextBox(fontId, x, y, 0, utf8, color);
+    }
+    Vector2i measureText(int fontId, const char* utf8, int wrapWidth) override
+    {
+        return measureStyledTextBox(fontId, utf8, wrapWidth, TextBoxStyle());
+    }
+    int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) override
+    {
+        return drawStyledTextBox(fontId, x, y, wrapWidth, utf8, color, TextBoxStyle());
+    }
+    int drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                          const TextBoxStyle& style) override
+    {
+        return drawSpannedTextBox(fontId, x, y, boxWidth, utf8, color, nullptr, 0, style);
+    }
+    int drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                           const TextSpan* spans, int spanCount, const TextBoxStyle& style) override;
+    Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) override;
+    TextCaret getTextCaret(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style,
+                           int byteOffset) override
+    {
+        return checkText(fontId, style) ? text_.caret(fontId, utf8, boxWidth, style, byteOffset) : TextCaret{0, 0, 0};
+    }
+    int getTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style, int x, int y) override
+    {
+        return checkText(fontId, style) ? text_.offsetAt(fontId, utf8, boxWidth, style, x, y) : 0;
+    }
     void pushClip(int x, int y, int width, int height) override { drawingState_.pushClip(x, y, width, height); }
     void popClip() override { drawingState_.popClip(); }
     void setBlendMode(BlendMode mode) override { drawingState_.setBlendMode(mode); }
@@ -117,8 +144,8 @@ private:
     Vector2f offset() const;
     // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
     Texture* findTexture(int id);
-    // Whether `fontId` is registered; reports it when not.
-    bool checkFont(int fontId);
+    // Whether `fontId` is registered and `style` in range; reports what is not.
+    bool checkText(int fontId, const TextBoxStyle& style);
     // Drawn at once, or gathered while drawing is held; in the vertex colours alone for a null
     // texture.
     void drawVertices(const VertexList& vertices, const Texture* texture);

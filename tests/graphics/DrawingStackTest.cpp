@@ -964,7 +964,8 @@ class BlendStack : public DrawingStack, public testing::WithParamInterface<std::
 
 TEST_P(BlendStack, GivesItsRulesPixelHeldOrNot)
 {
-    const auto& [c, isHeld] = GetParam();
+    const BlendCase& c = std::get<0>(GetParam());
+    const bool isHeld = std::get<1>(GetParam());
     open(false, 320, 240);
     const rig::Frame frame = drawFrame(Color(0xFF4080C0), [&](GraphicMgrImpl& g) {
         g.holdDrawing(isHeld);

@@ -591,9 +591,10 @@ TEST_P(Spans, ImmediateAndHeldSpansShowTheReferencesPixels)
         scene.boxFits.empty() ? 0 : static_cast<int>(std::floor((font.advance(scene.boxFits) + 32.0) / 64.0)) + 2;
     const rig::Frame expected = drawFrame([&](GraphicMgrImpl&) {
         for (std::size_t i = 0; i < scene.lines.size(); ++i) {
-            const auto& [lineText, first] = scene.lines[i];
+            const auto& line = scene.lines[i];
+            const std::size_t first = line.second;
             const int baseline = 10 + font.ascender() + static_cast<int>(i) * font.lineHeight();
-            font.drawRun(lineText, 5, baseline, 0, [&](std::size_t byte) { return colorOf(first + byte); });
+            font.drawRun(line.first, 5, baseline, 0, [&](std::size_t byte) { return colorOf(first + byte); });
         }
     });
     for (const bool isHeld : {false, true}) {

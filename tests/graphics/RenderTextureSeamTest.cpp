@@ -18,7 +18,8 @@ constexpr unsigned FRAMEBUFFER = 0x8D40;
 constexpr unsigned COLOR_ATTACHMENT0 = 0x8CE0;
 constexpr char TARGET_FILE[] = "Impl/Graphics/RenderTarget.cpp";
 constexpr char MANAGER_FILE[] = "Impl/GraphicMgrImpl.cpp";
-constexpr char NO_FRAMEBUFFERS_LINE[] = "Tamo: a render texture cannot be made: the OpenGL here has no framebuffer objects\n";
+constexpr char NO_FRAMEBUFFERS_LINE[] =
+    "Tamo: a render texture cannot be made: the OpenGL here has no framebuffer objects\n";
 
 class RenderTextureSeam : public GraphicSeam {
 protected:
@@ -55,10 +56,12 @@ TEST_F(RenderTextureSeam, ABlankTextureOfItsSizeIsMadeFilteredNearestOrLinearlyO
         ASSERT_TRUE(graphics.createRenderTexture(5, 64, 32, isLinear));
         const int filter = isLinear ? GL_LINEAR : GL_NEAREST;
         const std::vector<std::string> made = callsSince(start, "glTex");
-        EXPECT_NE(std::find(made.begin(), made.end(), call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter)),
-                  made.end());
-        EXPECT_NE(std::find(made.begin(), made.end(), call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter)),
-                  made.end());
+        EXPECT_NE(
+            std::find(made.begin(), made.end(), call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter)),
+            made.end());
+        EXPECT_NE(
+            std::find(made.begin(), made.end(), call("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter)),
+            made.end());
         EXPECT_EQ(callsSince(start, "glTexImage2D(").size(), 1u);
         EXPECT_NE(callsSince(start, "glTexImage2D(")[0].find("64, 32, 0"), std::string::npos);
         EXPECT_EQ(graphics.getTextureWidth(5), 64);
@@ -161,8 +164,9 @@ TEST_F(RenderTextureSeam, AFramebufferTheGlRefusesIsLeftAtOnceWithOneLine)
     EXPECT_EQ(reports(), "Tamo: a render texture cannot be drawn into: the OpenGL here refuses its framebuffer\n");
     EXPECT_EQ(callsSince(start, "glBindFramebufferEXT(").back(), call("glBindFramebufferEXT", FRAMEBUFFER, 0));
     graphics_->endRenderTexture();
-    EXPECT_TRUE(rig::hasReport(reports(), "isDrawing() && \"テクスチャへの描画は始まっていません。\" (no render texture is being drawn into)",
-                               TARGET_FILE));
+    EXPECT_TRUE(rig::hasReport(
+        reports(), "isDrawing() && \"テクスチャへの描画は始まっていません。\" (no render texture is being drawn into)",
+        TARGET_FILE));
 }
 
 // The frame's end gives the screen back to the borders and the swap.

@@ -94,7 +94,8 @@ protected:
         ASSERT_TRUE(graphics_->createRenderTexture(TARGET, WIDTH, HEIGHT, false));
         ASSERT_TRUE(graphics_->createSpriteBatch(BATCH, SPRITES, 40));
         for (int i = 0; i < 40; ++i) {
-            graphics_->setBatchSprite(BATCH, i, spriteOf(SPRITES, static_cast<float>(i * 7), static_cast<float>(i * 5)));
+            graphics_->setBatchSprite(BATCH, i,
+                                      spriteOf(SPRITES, static_cast<float>(i * 7), static_cast<float>(i * 5)));
         }
     }
 
@@ -133,8 +134,8 @@ protected:
 
     void expectSameFrames(const rig::Frame& drawn, const rig::Frame& expected, const char* name)
     {
-        const std::string found = drawn.differencesFrom(expected.width(), expected.height(),
-                                                        [&](int x, int y) { return expected.at(x, y); });
+        const std::string found =
+            drawn.differencesFrom(expected.width(), expected.height(), [&](int x, int y) { return expected.at(x, y); });
         if (!found.empty()) {
             drawn.savePpm(files_.path(std::string(name) + "-drawn.ppm").c_str());
         }

@@ -50,7 +50,9 @@ struct Spark {
 
 Tamo::Color sparkColor(Random& random)
 {
-    const auto channel = [&random](float low) { return static_cast<std::uint32_t>((low + (1.0f - low) * random.next()) * 255.0f); };
+    const auto channel = [&random](float low) {
+        return static_cast<std::uint32_t>((low + (1.0f - low) * random.next()) * 255.0f);
+    };
     return Tamo::Color(0x60000000u | channel(0.8f) << 16 | channel(0.3f) << 8 | channel(0.1f));
 }
 

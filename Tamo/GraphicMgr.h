@@ -211,6 +211,28 @@ public:
     /// a negative `spanCount` or `byteCount`, or spans null with `spanCount` above 0.
     virtual int drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
                                    const TextSpan* spans, int spanCount, const TextBoxStyle& style) = 0;
+    /// Registers texture `id` as a blank `width` x `height` image, every texel transparent black,
+    /// that the game draws into between beginRenderTexture and endRenderTexture and draws like
+    /// a loaded texture; filtered nearest, or linearly with `isLinear`. False where the GL
+    /// cannot draw into textures (one line on standard error says so) and, with a precondition
+    /// report, for an id already registered or a side outside 1 to the GL's largest: `id`
+    /// stays as it was then. F11 keeps its image while the GL keeps it; an image the GL lost
+    /// comes back blank at the same size (see isRenderTextureLost).
+    virtual bool createRenderTexture(int id, int width, int height, bool isLinear = false) = 0;
+    /// Sends the drawing that follows, polygons, sprites, batches and text, held or not, into
+    /// render texture `id` until endRenderTexture: its pixels from its top-left corner, with
+    /// no clip and BlendMode::ALPHA, which pushClip and setBlendMode change as on the screen.
+    /// At the end the screen's clips and blend mode are back. One texture at a time; the
+    /// texture is not drawn from while it is drawn into. An unknown id, a texture not made by
+    /// createRenderTexture or a begin before the end are precondition reports, and nothing
+    /// changes. The drawing into a texture ends with the frame.
+    virtual void beginRenderTexture(int id) = 0;
+    /// Without a beginRenderTexture, a precondition report.
+    virtual void endRenderTexture() = 0;
+    /// True, once, when a switch between window and full screen lost render texture `id`'s
+    /// image, which is blank since: for the game to draw it again. An unknown id is a
+    /// precondition report, and false.
+    virtual bool isRenderTextureLost(int id) = 0;
 };
 
 }

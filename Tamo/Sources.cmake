@@ -57,8 +57,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     Storage)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
-  SOURCES DrawingBatch.cpp DrawingState.cpp GlDrawing.cpp PngImage.cpp PngWriter.cpp Screenshot.cpp SpriteBatches.cpp
-    SpriteCorners.cpp Texture.cpp
+  SOURCES DrawingBatch.cpp DrawingState.cpp GlDrawing.cpp PngImage.cpp PngWriter.cpp RenderTarget.cpp Screenshot.cpp
+    SpriteBatches.cpp SpriteCorners.cpp Texture.cpp
   TWINS
     # FramePacer.h: a frame ended at its budget with at least one sleep, a sleep, and the swap
     # at the display's refresh asked for or not.

@@ -2,6 +2,7 @@
 
 #include <Tamo/System.h>
 
+#include "Impl/Base/FormatString.h"
 #include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
 #include "Impl/Base/Messages.h"
@@ -202,6 +203,9 @@ void GraphicMgrImpl::releaseTexture(int id)
         flushHeldDrawing();
     }
     // Drawing must never reach a destroyed texture.
+    if (i->second != nullptr && renderTarget_.isTarget(*i->second)) {
+        renderTarget_.end();
+    }
     if (i->second.get() == currentTexture_) {
         currentTexture_ = nullptr;
     }
@@ -220,6 +224,34 @@ Texture* GraphicMgrImpl::findTexture(int id)
 void GraphicMgrImpl::setTexture(int id) { currentTexture_ = findTexture(id); }
 
 void GraphicMgrImpl::unsetTexture() { currentTexture_ = nullptr; }
+
+bool GraphicMgrImpl::createRenderTexture(int id, int width, int height, bool isLinear)
+{
+    flushHeldDrawing();
+    if (!TAMO_CHECK(textures_.count(id) == 0, u"textures_.count(id) == 0 && \"指定されたIDは登録済みです。\"",
+                    formatString("id %d is already registered", id).c_str())) {
+        return false;
+    }
+    const std::shared_ptr<Texture> pTexture = renderTarget_.createTexture(width, height, isLinear);
+    return pTexture != nullptr && insertEntry(textures_, id, pTexture);
+}
+
+// Only a texture made to be drawn into can be; its image is drawn as far as the target goes.
+void GraphicMgrImpl::beginRenderTexture(int id)
+{
+    Texture* texture = findTexture(id);
+    if (TAMO_CHECK(texture != nullptr && texture->isBlank(),
+                   u"isRenderTexture && \"描画先のテクスチャではありません。\"",
+                   "the texture was not made by createRenderTexture")) {
+        renderTarget_.begin(*texture);
+    }
+}
+
+bool GraphicMgrImpl::isRenderTextureLost(int id)
+{
+    Texture* texture = findTexture(id);
+    return texture != nullptr && texture->takeLostImage();
+}
 
 int GraphicMgrImpl::getTextureWidth(int id) { return sizeOfEntry(findTexture(id)).x; }
 
@@ -273,7 +305,7 @@ void GraphicMgrImpl::beginFrame()
     const SDL_Surface* surface = SDL_GetVideoSurface();
     const int windowHeight = surface != nullptr ? surface->h : modeHeight_;
     GlDrawing::begin2D(surface != nullptr ? surface->w : modeWidth_, windowHeight);
-    drawingState_.beginFrame({width_, height_, offsetX_, offsetY_, windowHeight});
+    drawingState_.beginFrame({width_, height_, offsetX_, offsetY_, windowHeight, false});
 }
 
 // Releasing the hold draws what is held: a frame never shows half a batch, and the hold ends
@@ -330,7 +362,12 @@ void GraphicMgrImpl::drawVertices(const VertexList& vertices, const Texture* tex
     }
 }
 
-Vector2f GraphicMgrImpl::offset() const { return Vector2f(static_cast<float>(offsetX_), static_cast<float>(offsetY_)); }
+// A render texture has no borders: its pixels start at its corner.
+Vector2f GraphicMgrImpl::offset() const
+{
+    return renderTarget_.isDrawing() ? Vector2f(0.0f, 0.0f)
+                                     : Vector2f(static_cast<float>(offsetX_), static_cast<float>(offsetY_));
+}
 
 void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
 {
@@ -437,6 +474,7 @@ int GraphicMgrImpl::getScreenHeight() { return height_; }
 // The game's clip and blend end before the borders, which cover what was drawn past the screen.
 void GraphicMgrImpl::drawBorders()
 {
+    renderTarget_.endFrame();
     drawingState_.endFrame();
     if (offsetX_ == 0 && offsetY_ == 0) {
         return;

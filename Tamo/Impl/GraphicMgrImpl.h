@@ -6,6 +6,7 @@
 #include "Impl/Base/Registry.h"
 #include "Impl/Graphics/DrawingBatch.h"
 #include "Impl/Graphics/DrawingState.h"
+#include "Impl/Graphics/RenderTarget.h"
 #include "Impl/Graphics/SpriteBatches.h"
 #include "Impl/Graphics/Texture.h"
 #include "Impl/Graphics/VideoMode.h"
@@ -97,6 +98,10 @@ public:
     void moveBatchSprite(int id, int index, Vector2f position) override { spriteBatches_.move(id, index, position); }
     void clearSpriteBatch(int id) override { spriteBatches_.clear(id); }
     void drawSpriteBatch(int id) override { spriteBatches_.draw(id, offset(), isDrawingHeld_); }
+    bool createRenderTexture(int id, int width, int height, bool isLinear) override;
+    void beginRenderTexture(int id) override;
+    void endRenderTexture() override { renderTarget_.end(); }
+    bool isRenderTextureLost(int id) override;
 
     // The glyph pages in use, for the tests of the atlas bound.
     int getGlyphPageCount() const { return text_.getGlyphPageCount(); }
@@ -168,6 +173,7 @@ private:
     DrawingBatch heldDrawing_;
     DrawingState drawingState_{heldDrawing_};
     SpriteBatches spriteBatches_{textures_, heldDrawing_};
+    RenderTarget renderTarget_{drawingState_};
     // Empty when no screenshot is due.
     std::string screenshotFile_;
     // Made last and gone first, as it draws through the rest of the manager.

@@ -1,4 +1,4 @@
-// Clips, blend modes and sprite batches on the web's GL, which keeps the blend state beside
+// Clips, blend modes, sprite batches and render textures on the web's GL, which keeps the blend state beside
 // the WebGL context instead of querying it: each case is drawn immediately and then held, and
 // the two pictures must be the same byte for byte; each case's rule is checked at one pixel
 // too. The page ends with status 0 only when every case holds; each one that does not is
@@ -22,6 +22,7 @@ namespace {
 constexpr int WIDTH = 160;
 constexpr int HEIGHT = 120;
 constexpr int BATCH = 1;
+constexpr int TARGET = 1;
 // The clear colour, 0x40, 0x80, 0xC0.
 constexpr float CLEAR[] = {64.0f / 255.0f, 128.0f / 255.0f, 192.0f / 255.0f};
 
@@ -106,6 +107,24 @@ const Case CASES[] = {
      125,
      100,
      {0x40, 0x80, 0xC0}},
+    {"a render texture drawn into and copied to the screen, upright",
+     [](Tamo::GraphicMgr& g) {
+         g.beginRenderTexture(TARGET);
+         g.setBlendMode(Tamo::BlendMode::REPLACE);
+         g.unsetTexture();
+         g.drawPolygon(rectangle(0, 0, WIDTH, HEIGHT, Tamo::Color(0xFF4080C0)));
+         g.setBlendMode(Tamo::BlendMode::ALPHA);
+         drawShapes(g);
+         g.endRenderTexture();
+         g.setBlendMode(Tamo::BlendMode::REPLACE);
+         Tamo::Sprite copy;
+         copy.texture = TARGET;
+         g.drawSprite(copy);
+         g.setBlendMode(Tamo::BlendMode::ALPHA);
+     },
+     20,
+     20,
+     {0x20, 0x40, 0x60}},
 };
 
 void fillBatch(Tamo::GraphicMgr& graphics)
@@ -168,6 +187,9 @@ public:
     {
         Tamo::GraphicMgr& graphics = *Tamo::System::getInstance()->getGraphicMgr();
         fillBatch(graphics);
+        if (!graphics.createRenderTexture(TARGET, WIDTH, HEIGHT)) {
+            std::exit(1);
+        }
         int failures = 0;
         for (const Case& test : CASES) {
             failures += isSameHeld(graphics, test) ? 0 : 1;
@@ -179,6 +201,7 @@ public:
             std::exit(1);
         }
         graphics.releaseSpriteBatch(BATCH);
+        graphics.releaseTexture(TARGET);
         Tamo::System::getInstance()->quit();
     }
 };
@@ -190,7 +213,7 @@ int main()
     int status = 1;
     try {
         Tamo::System* system = Tamo::System::getInstance();
-        system->initialize(false, WIDTH, HEIGHT, "Tamo test: clips, blend modes and sprite batches");
+        system->initialize(false, WIDTH, HEIGHT, "Tamo test: clips, blend modes, sprite batches and render textures");
         system->getTaskMgr()->insert(0, new Cases(), nullptr);
         system->run();
         status = 0;

@@ -20,13 +20,14 @@ public:
     static constexpr int CLIP_DEPTH_MAX_ = 32;
 
     // Where the logical screen lies in the window, whose pixels GL's scissor counts from the
-    // bottom row up.
+    // bottom row up; in a render texture, whose first row is the image's top, from the top.
     struct Placement {
         int width;
         int height;
         int offsetX;
         int offsetY;
         int windowHeight;
+        bool isTopRowFirst;
     };
 
     explicit DrawingState(DrawingBatch& held) : held_(held) {}
@@ -43,7 +44,12 @@ public:
     // With no clip pushed, a precondition report.
     void popClip();
     void setBlendMode(BlendMode mode);
-    BlendMode getBlendMode() const { return blendMode_; }
+    BlendMode getBlendMode() const { return layer_.blendMode; }
+    // Draws what is held and keeps the clips and the blend mode for leaveTarget: the drawing
+    // that follows goes to a target placed by `placement`, unclipped and alpha blended.
+    void enterTarget(const Placement& placement);
+    // Draws what is held and gives back the clips and the blend mode that enterTarget kept.
+    void leaveTarget();
 
 private:
     // In the window's pixels from its top-left corner; right and bottom are the first pixels
@@ -59,12 +65,18 @@ private:
     void applyClip() const;
     void applyBlendMode() const;
 
+    struct Layer {
+        Placement placement{};
+        std::array<Area, CLIP_DEPTH_MAX_> clips{};
+        int clipDepth = 0;
+        int pushesBeyondDepth = 0;
+        BlendMode blendMode = BlendMode::ALPHA;
+    };
+
     DrawingBatch& held_;
-    Placement placement_{};
-    std::array<Area, CLIP_DEPTH_MAX_> clips_{};
-    int clipDepth_ = 0;
-    int pushesBeyondDepth_ = 0;
-    BlendMode blendMode_ = BlendMode::ALPHA;
+    Layer layer_;
+    // The screen's, while a render texture is drawn into.
+    Layer saved_;
 };
 
 }

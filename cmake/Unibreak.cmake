@@ -1,5 +1,6 @@
 # tamo_add_unibreak(TARGET DIRECTORY)
-# libunibreak 6.1, compiled from Debian 13's source (unpacked under DIRECTORY) into a static
+# libunibreak 6.1, compiled from Debian 13's source (unpacked under DIRECTORY, named in
+# TAMO_UNIBREAK_SOURCE_DIR for the licence texts that travel with it) into a static
 # library that the font engine links on every platform, so that lines and graphemes break alike
 # everywhere: Debian 12's 1.1 breaks before small kana, which Unicode's rules forbid, and has
 # no grapheme breaking; 6.1 follows Unicode 15.1. Compiled in rather than taken from the
@@ -14,8 +15,9 @@ function(tamo_add_unibreak target directory)
   list(TRANSFORM sources PREPEND ${source_dir}/src/)
   list(TRANSFORM sources APPEND .c)
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} SYSTEM PUBLIC ${source_dir}/src)
+  target_include_directories(${target} SYSTEM PUBLIC $<BUILD_INTERFACE:${source_dir}/src>)
   # Another project's code, whose warnings are its own.
   target_compile_options(${target} PRIVATE -w)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  set(TAMO_UNIBREAK_SOURCE_DIR ${source_dir} PARENT_SCOPE)
 endfunction()

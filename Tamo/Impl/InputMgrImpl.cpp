@@ -12,6 +12,8 @@
 #include "Settings/Settings.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,6 +21,40 @@
 namespace Tamo {
 
 namespace {
+
+constexpr float DEFAULT_PAD_DEAD_ZONE = 0.2F;
+constexpr float FULL_DEFLECTION = 32767.0F;
+
+// The device's value as a fraction of the full deflection; the one value below -32767 is -1.
+float deflection(std::int16_t value) { return std::max(static_cast<float>(value) / FULL_DEFLECTION, -1.0F); }
+
+// Past the dead zone the value grows from 0 at its edge to 1 at the full deflection, so that
+// a small push moves a little, never at once by the dead zone's size.
+float pastDeadZone(float magnitude, float deadZone)
+{
+    return magnitude <= deadZone ? 0.0F : std::min((magnitude - deadZone) / (1.0F - deadZone), 1.0F);
+}
+
+// A stick's two axes are scaled together by how far the stick is from its centre.
+float stickAxis(const PadFrame::Pad& pad, int axis, float deadZone)
+{
+    const int first = axis - axis % 2;
+    const float x = deflection(pad.axes[first]);
+    const float y = deflection(pad.axes[first + 1]);
+    const float magnitude = std::hypot(x, y);
+    if (magnitude <= deadZone) {
+        return 0.0F;
+    }
+    return (axis == first ? x : y) / magnitude * pastDeadZone(std::min(magnitude, 1.0F), deadZone);
+}
+
+// SDL2's controller types, whose first eight are the header's.
+int padTypeOf(int sdlType)
+{
+    return sdlType >= PAD_TYPE_UNKNOWN && sdlType <= PAD_TYPE_PS5 ? sdlType : PAD_TYPE_UNKNOWN;
+}
+
+float motorStrength(float strength) { return std::clamp(strength, 0.0F, 1.0F) * 65535.0F; }
 
 // "VC1_LEFT_0" ... "VC2_BTN16_3".
 std::string settingsKey(int vcButtonID, int slot) { return formatString("%s_%d", inputName(vcButtonID), slot); }
@@ -83,7 +119,8 @@ InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
       pendingTyped_(), pendingComposing_(), pendingComposingCursor_(0), clipboard_(),
       textInput_(
           {this, &InputMgrImpl::receiveTypedText, &InputMgrImpl::receiveComposingText, &InputMgrImpl::receiveRepeat}),
-      isCursorVisible_(false), defaultCursor_(nullptr), blankCursor_(nullptr)
+      gamePads_(), pads_(), padsBefore_(), padDeadZone_(DEFAULT_PAD_DEAD_ZONE), isCursorVisible_(false),
+      defaultCursor_(nullptr), blankCursor_(nullptr)
 {
     openJoysticks();
     loadAssignments();
@@ -227,6 +264,8 @@ void InputMgrImpl::update()
     for (int padNo = 1; padNo <= J_COUNT_; ++padNo) {
         readPad(padNo);
     }
+    padsBefore_ = pads_;
+    gamePads_.sample(pads_);
     sampleMouse();
     sampleRepeats();
     deriveVirtualInputs();
@@ -242,6 +281,9 @@ void InputMgrImpl::updateFrom(const unsigned char (&physical)[FRAME_INPUT_COUNT]
     }
     previousButtons_ = mouse_.buttons;
     mouse_ = mouse;
+    // The recording holds no pad in the standard layout: the live ones would make the run differ.
+    padsBefore_ = pads_;
+    pads_ = PadFrame();
     forgetEvents();
     deriveVirtualInputs();
 }
@@ -657,6 +699,66 @@ void InputMgrImpl::receiveTypedText(const char* utf8)
 {
     const std::lock_guard<std::mutex> lock(typedMutex_);
     pendingTyped_.append(utf8, std::strlen(utf8));
+}
+
+int InputMgrImpl::getPadCount()
+{
+    return static_cast<int>(std::count_if(std::begin(pads_.pads), std::end(pads_.pads),
+                                          [](const PadFrame::Pad& pad) { return pad.isConnected; }));
+}
+
+bool InputMgrImpl::isPadConnected(int pad) { return pad >= 1 && pad <= PAD_COUNT_ && pads_.pads[pad - 1].isConnected; }
+
+const char* InputMgrImpl::getPadName(int pad) { return isPadConnected(pad) ? gamePads_.nameOf(pad) : ""; }
+
+int InputMgrImpl::getPadType(int pad)
+{
+    return isPadConnected(pad) ? padTypeOf(gamePads_.typeOf(pad)) : PAD_TYPE_UNKNOWN;
+}
+
+bool InputMgrImpl::isPadButton(int pad, int button)
+{
+    return pad >= 1 && pad <= PAD_COUNT_ && button >= PAD_A && button <= PAD_DPAD_RIGHT;
+}
+
+bool InputMgrImpl::isPadHeld(const PadFrame& frame, int pad, int button)
+{
+    return isPadButton(pad, button) && (frame.pads[pad - 1].buttons & (1U << button)) != 0;
+}
+
+bool InputMgrImpl::isPadPressed(int pad, int button) { return isPadHeld(pads_, pad, button); }
+
+bool InputMgrImpl::isPadTriggered(int pad, int button)
+{
+    return isPadHeld(pads_, pad, button) && !isPadHeld(padsBefore_, pad, button);
+}
+
+bool InputMgrImpl::isPadReleased(int pad, int button)
+{
+    return !isPadHeld(pads_, pad, button) && isPadHeld(padsBefore_, pad, button);
+}
+
+float InputMgrImpl::getPadAxis(int pad, int axis)
+{
+    if (!isPadConnected(pad) || axis < PAD_LEFT_X || axis > PAD_TRIGGER_RIGHT) {
+        return 0.0F;
+    }
+    const PadFrame::Pad& state = pads_.pads[pad - 1];
+    if (axis >= PAD_TRIGGER_LEFT) {
+        return pastDeadZone(std::max(deflection(state.axes[axis]), 0.0F), padDeadZone_);
+    }
+    return stickAxis(state, axis, padDeadZone_);
+}
+
+// Outside 0 ... 1 the nearest end: a dead zone of 1 keeps every axis at 0.
+void InputMgrImpl::setPadDeadZone(float deadZone) { padDeadZone_ = std::clamp(deadZone, 0.0F, 1.0F); }
+
+void InputMgrImpl::rumblePad(int pad, float low, float high, int milliseconds)
+{
+    if (isPadConnected(pad) && milliseconds > 0) {
+        gamePads_.rumble(pad, static_cast<std::uint16_t>(motorStrength(low)),
+                         static_cast<std::uint16_t>(motorStrength(high)), static_cast<std::uint32_t>(milliseconds));
+    }
 }
 
 }

@@ -1,6 +1,7 @@
 #ifndef TAMO_IMPL_INPUTMGRIMPL_H
 #define TAMO_IMPL_INPUTMGRIMPL_H
 
+#include "Impl/Input/GamePads.h"
 #include "Impl/Input/InputCounts.h"
 #include "Impl/Input/KeptPresses.h"
 #include "Impl/Input/MouseAndText.h"
@@ -78,6 +79,16 @@ public:
     const char* getComposingText() override;
     int getComposingCursor() override;
     void setTextInputArea(int x, int y, int width, int height) override;
+    int getPadCount() override;
+    bool isPadConnected(int pad) override;
+    const char* getPadName(int pad) override;
+    int getPadType(int pad) override;
+    bool isPadPressed(int pad, int button) override;
+    bool isPadTriggered(int pad, int button) override;
+    bool isPadReleased(int pad, int button) override;
+    float getPadAxis(int pad, int axis) override;
+    void setPadDeadZone(float deadZone) override;
+    void rumblePad(int pad, float low, float high, int milliseconds) override;
 
     // The size of a frame's flags: one per identifier.
     static constexpr int FRAME_INPUT_COUNT = InputCounts::IDENTIFIERS;
@@ -134,6 +145,8 @@ private:
     void readPad(int padNo);
     void deriveVirtualInputs();
     static bool isMouseButton(int button);
+    static bool isPadButton(int pad, int button);
+    static bool isPadHeld(const PadFrame& frame, int pad, int button);
     static bool checkMouseButton(int button);
     void createBlankCursor();
     void freeBlankCursor();
@@ -179,6 +192,10 @@ private:
     std::uint8_t pendingComposingCursor_;
     std::string clipboard_;
     TextInput textInput_;
+    GamePads gamePads_;
+    PadFrame pads_;
+    PadFrame padsBefore_;
+    float padDeadZone_;
     bool isCursorVisible_;
     SDL_Cursor* defaultCursor_;
     SDL_Cursor* blankCursor_;

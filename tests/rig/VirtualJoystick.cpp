@@ -16,6 +16,10 @@ struct Sdl2 {
     void (*close)(void*);
     int (*setVirtualButton)(void*, int, unsigned char);
     int (*setVirtualAxis)(void*, int, short);
+    int (*instanceId)(void*);
+    int (*count)();
+    int (*deviceInstanceId)(int);
+    int (*detachVirtual)(int);
     bool isLoaded = false;
 };
 
@@ -45,8 +49,12 @@ const Sdl2& sdl2()
         lookUp(library, "SDL_JoystickClose", f.close);
         lookUp(library, "SDL_JoystickSetVirtualButton", f.setVirtualButton);
         lookUp(library, "SDL_JoystickSetVirtualAxis", f.setVirtualAxis);
-        f.isLoaded =
-            f.initSubSystem && f.wasInit && f.attachVirtual && f.open && f.setVirtualButton && f.setVirtualAxis;
+        lookUp(library, "SDL_JoystickInstanceID", f.instanceId);
+        lookUp(library, "SDL_NumJoysticks", f.count);
+        lookUp(library, "SDL_JoystickGetDeviceInstanceID", f.deviceInstanceId);
+        lookUp(library, "SDL_JoystickDetachVirtual", f.detachVirtual);
+        f.isLoaded = f.initSubSystem && f.wasInit && f.attachVirtual && f.open && f.setVirtualButton && f.setVirtualAxis
+            && f.instanceId && f.count && f.deviceInstanceId && f.detachVirtual;
         return f;
     }();
     return functions;
@@ -72,6 +80,24 @@ VirtualJoystick::~VirtualJoystick()
     const Sdl2& f = sdl2();
     if (joystick_ != nullptr && f.wasInit(SDL2_INIT_JOYSTICK) != 0) {
         f.close(joystick_);
+    }
+}
+
+// Device indices shift as joysticks come and go; the instance stays the joystick's own.
+void VirtualJoystick::detach()
+{
+    const Sdl2& f = sdl2();
+    if (joystick_ == nullptr) {
+        return;
+    }
+    const int instance = f.instanceId(joystick_);
+    f.close(joystick_);
+    joystick_ = nullptr;
+    for (int index = 0; index < f.count(); ++index) {
+        if (f.deviceInstanceId(index) == instance) {
+            f.detachVirtual(index);
+            return;
+        }
     }
 }
 

@@ -1,0 +1,19 @@
+// The page reads no pad in the standard layout yet: every pad number stays unconnected, and the
+// browser's pads drive the joysticks' identifiers alone.
+#include "Impl/Input/GamePads.h"
+
+namespace Tamo {
+
+GamePads::GamePads() : sdl2_(nullptr), slots_() {}
+
+GamePads::~GamePads() = default;
+
+void GamePads::sample(PadFrame& frame) { frame = PadFrame(); }
+
+const char* GamePads::nameOf(int /*padNo*/) const { return ""; }
+
+int GamePads::typeOf(int /*padNo*/) const { return 0; }
+
+void GamePads::rumble(int /*padNo*/, std::uint16_t /*low*/, std::uint16_t /*high*/, std::uint32_t /*milliseconds*/) {}
+
+}

@@ -261,11 +261,11 @@ void InputMgrImpl::update()
         openJoysticks();
     }
     SDL_JoystickUpdate();
+    padsBefore_ = pads_;
+    gamePads_.sample(pads_);
     for (int padNo = 1; padNo <= J_COUNT_; ++padNo) {
         readPad(padNo);
     }
-    padsBefore_ = pads_;
-    gamePads_.sample(pads_);
     sampleMouse();
     sampleRepeats();
     deriveVirtualInputs();
@@ -421,20 +421,43 @@ void InputMgrImpl::takeKeys(const Keys& down, InputCounts::Block block)
     }
 }
 
+// A pad that was not there at the start has no joystick of SDL 1.2's: its device is read the
+// same way through the standard layout's pad of the same number.
 void InputMgrImpl::readPad(int padNo)
 {
     SDL_Joystick* joystick = joysticks_[padNo - 1];
-    if (joystick == nullptr) {
+    if (joystick != nullptr) {
+        // Read in the order that a pad has always been read in: the buttons, then axis 0 and axis 1.
+        const std::uint16_t buttons = buttonsOf(joystick);
+        const Sint16 horizontal = SDL_JoystickGetAxis(joystick, 0);
+        takeJoystick(padNo, buttons, horizontal, SDL_JoystickGetAxis(joystick, 1));
         return;
     }
-    // Pad button b is the device's button b - 1: SDL counts from 0.
+    const PadFrame::Pad& pad = pads_.pads[padNo - 1];
+    if (pad.isConnected) {
+        takeJoystick(padNo, pad.joystickButtons, pad.joystickAxes[0], pad.joystickAxes[1]);
+    }
+}
+
+// Pad button b is the device's button b - 1: SDL counts from 0.
+std::uint16_t InputMgrImpl::buttonsOf(SDL_Joystick* joystick)
+{
+    std::uint16_t buttons = 0;
+    for (int index = 0; index < J_BTN_COUNT_; ++index) {
+        if (SDL_JoystickGetButton(joystick, index) == 1) {
+            buttons = static_cast<std::uint16_t>(buttons | (1U << index));
+        }
+    }
+    return buttons;
+}
+
+void InputMgrImpl::takeJoystick(int padNo, std::uint16_t buttons, std::int16_t horizontal, std::int16_t vertical)
+{
     for (int buttonNo = 1; buttonNo <= J_BTN_COUNT_; ++buttonNo) {
-        if (SDL_JoystickGetButton(joystick, buttonNo - 1) == 1) {
+        if ((buttons & (1U << (buttonNo - 1))) != 0) {
             current_[getJoystickButton(padNo, buttonNo)] = 1;
         }
     }
-    const Sint16 horizontal = SDL_JoystickGetAxis(joystick, 0);
-    const Sint16 vertical = SDL_JoystickGetAxis(joystick, 1);
     if (horizontal > AXIS_THRESHOLD) {
         current_[getJoystickRight(padNo)] = 1;
     }

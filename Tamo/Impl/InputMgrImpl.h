@@ -143,6 +143,8 @@ private:
     void readKeyboard();
     void takeKeys(const Keys& down, InputCounts::Block block);
     void readPad(int padNo);
+    static std::uint16_t buttonsOf(SDL_Joystick* joystick);
+    void takeJoystick(int padNo, std::uint16_t buttons, std::int16_t horizontal, std::int16_t vertical);
     void deriveVirtualInputs();
     static bool isMouseButton(int button);
     static bool isPadButton(int pad, int button);

@@ -185,8 +185,11 @@ TEST_F(GamePad, PadsPluggedInAndOutKeepTheirNumbersAndComeBackToThem)
     EXPECT_EQ(input().getPadCount(), 1);
 
     second->setButton(PAD_B, true);
+    second->setAxis(0, 32767);
     input().update();
     EXPECT_TRUE(input().isPadPressed(2, PAD_B));
+    EXPECT_TRUE(input().isPressed(J2_BTN2)) << "a pad plugged in later drives pad 2's identifiers";
+    EXPECT_TRUE(input().isPressed(J2_RIGHT));
 
     pad_ = restingPad();
     input().update();
@@ -194,8 +197,9 @@ TEST_F(GamePad, PadsPluggedInAndOutKeepTheirNumbersAndComeBackToThem)
     EXPECT_EQ(input().getPadCount(), 2);
     const std::string name = input().getPadName(1);
     second->detach();
-    EXPECT_EQ(errors.text(), "Tamo: pad 2 connected: " + name + "\nTamo: pad 1 disconnected: " + name
-                                 + "\nTamo: pad 1 connected: " + name + "\n");
+    EXPECT_EQ(errors.text(),
+              "Tamo: pad 2 connected: " + name + "\nTamo: pad 1 disconnected: " + name
+                  + "\nTamo: pad 1 connected: " + name + "\n");
 }
 
 }

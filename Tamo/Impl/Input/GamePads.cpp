@@ -21,6 +21,7 @@ struct Sdl2Guid {
     std::uint8_t data[16];
 };
 constexpr int GUID_TEXT_SIZE = 33;
+constexpr int JOYSTICK_BUTTON_COUNT = 16;
 
 constexpr char SDL2_LIBRARY[] = "libSDL2-2.0.so.0";
 // Beside the game: the community's mapping database, read as SDL2 reads its own.
@@ -198,6 +199,20 @@ void GamePads::readInto(const Slot& slot, PadFrame::Pad& pad) const
     for (int a = 0; a < PadFrame::AXIS_COUNT; ++a) {
         pad.axes[a] = axis(slot.controller, a);
     }
+    readJoystickInto(find<void* (*)(void*)>(sdl2_, "SDL_GameControllerGetJoystick")(slot.controller), pad);
+}
+
+void GamePads::readJoystickInto(void* joystick, PadFrame::Pad& pad) const
+{
+    const auto button = find<std::uint8_t (*)(void*, int)>(sdl2_, "SDL_JoystickGetButton");
+    const auto axis = find<std::int16_t (*)(void*, int)>(sdl2_, "SDL_JoystickGetAxis");
+    for (int b = 0; b < JOYSTICK_BUTTON_COUNT; ++b) {
+        if (button(joystick, b) != 0) {
+            pad.joystickButtons = static_cast<std::uint16_t>(pad.joystickButtons | (1U << b));
+        }
+    }
+    pad.joystickAxes[0] = axis(joystick, 0);
+    pad.joystickAxes[1] = axis(joystick, 1);
 }
 
 const char* GamePads::nameOf(int padNo) const
@@ -215,7 +230,8 @@ int GamePads::typeOf(int padNo) const
 void GamePads::rumble(int padNo, std::uint16_t low, std::uint16_t high, std::uint32_t milliseconds)
 {
     const Slot& slot = slots_[padNo - 1];
-    const auto rumble = find<int (*)(void*, std::uint16_t, std::uint16_t, std::uint32_t)>(sdl2_, "SDL_GameControllerRumble");
+    const auto rumble =
+        find<int (*)(void*, std::uint16_t, std::uint16_t, std::uint32_t)>(sdl2_, "SDL_GameControllerRumble");
     if (slot.controller != nullptr && rumble != nullptr) {
         rumble(slot.controller, low, high, milliseconds);
     }

@@ -17,6 +17,10 @@ struct PadFrame {
         std::uint16_t buttons;
         // As the device gives them: sticks -32768 ... 32767, triggers 0 ... 32767.
         std::int16_t axes[AXIS_COUNT];
+        // The device's own first 16 buttons (bit b: button b) and first two axes, as a joystick
+        // without a layout reads them.
+        std::uint16_t joystickButtons;
+        std::int16_t joystickAxes[2];
     };
     Pad pads[PAD_COUNT];
 };
@@ -61,6 +65,7 @@ private:
     int slotFor(const std::string& identity) const;
     void open(int deviceIndex);
     void readInto(const Slot& slot, PadFrame::Pad& pad) const;
+    void readJoystickInto(void* joystick, PadFrame::Pad& pad) const;
 
     void* sdl2_;
     Slot slots_[PadFrame::PAD_COUNT];

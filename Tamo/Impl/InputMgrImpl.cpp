@@ -119,8 +119,8 @@ InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
       pendingTyped_(), pendingComposing_(), pendingComposingCursor_(0), clipboard_(),
       textInput_(
           {this, &InputMgrImpl::receiveTypedText, &InputMgrImpl::receiveComposingText, &InputMgrImpl::receiveRepeat}),
-      gamePads_(), pads_(), padsBefore_(), padDeadZone_(DEFAULT_PAD_DEAD_ZONE), isCursorVisible_(false),
-      defaultCursor_(nullptr), blankCursor_(nullptr)
+      gamePads_(), padsBefore_(), padDeadZone_(DEFAULT_PAD_DEAD_ZONE), isCursorVisible_(false), defaultCursor_(nullptr),
+      blankCursor_(nullptr)
 {
     openJoysticks();
     loadAssignments();
@@ -261,8 +261,8 @@ void InputMgrImpl::update()
         openJoysticks();
     }
     SDL_JoystickUpdate();
-    padsBefore_ = pads_;
-    gamePads_.sample(pads_);
+    padsBefore_ = mouse_.pads;
+    gamePads_.sample(mouse_.pads);
     for (int padNo = 1; padNo <= J_COUNT_; ++padNo) {
         readPad(padNo);
     }
@@ -280,10 +280,8 @@ void InputMgrImpl::updateFrom(const unsigned char (&physical)[FRAME_INPUT_COUNT]
         }
     }
     previousButtons_ = mouse_.buttons;
+    padsBefore_ = mouse_.pads;
     mouse_ = mouse;
-    // The recording holds no pad in the standard layout: the live ones would make the run differ.
-    padsBefore_ = pads_;
-    pads_ = PadFrame();
     forgetEvents();
     deriveVirtualInputs();
 }
@@ -433,7 +431,7 @@ void InputMgrImpl::readPad(int padNo)
         takeJoystick(padNo, buttons, horizontal, SDL_JoystickGetAxis(joystick, 1));
         return;
     }
-    const PadFrame::Pad& pad = pads_.pads[padNo - 1];
+    const PadFrame::Pad& pad = mouse_.pads.of(padNo);
     if (pad.isConnected) {
         takeJoystick(padNo, pad.joystickButtons, pad.joystickAxes[0], pad.joystickAxes[1]);
     }
@@ -726,17 +724,17 @@ void InputMgrImpl::receiveTypedText(const char* utf8)
 
 int InputMgrImpl::getPadCount()
 {
-    return static_cast<int>(std::count_if(std::begin(pads_.pads), std::end(pads_.pads),
+    return static_cast<int>(std::count_if(mouse_.pads.pads.begin(), mouse_.pads.pads.end(),
                                           [](const PadFrame::Pad& pad) { return pad.isConnected; }));
 }
 
-bool InputMgrImpl::isPadConnected(int pad) { return pad >= 1 && pad <= PAD_COUNT_ && pads_.pads[pad - 1].isConnected; }
+bool InputMgrImpl::isPadConnected(int pad) { return pad >= 1 && pad <= PAD_COUNT_ && mouse_.pads.of(pad).isConnected; }
 
-const char* InputMgrImpl::getPadName(int pad) { return isPadConnected(pad) ? gamePads_.nameOf(pad) : ""; }
+const char* InputMgrImpl::getPadName(int pad) { return isPadConnected(pad) ? mouse_.pads.of(pad).name.c_str() : ""; }
 
 int InputMgrImpl::getPadType(int pad)
 {
-    return isPadConnected(pad) ? padTypeOf(gamePads_.typeOf(pad)) : PAD_TYPE_UNKNOWN;
+    return isPadConnected(pad) ? padTypeOf(mouse_.pads.of(pad).type) : PAD_TYPE_UNKNOWN;
 }
 
 bool InputMgrImpl::isPadButton(int pad, int button)
@@ -746,19 +744,19 @@ bool InputMgrImpl::isPadButton(int pad, int button)
 
 bool InputMgrImpl::isPadHeld(const PadFrame& frame, int pad, int button)
 {
-    return isPadButton(pad, button) && (frame.pads[pad - 1].buttons & (1U << button)) != 0;
+    return isPadButton(pad, button) && (frame.of(pad).buttons & (1U << button)) != 0;
 }
 
-bool InputMgrImpl::isPadPressed(int pad, int button) { return isPadHeld(pads_, pad, button); }
+bool InputMgrImpl::isPadPressed(int pad, int button) { return isPadHeld(mouse_.pads, pad, button); }
 
 bool InputMgrImpl::isPadTriggered(int pad, int button)
 {
-    return isPadHeld(pads_, pad, button) && !isPadHeld(padsBefore_, pad, button);
+    return isPadHeld(mouse_.pads, pad, button) && !isPadHeld(padsBefore_, pad, button);
 }
 
 bool InputMgrImpl::isPadReleased(int pad, int button)
 {
-    return !isPadHeld(pads_, pad, button) && isPadHeld(padsBefore_, pad, button);
+    return !isPadHeld(mouse_.pads, pad, button) && isPadHeld(padsBefore_, pad, button);
 }
 
 float InputMgrImpl::getPadAxis(int pad, int axis)
@@ -766,7 +764,7 @@ float InputMgrImpl::getPadAxis(int pad, int axis)
     if (!isPadConnected(pad) || axis < PAD_LEFT_X || axis > PAD_TRIGGER_RIGHT) {
         return 0.0F;
     }
-    const PadFrame::Pad& state = pads_.pads[pad - 1];
+    const PadFrame::Pad& state = mouse_.pads.of(pad);
     if (axis >= PAD_TRIGGER_LEFT) {
         return pastDeadZone(std::max(deflection(state.axes[axis]), 0.0F), padDeadZone_);
     }

@@ -195,7 +195,7 @@ private:
     std::string clipboard_;
     TextInput textInput_;
     GamePads gamePads_;
-    PadFrame pads_;
+    // The pads of this frame are the mouse's neighbours, as a recording carries them.
     PadFrame padsBefore_;
     float padDeadZone_;
     bool isCursorVisible_;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -200,6 +201,31 @@ TEST_F(GamePad, PadsPluggedInAndOutKeepTheirNumbersAndComeBackToThem)
     EXPECT_EQ(errors.text(),
               "Tamo: pad 2 connected: " + name + "\nTamo: pad 1 disconnected: " + name
                   + "\nTamo: pad 1 connected: " + name + "\n");
+}
+
+// What a recording carries of a frame gives the same answers when a replay hands it back.
+TEST_F(GamePad, AFrameHandedBackAsAReplayDoesAnswersAsItDid)
+{
+    pad_->setButton(PAD_Y, true);
+    pad_->setAxis(PAD_RIGHT_Y, -32768);
+    pad_->setAxis(PAD_TRIGGER_LEFT, 32767);
+    input().update();
+    unsigned char physical[InputMgrImpl::FRAME_INPUT_COUNT];
+    std::memcpy(physical, input().getPhysicalInputs(), sizeof physical);
+    const MouseAndText frame = input().getMouseAndText();
+    const std::string name = input().getPadName(1);
+    pad_->detach();
+    input().update();
+    ASSERT_FALSE(input().isPadConnected(1));
+
+    input().updateFrom(physical, frame);
+    EXPECT_TRUE(input().isPadConnected(1));
+    EXPECT_EQ(input().getPadName(1), name);
+    EXPECT_EQ(input().getPadType(1), PAD_TYPE_VIRTUAL);
+    EXPECT_TRUE(input().isPadTriggered(1, PAD_Y));
+    EXPECT_EQ(input().getPadAxis(1, PAD_RIGHT_Y), -1.0F);
+    EXPECT_EQ(input().getPadAxis(1, PAD_TRIGGER_LEFT), 1.0F);
+    pad_ = restingPad();
 }
 
 }

@@ -101,7 +101,7 @@ void GamePads::sample(PadFrame& frame)
     dropDetached();
     openNew();
     for (int index = 0; index < PadFrame::PAD_COUNT; ++index) {
-        readInto(slots_[index], frame.pads[index]);
+        readInto(slots_[index], frame.of(index + 1));
     }
 }
 
@@ -191,6 +191,8 @@ void GamePads::readInto(const Slot& slot, PadFrame::Pad& pad) const
     const auto button = find<std::uint8_t (*)(void*, int)>(sdl2_, "SDL_GameControllerGetButton");
     const auto axis = find<std::int16_t (*)(void*, int)>(sdl2_, "SDL_GameControllerGetAxis");
     pad.isConnected = true;
+    pad.type = static_cast<std::uint8_t>(slot.type);
+    pad.name = slot.name.substr(0, PadFrame::NAME_SIZE_MAX);
     for (int b = 0; b < PadFrame::BUTTON_COUNT; ++b) {
         if (button(slot.controller, b) != 0) {
             pad.buttons = static_cast<std::uint16_t>(pad.buttons | (1U << b));
@@ -213,18 +215,6 @@ void GamePads::readJoystickInto(void* joystick, PadFrame::Pad& pad) const
     }
     pad.joystickAxes[0] = axis(joystick, 0);
     pad.joystickAxes[1] = axis(joystick, 1);
-}
-
-const char* GamePads::nameOf(int padNo) const
-{
-    const Slot& slot = slots_[padNo - 1];
-    return slot.controller != nullptr ? slot.name.c_str() : "";
-}
-
-int GamePads::typeOf(int padNo) const
-{
-    const Slot& slot = slots_[padNo - 1];
-    return slot.controller != nullptr ? slot.type : 0;
 }
 
 void GamePads::rumble(int padNo, std::uint16_t low, std::uint16_t high, std::uint32_t milliseconds)

@@ -1,29 +1,12 @@
 #ifndef TAMO_IMPL_INPUT_GAMEPADS_H
 #define TAMO_IMPL_INPUT_GAMEPADS_H
 
+#include "Impl/Input/PadFrame.h"
+
 #include <cstdint>
 #include <string>
 
 namespace Tamo {
-
-// One frame of the pads in the standard layout: pad n is pads[n - 1].
-struct PadFrame {
-    static constexpr int PAD_COUNT = 8;
-    static constexpr int BUTTON_COUNT = 15;
-    static constexpr int AXIS_COUNT = 6;
-    struct Pad {
-        bool isConnected;
-        // Bit b: button b (PAD_A ... PAD_DPAD_RIGHT) held.
-        std::uint16_t buttons;
-        // As the device gives them: sticks -32768 ... 32767, triggers 0 ... 32767.
-        std::int16_t axes[AXIS_COUNT];
-        // The device's own first 16 buttons (bit b: button b) and first two axes, as a joystick
-        // without a layout reads them.
-        std::uint16_t joystickButtons;
-        std::int16_t joystickAxes[2];
-    };
-    Pad pads[PAD_COUNT];
-};
 
 // The pads that have a standard layout, through the game-controller layer of the SDL2 beneath
 // sdl12-compat, looked up at run time as text input is. A pad keeps its number while it is
@@ -41,10 +24,6 @@ public:
     // Takes in the pads plugged in and out since the last call and fills `frame` with their
     // state now.
     void sample(PadFrame& frame);
-    // "" for a pad number without a connected pad.
-    const char* nameOf(int padNo) const;
-    // SDL2's controller type (0 when it does not know, or no pad).
-    int typeOf(int padNo) const;
     // Strengths 0 ... 0xFFFF; nothing for a pad without motors.
     void rumble(int padNo, std::uint16_t low, std::uint16_t high, std::uint32_t milliseconds);
 

@@ -10,10 +10,6 @@ GamePads::~GamePads() = default;
 
 void GamePads::sample(PadFrame& frame) { frame = PadFrame(); }
 
-const char* GamePads::nameOf(int /*padNo*/) const { return ""; }
-
-int GamePads::typeOf(int /*padNo*/) const { return 0; }
-
 void GamePads::rumble(int /*padNo*/, std::uint16_t /*low*/, std::uint16_t /*high*/, std::uint32_t /*milliseconds*/) {}
 
 }

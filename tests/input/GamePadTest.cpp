@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -226,6 +227,21 @@ TEST_F(GamePad, AFrameHandedBackAsAReplayDoesAnswersAsItDid)
     EXPECT_EQ(input().getPadAxis(1, PAD_RIGHT_Y), -1.0F);
     EXPECT_EQ(input().getPadAxis(1, PAD_TRIGGER_LEFT), 1.0F);
     pad_ = restingPad();
+}
+
+TEST(UnmappedJoystick, IsNoPadInTheLayoutAndStillDrivesPadOnesIdentifiers)
+{
+    rig::VirtualJoystick joystick(2, 16, false);
+    ASSERT_TRUE(joystick.isAttached());
+    joystick.setButton(0, true);
+    joystick.setAxis(0, -32768);
+    {
+        PadSession session;
+        ASSERT_TRUE(session.isStarted()) << SDL_GetError();
+        EXPECT_EQ(session.padInputsDown(), (std::vector<int>{J1_LEFT, J1_BTN1}));
+        EXPECT_EQ(session.input().getPadCount(), 0);
+    }
+    joystick.detach();
 }
 
 }

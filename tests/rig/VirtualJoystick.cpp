@@ -24,6 +24,7 @@ struct Sdl2 {
 };
 
 constexpr unsigned int SDL2_INIT_JOYSTICK = 0x200;
+constexpr int SDL2_JOYSTICK_TYPE_UNKNOWN = 0;
 constexpr int SDL2_JOYSTICK_TYPE_GAMECONTROLLER = 1;
 
 template <typename F> void lookUp(void* library, const char* name, F& function)
@@ -62,13 +63,14 @@ const Sdl2& sdl2()
 
 }
 
-VirtualJoystick::VirtualJoystick(int axes, int buttons)
+VirtualJoystick::VirtualJoystick(int axes, int buttons, bool hasLayout)
 {
     const Sdl2& f = sdl2();
     if (!f.isLoaded || f.initSubSystem(SDL2_INIT_JOYSTICK) != 0) {
         return;
     }
-    deviceIndex_ = f.attachVirtual(SDL2_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, 0);
+    deviceIndex_ =
+        f.attachVirtual(hasLayout ? SDL2_JOYSTICK_TYPE_GAMECONTROLLER : SDL2_JOYSTICK_TYPE_UNKNOWN, axes, buttons, 0);
     if (deviceIndex_ >= 0) {
         joystick_ = f.open(deviceIndex_);
     }
@@ -87,7 +89,8 @@ VirtualJoystick::~VirtualJoystick()
 void VirtualJoystick::detach()
 {
     const Sdl2& f = sdl2();
-    if (joystick_ == nullptr) {
+    if (joystick_ == nullptr || f.wasInit(SDL2_INIT_JOYSTICK) == 0) {
+        joystick_ = nullptr;
         return;
     }
     const int instance = f.instanceId(joystick_);

@@ -8,7 +8,9 @@ namespace rig {
 // the first one attached as pad 1. Attached or detached later, it is a pad plugged in or out.
 class VirtualJoystick {
 public:
-    VirtualJoystick(int axes = 2, int buttons = 16);
+    // With `hasLayout`, SDL2 gives it the standard layout (its axes and buttons in the layout's
+    // order); without, it is a joystick that no mapping knows.
+    VirtualJoystick(int axes = 2, int buttons = 16, bool hasLayout = true);
     ~VirtualJoystick();
     VirtualJoystick(const VirtualJoystick&) = delete;
     VirtualJoystick& operator=(const VirtualJoystick&) = delete;

@@ -225,6 +225,41 @@ constexpr int MOUSE_RIGHT = 3;
 constexpr int MOUSE_X1 = 4;
 constexpr int MOUSE_X2 = 5;
 
+/// Pads in the standard layout (getPadCount and the like), numbered 1 to InputMgr::PAD_COUNT_
+/// in the order they are connected. The buttons, for isPadPressed and the like, by place: PAD_A
+/// is the bottom face button whatever its label, PAD_B the right, PAD_X the left, PAD_Y the top.
+constexpr int PAD_A = 0;
+constexpr int PAD_B = 1;
+constexpr int PAD_X = 2;
+constexpr int PAD_Y = 3;
+constexpr int PAD_BACK = 4;
+constexpr int PAD_GUIDE = 5;
+constexpr int PAD_START = 6;
+constexpr int PAD_LEFT_STICK = 7;
+constexpr int PAD_RIGHT_STICK = 8;
+constexpr int PAD_LEFT_SHOULDER = 9;
+constexpr int PAD_RIGHT_SHOULDER = 10;
+constexpr int PAD_DPAD_UP = 11;
+constexpr int PAD_DPAD_DOWN = 12;
+constexpr int PAD_DPAD_LEFT = 13;
+constexpr int PAD_DPAD_RIGHT = 14;
+/// The axes, for getPadAxis: sticks -1 ... 1 (right and down positive), triggers 0 ... 1.
+constexpr int PAD_LEFT_X = 0;
+constexpr int PAD_LEFT_Y = 1;
+constexpr int PAD_RIGHT_X = 2;
+constexpr int PAD_RIGHT_Y = 3;
+constexpr int PAD_TRIGGER_LEFT = 4;
+constexpr int PAD_TRIGGER_RIGHT = 5;
+/// What getPadType tells, so that the game can show the pad's own button glyphs.
+constexpr int PAD_TYPE_UNKNOWN = 0;
+constexpr int PAD_TYPE_XBOX360 = 1;
+constexpr int PAD_TYPE_XBOXONE = 2;
+constexpr int PAD_TYPE_PS3 = 3;
+constexpr int PAD_TYPE_PS4 = 4;
+constexpr int PAD_TYPE_SWITCH_PRO = 5;
+constexpr int PAD_TYPE_VIRTUAL = 6;
+constexpr int PAD_TYPE_PS5 = 7;
+
 /// Keyboard, pad and virtual-controller state, sampled once per frame before the updates.
 /// The keys are built from every press, as the mouse's buttons are: a key struck within one
 /// frame is pressed and triggered in that frame and released in the next.
@@ -237,6 +272,7 @@ public:
     static constexpr int J_BTN_COUNT_ = 16;
     static constexpr int VC_COUNT_ = 2;
     static constexpr int VC_BTN_COUNT_ = 16;
+    static constexpr int PAD_COUNT_ = 8;
 
     virtual ~InputMgr() = default;
 
@@ -313,6 +349,33 @@ public:
     /// Where the input method's window should go, near the text being edited: a rectangle in
     /// the game's screen pixels, as getMouseX gives them (full-screen margins included).
     virtual void setTextInputArea(int x, int y, int width, int height) = 0;
+    /// The pads connected now in the standard layout, up to PAD_COUNT_. A pad keeps its number
+    /// while connected and gets it back when it returns; numbers may have gaps, so look at each
+    /// with isPadConnected. A joystick without a known layout is no such pad: it is read
+    /// through the joysticks' identifiers alone. All of it is sampled with the keys.
+    virtual int getPadCount() = 0;
+    /// False for a number outside 1 ... PAD_COUNT_, as for a number without a pad.
+    virtual bool isPadConnected(int pad) = 0;
+    /// The pad's name, "" without one. Valid until the next frame.
+    virtual const char* getPadName(int pad) = 0;
+    /// PAD_TYPE_UNKNOWN for a kind of pad not listed, and without a pad.
+    virtual int getPadType(int pad) = 0;
+    /// Button `button` (PAD_A to PAD_DPAD_RIGHT) held in this frame; false for another number.
+    virtual bool isPadPressed(int pad, int button) = 0;
+    /// Held in this frame but not in the one before.
+    virtual bool isPadTriggered(int pad, int button) = 0;
+    /// Held in the frame before but not in this one.
+    virtual bool isPadReleased(int pad, int button) = 0;
+    /// Axis `axis` (PAD_LEFT_X to PAD_TRIGGER_RIGHT) past the dead zone, scaled so that its
+    /// edge reads 0; 0 for another number and without a pad.
+    virtual float getPadAxis(int pad, int axis) = 0;
+    /// The dead zone, 0 ... 1 of the full deflection (0.2 at the start): a stick is 0 on both
+    /// of its axes while it is that near its centre (a circle, so diagonals are kept), a
+    /// trigger while it is pressed no further.
+    virtual void setPadDeadZone(float deadZone) = 0;
+    /// Rumbles the pad's low- and high-frequency motors at strengths 0 ... 1 for `milliseconds`;
+    /// nothing for a pad without motors or a number without a pad.
+    virtual void rumblePad(int pad, float low, float high, int milliseconds) = 0;
 };
 
 }

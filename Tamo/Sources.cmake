@@ -80,6 +80,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Input
     Cursor
     # KeyTable.h: the inputs of the keys held down now marked.
     KeyTable
+    # GamePads.h: up to eight pads in the standard layout, plugged in and out, sampled each frame.
+    GamePads
     # Pads.h: whether the pads are to be opened again before this frame reads them.
     Pads
     # TextInput.h: each typed text, the text being composed and the key repeat's firings given

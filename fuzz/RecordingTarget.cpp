@@ -1,9 +1,11 @@
 // The input recording reader: any bytes are either refused with an exception or give a
 // recording whose every frame reads back with inputs that are 0 or 1, no virtual input down,
 // mouse buttons 1 to 5
-// and typed text without a control character, never more frames than it says it has.
+// typed text without a control character and pads' buttons of the standard layout only, a gone
+// pad all at rest, never more frames than it says it has.
 #include "Impl/Replay/InputRecording.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,20 @@ namespace {
 {
     std::fprintf(stderr, "%s\n", what);
     std::abort();
+}
+
+void checkPads(const Tamo::PadFrame& pads)
+{
+    for (const Tamo::PadFrame::Pad& pad : pads.pads) {
+        if (pad.buttons >= 1u << Tamo::PadFrame::BUTTON_COUNT) {
+            fail("a pad button beyond the standard layout read back as held");
+        }
+        const bool isAtRest = pad.buttons == 0 && pad.type == 0 && pad.name.empty()
+            && std::all_of(std::begin(pad.axes), std::end(pad.axes), [](std::int16_t axis) { return axis == 0; });
+        if (!pad.isConnected && !isAtRest) {
+            fail("a pad that is gone read back with a state");
+        }
+    }
 }
 
 void readEveryFrame(Tamo::InputRecording& recording)
@@ -38,6 +54,7 @@ void readEveryFrame(Tamo::InputRecording& recording)
         if (mouse.buttons >= 1u << Tamo::MouseAndText::BUTTON_COUNT) {
             fail("a mouse button beyond the fifth read back as held");
         }
+        checkPads(mouse.pads);
         Tamo::TypedText clean;
         clean.append(mouse.typed.text(), mouse.typed.size());
         if (clean.size() != mouse.typed.size() || std::strlen(mouse.typed.text()) != mouse.typed.size()) {

@@ -12,6 +12,8 @@
 #include "Settings/Settings.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,6 +21,40 @@
 namespace Tamo {
 
 namespace {
+
+constexpr float DEFAULT_PAD_DEAD_ZONE = 0.2F;
+constexpr float FULL_DEFLECTION = 32767.0F;
+
+// The device's value as a fraction of the full deflection; the one value below -32767 is -1.
+float deflection(std::int16_t value) { return std::max(static_cast<float>(value) / FULL_DEFLECTION, -1.0F); }
+
+// Past the dead zone the value grows from 0 at its edge to 1 at the full deflection, so that
+// a small push moves a little, never at once by the dead zone's size.
+float pastDeadZone(float magnitude, float deadZone)
+{
+    return magnitude <= deadZone ? 0.0F : std::min((magnitude - deadZone) / (1.0F - deadZone), 1.0F);
+}
+
+// A stick's two axes are scaled together by how far the stick is from its centre.
+float stickAxis(const PadFrame::Pad& pad, int axis, float deadZone)
+{
+    const int first = axis - axis % 2;
+    const float x = deflection(pad.axes[first]);
+    const float y = deflection(pad.axes[first + 1]);
+    const float magnitude = std::hypot(x, y);
+    if (magnitude <= deadZone) {
+        return 0.0F;
+    }
+    return (axis == first ? x : y) / magnitude * pastDeadZone(std::min(magnitude, 1.0F), deadZone);
+}
+
+// SDL2's controller types, whose first eight are the header's.
+int padTypeOf(int sdlType)
+{
+    return sdlType >= PAD_TYPE_UNKNOWN && sdlType <= PAD_TYPE_PS5 ? sdlType : PAD_TYPE_UNKNOWN;
+}
+
+float motorStrength(float strength) { return std::clamp(strength, 0.0F, 1.0F) * 65535.0F; }
 
 // "VC1_LEFT_0" ... "VC2_BTN16_3".
 std::string settingsKey(int vcButtonID, int slot) { return formatString("%s_%d", inputName(vcButtonID), slot); }
@@ -83,7 +119,8 @@ InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
       pendingTyped_(), pendingComposing_(), pendingComposingCursor_(0), clipboard_(),
       textInput_(
           {this, &InputMgrImpl::receiveTypedText, &InputMgrImpl::receiveComposingText, &InputMgrImpl::receiveRepeat}),
-      isCursorVisible_(false), defaultCursor_(nullptr), blankCursor_(nullptr)
+      gamePads_(), padsBefore_(), padDeadZone_(DEFAULT_PAD_DEAD_ZONE), isCursorVisible_(false), defaultCursor_(nullptr),
+      blankCursor_(nullptr)
 {
     openJoysticks();
     loadAssignments();
@@ -224,6 +261,8 @@ void InputMgrImpl::update()
         openJoysticks();
     }
     SDL_JoystickUpdate();
+    padsBefore_ = mouse_.pads;
+    gamePads_.sample(mouse_.pads);
     for (int padNo = 1; padNo <= J_COUNT_; ++padNo) {
         readPad(padNo);
     }
@@ -241,6 +280,7 @@ void InputMgrImpl::updateFrom(const unsigned char (&physical)[FRAME_INPUT_COUNT]
         }
     }
     previousButtons_ = mouse_.buttons;
+    padsBefore_ = mouse_.pads;
     mouse_ = mouse;
     forgetEvents();
     deriveVirtualInputs();
@@ -379,20 +419,43 @@ void InputMgrImpl::takeKeys(const Keys& down, InputCounts::Block block)
     }
 }
 
+// A pad that was not there at the start has no joystick of SDL 1.2's: its device is read the
+// same way through the standard layout's pad of the same number.
 void InputMgrImpl::readPad(int padNo)
 {
     SDL_Joystick* joystick = joysticks_[padNo - 1];
-    if (joystick == nullptr) {
+    if (joystick != nullptr) {
+        // Read in the order that a pad has always been read in: the buttons, then axis 0 and axis 1.
+        const std::uint16_t buttons = buttonsOf(joystick);
+        const Sint16 horizontal = SDL_JoystickGetAxis(joystick, 0);
+        takeJoystick(padNo, buttons, horizontal, SDL_JoystickGetAxis(joystick, 1));
         return;
     }
-    // Pad button b is the device's button b - 1: SDL counts from 0.
+    const PadFrame::Pad& pad = mouse_.pads.of(padNo);
+    if (pad.isConnected) {
+        takeJoystick(padNo, pad.joystickButtons, pad.joystickAxes[0], pad.joystickAxes[1]);
+    }
+}
+
+// Pad button b is the device's button b - 1: SDL counts from 0.
+std::uint16_t InputMgrImpl::buttonsOf(SDL_Joystick* joystick)
+{
+    std::uint16_t buttons = 0;
+    for (int index = 0; index < J_BTN_COUNT_; ++index) {
+        if (SDL_JoystickGetButton(joystick, index) == 1) {
+            buttons = static_cast<std::uint16_t>(buttons | (1U << index));
+        }
+    }
+    return buttons;
+}
+
+void InputMgrImpl::takeJoystick(int padNo, std::uint16_t buttons, std::int16_t horizontal, std::int16_t vertical)
+{
     for (int buttonNo = 1; buttonNo <= J_BTN_COUNT_; ++buttonNo) {
-        if (SDL_JoystickGetButton(joystick, buttonNo - 1) == 1) {
+        if ((buttons & (1U << (buttonNo - 1))) != 0) {
             current_[getJoystickButton(padNo, buttonNo)] = 1;
         }
     }
-    const Sint16 horizontal = SDL_JoystickGetAxis(joystick, 0);
-    const Sint16 vertical = SDL_JoystickGetAxis(joystick, 1);
     if (horizontal > AXIS_THRESHOLD) {
         current_[getJoystickRight(padNo)] = 1;
     }
@@ -657,6 +720,66 @@ void InputMgrImpl::receiveTypedText(const char* utf8)
 {
     const std::lock_guard<std::mutex> lock(typedMutex_);
     pendingTyped_.append(utf8, std::strlen(utf8));
+}
+
+int InputMgrImpl::getPadCount()
+{
+    return static_cast<int>(std::count_if(mouse_.pads.pads.begin(), mouse_.pads.pads.end(),
+                                          [](const PadFrame::Pad& pad) { return pad.isConnected; }));
+}
+
+bool InputMgrImpl::isPadConnected(int pad) { return pad >= 1 && pad <= PAD_COUNT_ && mouse_.pads.of(pad).isConnected; }
+
+const char* InputMgrImpl::getPadName(int pad) { return isPadConnected(pad) ? mouse_.pads.of(pad).name.c_str() : ""; }
+
+int InputMgrImpl::getPadType(int pad)
+{
+    return isPadConnected(pad) ? padTypeOf(mouse_.pads.of(pad).type) : PAD_TYPE_UNKNOWN;
+}
+
+bool InputMgrImpl::isPadButton(int pad, int button)
+{
+    return pad >= 1 && pad <= PAD_COUNT_ && button >= PAD_A && button <= PAD_DPAD_RIGHT;
+}
+
+bool InputMgrImpl::isPadHeld(const PadFrame& frame, int pad, int button)
+{
+    return isPadButton(pad, button) && (frame.of(pad).buttons & (1U << button)) != 0;
+}
+
+bool InputMgrImpl::isPadPressed(int pad, int button) { return isPadHeld(mouse_.pads, pad, button); }
+
+bool InputMgrImpl::isPadTriggered(int pad, int button)
+{
+    return isPadHeld(mouse_.pads, pad, button) && !isPadHeld(padsBefore_, pad, button);
+}
+
+bool InputMgrImpl::isPadReleased(int pad, int button)
+{
+    return !isPadHeld(mouse_.pads, pad, button) && isPadHeld(padsBefore_, pad, button);
+}
+
+float InputMgrImpl::getPadAxis(int pad, int axis)
+{
+    if (!isPadConnected(pad) || axis < PAD_LEFT_X || axis > PAD_TRIGGER_RIGHT) {
+        return 0.0F;
+    }
+    const PadFrame::Pad& state = mouse_.pads.of(pad);
+    if (axis >= PAD_TRIGGER_LEFT) {
+        return pastDeadZone(std::max(deflection(state.axes[axis]), 0.0F), padDeadZone_);
+    }
+    return stickAxis(state, axis, padDeadZone_);
+}
+
+// Outside 0 ... 1 the nearest end: a dead zone of 1 keeps every axis at 0.
+void InputMgrImpl::setPadDeadZone(float deadZone) { padDeadZone_ = std::clamp(deadZone, 0.0F, 1.0F); }
+
+void InputMgrImpl::rumblePad(int pad, float low, float high, int milliseconds)
+{
+    if (isPadConnected(pad) && milliseconds > 0) {
+        gamePads_.rumble(pad, static_cast<std::uint16_t>(motorStrength(low)),
+                         static_cast<std::uint16_t>(motorStrength(high)), static_cast<std::uint32_t>(milliseconds));
+    }
 }
 
 }

@@ -1,6 +1,7 @@
 #ifndef TAMO_IMPL_INPUTMGRIMPL_H
 #define TAMO_IMPL_INPUTMGRIMPL_H
 
+#include "Impl/Input/GamePads.h"
 #include "Impl/Input/InputCounts.h"
 #include "Impl/Input/KeptPresses.h"
 #include "Impl/Input/MouseAndText.h"
@@ -78,6 +79,16 @@ public:
     const char* getComposingText() override;
     int getComposingCursor() override;
     void setTextInputArea(int x, int y, int width, int height) override;
+    int getPadCount() override;
+    bool isPadConnected(int pad) override;
+    const char* getPadName(int pad) override;
+    int getPadType(int pad) override;
+    bool isPadPressed(int pad, int button) override;
+    bool isPadTriggered(int pad, int button) override;
+    bool isPadReleased(int pad, int button) override;
+    float getPadAxis(int pad, int axis) override;
+    void setPadDeadZone(float deadZone) override;
+    void rumblePad(int pad, float low, float high, int milliseconds) override;
 
     // The size of a frame's flags: one per identifier.
     static constexpr int FRAME_INPUT_COUNT = InputCounts::IDENTIFIERS;
@@ -132,8 +143,12 @@ private:
     void readKeyboard();
     void takeKeys(const Keys& down, InputCounts::Block block);
     void readPad(int padNo);
+    static std::uint16_t buttonsOf(SDL_Joystick* joystick);
+    void takeJoystick(int padNo, std::uint16_t buttons, std::int16_t horizontal, std::int16_t vertical);
     void deriveVirtualInputs();
     static bool isMouseButton(int button);
+    static bool isPadButton(int pad, int button);
+    static bool isPadHeld(const PadFrame& frame, int pad, int button);
     static bool checkMouseButton(int button);
     void createBlankCursor();
     void freeBlankCursor();
@@ -179,6 +194,10 @@ private:
     std::uint8_t pendingComposingCursor_;
     std::string clipboard_;
     TextInput textInput_;
+    GamePads gamePads_;
+    // The pads of this frame are the mouse's neighbours, as a recording carries them.
+    PadFrame padsBefore_;
+    float padDeadZone_;
     bool isCursorVisible_;
     SDL_Cursor* defaultCursor_;
     SDL_Cursor* blankCursor_;

@@ -36,6 +36,7 @@ std::string recordingBytes(const std::string& fileName, const Tamo::InputRecordi
             }
             mouse.composing.append(frame.composing.data(), frame.composing.size());
             mouse.composingCursor = static_cast<std::uint8_t>(frame.composingCursor);
+            mouse.pads = frame.pads;
             recorder.writeFrame(inputs, frame.isMusicPlaying, mouse);
         }
     }

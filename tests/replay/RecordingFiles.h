@@ -21,6 +21,7 @@ struct RecordedFrame {
     std::vector<int> repeated;
     std::string composing;
     unsigned composingCursor = 0;
+    Tamo::PadFrame pads = {};
 };
 
 // The header of a 640x480 window captioned "seam", as SeamTest's System starts.

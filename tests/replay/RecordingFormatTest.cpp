@@ -18,11 +18,24 @@
 
 namespace replay {
 
+namespace {
+
+// What the recording carries of a pad: not the device's own buttons and axes, which the pad
+// identifiers' flags carry.
+bool isSamePad(const Tamo::PadFrame::Pad& a, const Tamo::PadFrame::Pad& b)
+{
+    return a.isConnected == b.isConnected && a.type == b.type && a.name == b.name && a.buttons == b.buttons
+        && std::equal(std::begin(a.axes), std::end(a.axes), b.axes);
+}
+
+}
+
 bool operator==(const RecordedFrame& a, const RecordedFrame& b)
 {
     return a.inputsDown == b.inputsDown && a.isMusicPlaying == b.isMusicPlaying && a.x == b.x && a.y == b.y
         && a.buttons == b.buttons && a.wheel == b.wheel && a.typed == b.typed && a.repeated == b.repeated
-        && a.composing == b.composing && a.composingCursor == b.composingCursor;
+        && a.composing == b.composing && a.composingCursor == b.composingCursor
+        && std::equal(a.pads.pads.begin(), a.pads.pads.end(), b.pads.pads.begin(), isSamePad);
 }
 
 void PrintTo(const RecordedFrame& frame, std::ostream* out)
@@ -36,7 +49,15 @@ void PrintTo(const RecordedFrame& frame, std::ostream* out)
     for (int id : frame.repeated) {
         *out << " " << id;
     }
-    *out << " composing \"" << frame.composing << "\" at " << frame.composingCursor << "}";
+    *out << " composing \"" << frame.composing << "\" at " << frame.composingCursor << " pads";
+    for (const Tamo::PadFrame::Pad& pad : frame.pads.pads) {
+        *out << " [" << pad.isConnected << " " << int{pad.type} << " \"" << pad.name << "\" " << pad.buttons;
+        for (std::int16_t axis : pad.axes) {
+            *out << " " << axis;
+        }
+        *out << "]";
+    }
+    *out << "}";
 }
 
 }
@@ -78,6 +99,7 @@ std::vector<RecordedFrame> replayed(InputRecording& recording)
         }
         frame.composing = mouse.composing.text();
         frame.composingCursor = mouse.composingCursor;
+        frame.pads = mouse.pads;
         frames.push_back(frame);
     }
     return frames;
@@ -321,6 +343,65 @@ TEST_F(RecordingFormat, TheKeysAfterTheVirtualControllersCostAByteWhenTheyChange
 {
     const std::size_t oneFrame = record({{{}, false}}).size();
     EXPECT_EQ(record({{{}, false}, {{Tamo::K_PERIOD}, false}, {{Tamo::K_PERIOD}, false}}).size() - oneFrame, 3u + 2u);
+}
+
+// A pad connects, presses, moves its sticks and triggers to their ends, a second one comes,
+// the first goes and comes back.
+std::vector<RecordedFrame> padFrames()
+{
+    std::vector<RecordedFrame> frames(7);
+    Tamo::PadFrame::Pad& first = frames[1].pads.pads[0];
+    first.isConnected = true;
+    first.type = 6;
+    first.name = "Virtual Controller";
+    frames[2] = frames[1];
+    frames[2].pads.pads[0].buttons = 1u << 14 | 1u;
+    frames[2].pads.pads[0].axes[0] = -32768;
+    frames[2].pads.pads[0].axes[5] = 32767;
+    frames[3] = frames[2];
+    frames[3].pads.pads[7] = first;
+    frames[3].pads.pads[7].name = "パッド";
+    frames[4] = frames[3];
+    frames[4].pads.pads[0] = Tamo::PadFrame::Pad();
+    frames[5] = frames[4];
+    frames[5].pads.pads[0] = first;
+    frames[6] = frames[5];
+    return frames;
+}
+
+TEST_F(RecordingFormat, PadsConnectionsButtonsAndAxesReplay)
+{
+    const std::vector<RecordedFrame> frames = padFrames();
+    InputRecording recording = parsed(record(frames));
+    EXPECT_EQ(replayed(recording), frames);
+}
+
+TEST_F(RecordingFormat, APadThatStaysStillCostsNothing)
+{
+    const std::vector<RecordedFrame> frames = padFrames();
+    const std::size_t connected = record({frames[0], frames[1]}).size();
+    EXPECT_EQ(record({frames[0], frames[1], frames[1], frames[1]}).size() - connected, 4u);
+}
+
+TEST_F(RecordingFormat, ALastRecordCutShortInItsPadFieldsIsDropped)
+{
+    const std::vector<RecordedFrame> frames = padFrames();
+    const std::string longer = record({frames[0], frames[3]});
+    const std::string first = record({frames[0]});
+    for (std::size_t cut = 1; cut < longer.size() - first.size(); ++cut) {
+        InputRecording recording = parsed(longer.substr(0, longer.size() - cut));
+        EXPECT_EQ(recording.getFrameCount(), 1u) << cut << " bytes cut";
+    }
+}
+
+// A version 3 recording is a version 4 one without pads.
+TEST_F(RecordingFormat, AVersionThreeRecordingReplaysItsKeysAndEditing)
+{
+    const std::vector<RecordedFrame> frames = editingFrames();
+    std::string bytes = record(frames);
+    bytes[InputRecording::MAGIC_SIZE] = '\x03';
+    InputRecording recording = parsed(bytes);
+    EXPECT_EQ(replayed(recording), frames);
 }
 
 // A version 2 recording is a version 3 one whose frames hold none of the keys after the

@@ -16,10 +16,15 @@ struct Sdl2 {
     void (*close)(void*);
     int (*setVirtualButton)(void*, int, unsigned char);
     int (*setVirtualAxis)(void*, int, short);
+    int (*instanceId)(void*);
+    int (*count)();
+    int (*deviceInstanceId)(int);
+    int (*detachVirtual)(int);
     bool isLoaded = false;
 };
 
 constexpr unsigned int SDL2_INIT_JOYSTICK = 0x200;
+constexpr int SDL2_JOYSTICK_TYPE_UNKNOWN = 0;
 constexpr int SDL2_JOYSTICK_TYPE_GAMECONTROLLER = 1;
 
 template <typename F> void lookUp(void* library, const char* name, F& function)
@@ -45,8 +50,12 @@ const Sdl2& sdl2()
         lookUp(library, "SDL_JoystickClose", f.close);
         lookUp(library, "SDL_JoystickSetVirtualButton", f.setVirtualButton);
         lookUp(library, "SDL_JoystickSetVirtualAxis", f.setVirtualAxis);
-        f.isLoaded =
-            f.initSubSystem && f.wasInit && f.attachVirtual && f.open && f.setVirtualButton && f.setVirtualAxis;
+        lookUp(library, "SDL_JoystickInstanceID", f.instanceId);
+        lookUp(library, "SDL_NumJoysticks", f.count);
+        lookUp(library, "SDL_JoystickGetDeviceInstanceID", f.deviceInstanceId);
+        lookUp(library, "SDL_JoystickDetachVirtual", f.detachVirtual);
+        f.isLoaded = f.initSubSystem && f.wasInit && f.attachVirtual && f.open && f.setVirtualButton && f.setVirtualAxis
+            && f.instanceId && f.count && f.deviceInstanceId && f.detachVirtual;
         return f;
     }();
     return functions;
@@ -54,13 +63,14 @@ const Sdl2& sdl2()
 
 }
 
-VirtualJoystick::VirtualJoystick(int axes, int buttons)
+VirtualJoystick::VirtualJoystick(int axes, int buttons, bool hasLayout)
 {
     const Sdl2& f = sdl2();
     if (!f.isLoaded || f.initSubSystem(SDL2_INIT_JOYSTICK) != 0) {
         return;
     }
-    deviceIndex_ = f.attachVirtual(SDL2_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, 0);
+    deviceIndex_ =
+        f.attachVirtual(hasLayout ? SDL2_JOYSTICK_TYPE_GAMECONTROLLER : SDL2_JOYSTICK_TYPE_UNKNOWN, axes, buttons, 0);
     if (deviceIndex_ >= 0) {
         joystick_ = f.open(deviceIndex_);
     }
@@ -72,6 +82,25 @@ VirtualJoystick::~VirtualJoystick()
     const Sdl2& f = sdl2();
     if (joystick_ != nullptr && f.wasInit(SDL2_INIT_JOYSTICK) != 0) {
         f.close(joystick_);
+    }
+}
+
+// Device indices shift as joysticks come and go; the instance stays the joystick's own.
+void VirtualJoystick::detach()
+{
+    const Sdl2& f = sdl2();
+    if (joystick_ == nullptr || f.wasInit(SDL2_INIT_JOYSTICK) == 0) {
+        joystick_ = nullptr;
+        return;
+    }
+    const int instance = f.instanceId(joystick_);
+    f.close(joystick_);
+    joystick_ = nullptr;
+    for (int index = 0; index < f.count(); ++index) {
+        if (f.deviceInstanceId(index) == instance) {
+            f.detachVirtual(index);
+            return;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #define TAMO_IMPL_INPUT_MOUSEANDTEXT_H
 
 #include "Impl/Input/InputCounts.h"
+#include "Impl/Input/PadFrame.h"
 #include "Impl/Input/TypedText.h"
 
 #include <bitset>
@@ -10,8 +11,8 @@
 namespace Tamo {
 
 // The mouse, the typed text and what else editing reads (the keys' repeats, the text being
-// composed) as one frame sampled them: what the input manager answers, what a recording
-// carries and what a replay gives back.
+// composed), and the pads in the standard layout, as one frame sampled them: what the input manager answers, what a
+// recording carries and what a replay gives back.
 struct MouseAndText {
     static constexpr int BUTTON_COUNT = 5;
     // SDL2's text-editing event holds 32 bytes.
@@ -30,6 +31,8 @@ struct MouseAndText {
     // character's start.
     TypedTextOf<COMPOSING_SIZE_MAX> composing;
     std::uint8_t composingCursor = 0;
+    // The pads in the standard layout.
+    PadFrame pads = {};
 };
 
 }

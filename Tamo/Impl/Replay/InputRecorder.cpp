@@ -166,7 +166,76 @@ std::uint8_t InputRecorder::putEditingFields(const MouseAndText& mouse, std::siz
         previousMouse_.composing.append(mouse.composing.text(), mouse.composing.size());
         previousMouse_.composingCursor = mouse.composingCursor;
     }
-    return flags;
+    return flags | putPadFields(mouse.pads, size);
+}
+
+namespace {
+
+bool isSamePad(const PadFrame::Pad& pad, const PadFrame::Pad& before)
+{
+    return pad.isConnected == before.isConnected && pad.type == before.type && pad.name == before.name
+        && pad.buttons == before.buttons && std::equal(std::begin(pad.axes), std::end(pad.axes), before.axes);
+}
+
+}
+
+std::uint8_t InputRecorder::putPadFields(const PadFrame& pads, std::size_t& size)
+{
+    const std::size_t countAt = size++;
+    std::uint8_t count = 0;
+    for (int padNo = 1; padNo <= PadFrame::PAD_COUNT; ++padNo) {
+        PadFrame::Pad& before = previousMouse_.pads.of(padNo);
+        if (!isSamePad(pads.of(padNo), before)) {
+            record_[size++] = static_cast<std::uint8_t>(padNo);
+            putPad(pads.of(padNo), before, size);
+            before = pads.of(padNo);
+            ++count;
+        }
+    }
+    if (count == 0) {
+        size = countAt;
+        return 0;
+    }
+    record_[countAt] = count;
+    return InputRecording::PADS_FLAG;
+}
+
+// A pad that is gone has only its fields' byte; one that stays has what changed.
+void InputRecorder::putPad(const PadFrame::Pad& pad, const PadFrame::Pad& before, std::size_t& size)
+{
+    std::uint8_t& fields = record_[size++];
+    fields = 0;
+    if (!pad.isConnected) {
+        return;
+    }
+    fields = InputRecording::PAD_CONNECTED;
+    if (!before.isConnected || pad.type != before.type || pad.name != before.name) {
+        fields |= InputRecording::PAD_DESCRIPTION;
+        record_[size++] = pad.type;
+        record_[size++] = static_cast<std::uint8_t>(pad.name.size());
+        std::memcpy(record_ + size, pad.name.data(), pad.name.size());
+        size += pad.name.size();
+    }
+    if (pad.buttons != before.buttons) {
+        fields |= InputRecording::PAD_BUTTONS;
+        writeLittleEndian(record_ + size, pad.buttons, 2);
+        size += 2;
+    }
+    std::uint8_t& axes = record_[size];
+    const std::size_t axesAt = size++;
+    axes = 0;
+    for (int axis = 0; axis < PadFrame::AXIS_COUNT; ++axis) {
+        if (pad.axes[axis] != before.axes[axis]) {
+            axes = static_cast<std::uint8_t>(axes | (1u << axis));
+            writeLittleEndian(record_ + size, static_cast<std::uint16_t>(pad.axes[axis]), 2);
+            size += 2;
+        }
+    }
+    if (axes == 0) {
+        size = axesAt;
+    } else {
+        fields |= InputRecording::PAD_AXES;
+    }
 }
 
 void InputRecorder::write(const std::uint8_t* bytes, std::size_t count)

@@ -34,6 +34,9 @@ private:
     std::uint8_t putMouseFields(const MouseAndText& mouse, std::size_t& size);
     // The same for the repeated keys and the composing text.
     std::uint8_t putEditingFields(const MouseAndText& mouse, std::size_t& size);
+    // The same for the pads.
+    std::uint8_t putPadFields(const PadFrame& pads, std::size_t& size);
+    void putPad(const PadFrame::Pad& pad, const PadFrame::Pad& before, std::size_t& size);
 
     std::string fileName_;
     std::FILE* file_;
@@ -41,9 +44,11 @@ private:
     MouseAndText previousMouse_;
     // Flags, count, at most every identifier recorded, and every other field: the pointer, the
     // buttons, the wheel, the typed text with its length, the repeated keys with their count,
-    // and the composing text with its length and cursor.
+    // the composing text with its length and cursor, and each pad with all its fields.
     std::uint8_t record_[2 + InputCounts::IDENTIFIERS + 8 + 1 + 4 + 1 + TypedText::SIZE_MAX_ + 1
-                         + InputCounts::IDENTIFIERS + 1 + MouseAndText::COMPOSING_SIZE_MAX + 1];
+                         + InputCounts::IDENTIFIERS + 1 + MouseAndText::COMPOSING_SIZE_MAX + 1 + 1
+                         + std::size_t{PadFrame::PAD_COUNT}
+                             * (2 + 2 + PadFrame::NAME_SIZE_MAX + 2 + 1 + std::size_t{2} * PadFrame::AXIS_COUNT)];
 };
 
 }

@@ -5,6 +5,7 @@
 #include "Impl/Base/RegularFile.h"
 #include "Impl/Base/Utf8Characters.h"
 
+#include <bitset>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -110,7 +111,11 @@ std::uint8_t knownFlags(std::uint32_t version)
     if (version == InputRecording::VERSION_WITHOUT_MORE_KEYS) {
         return mouse;
     }
-    return mouse | InputRecording::REPEATS_FLAG | InputRecording::COMPOSING_FLAG;
+    const std::uint8_t editing = mouse | InputRecording::REPEATS_FLAG | InputRecording::COMPOSING_FLAG;
+    if (version == InputRecording::VERSION_WITHOUT_PADS) {
+        return editing;
+    }
+    return editing | InputRecording::PADS_FLAG;
 }
 
 // Text of `length` bytes at `bytes` that holds whole UTF-8 characters and no control character.
@@ -171,6 +176,83 @@ std::size_t checkEditingFields(const std::uint8_t* record, std::size_t available
     return at;
 }
 
+// The length of one pad's fields from `at` (its number already read), with `at` added, or 0
+// when the record is cut short.
+std::size_t checkOnePad(const std::uint8_t* record, std::size_t available, std::size_t at, const Damaged& damaged)
+{
+    const auto has = [&at, available](std::size_t count) { return available - at >= count; };
+    if (!has(1)) {
+        return 0;
+    }
+    const std::uint8_t fields = record[at++];
+    const std::uint8_t known = InputRecording::PAD_CONNECTED | InputRecording::PAD_DESCRIPTION
+        | InputRecording::PAD_BUTTONS | InputRecording::PAD_AXES;
+    if ((fields & ~known) != 0 || (fields != 0 && (fields & InputRecording::PAD_CONNECTED) == 0)) {
+        throw damaged("pad fields " + std::to_string(fields));
+    }
+    if ((fields & InputRecording::PAD_DESCRIPTION) != 0) {
+        if (!has(2) || !has(2 + std::size_t{record[at + 1]})) {
+            return 0;
+        }
+        at += 2 + std::size_t{record[at + 1]};
+    }
+    if ((fields & InputRecording::PAD_BUTTONS) != 0) {
+        if (!has(2)) {
+            return 0;
+        }
+        if (readLittleEndian(record + at, 2) >= 1u << PadFrame::BUTTON_COUNT) {
+            throw damaged("pad buttons " + std::to_string(readLittleEndian(record + at, 2)));
+        }
+        at += 2;
+    }
+    if ((fields & InputRecording::PAD_AXES) != 0) {
+        if (!has(1)) {
+            return 0;
+        }
+        const std::uint8_t axes = record[at];
+        if (axes == 0 || axes >= 1u << PadFrame::AXIS_COUNT) {
+            throw damaged("pad axes " + std::to_string(axes));
+        }
+        const std::size_t length = 1 + 2 * std::bitset<PadFrame::AXIS_COUNT>(axes).count();
+        if (!has(length)) {
+            return 0;
+        }
+        at += length;
+    }
+    return at;
+}
+
+// The length of the pads' fields from `at`, with `at` added, or 0 when the record is cut short.
+std::size_t checkPadFields(const std::uint8_t* record, std::size_t available, std::size_t at, const Damaged& damaged)
+{
+    if ((record[0] & InputRecording::PADS_FLAG) == 0) {
+        return at;
+    }
+    if (available - at < 1) {
+        return 0;
+    }
+    const std::size_t count = record[at++];
+    if (count == 0 || count > PadFrame::PAD_COUNT) {
+        throw damaged(std::to_string(count) + " pads changed");
+    }
+    int previous = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (available - at < 1) {
+            return 0;
+        }
+        const int pad = record[at];
+        if (pad <= previous || pad > PadFrame::PAD_COUNT) {
+            throw damaged("pad " + std::to_string(pad) + " after " + std::to_string(previous));
+        }
+        previous = pad;
+        at = checkOnePad(record, available, at + 1, damaged);
+        if (at == 0) {
+            return 0;
+        }
+    }
+    return at;
+}
+
 // The length of the mouse fields that the flags announce from `at`, with `at` added, or 0
 // when the record is cut short.
 std::size_t checkMouseFields(const std::uint8_t* record, std::size_t available, std::size_t at, const Damaged& damaged)
@@ -217,7 +299,8 @@ std::size_t checkMouseFields(const std::uint8_t* record, std::size_t available, 
         }
         at += 1 + length;
     }
-    return checkEditingFields(record, available, at, damaged);
+    at = checkEditingFields(record, available, at, damaged);
+    return at == 0 ? 0 : checkPadFields(record, available, at, damaged);
 }
 
 std::size_t recordedCount(std::uint32_t version)
@@ -396,14 +479,16 @@ bool InputRecording::readFrame(unsigned char (&inputs)[InputCounts::IDENTIFIERS]
     return true;
 }
 
+std::uint32_t InputRecording::take(std::size_t byteCount)
+{
+    const std::uint32_t value = readLittleEndian(frames_.data() + offset_, byteCount);
+    offset_ += byteCount;
+    return value;
+}
+
 // In the order that the flags' bits give, as checked by parse.
 void InputRecording::readMouseFields(std::uint8_t flags)
 {
-    const auto take = [this](std::size_t count) {
-        const std::uint32_t value = readLittleEndian(frames_.data() + offset_, count);
-        offset_ += count;
-        return value;
-    };
     if ((flags & POINTER_FLAG) != 0) {
         mouse_.x = static_cast<std::int32_t>(take(4));
         mouse_.y = static_cast<std::int32_t>(take(4));
@@ -430,6 +515,39 @@ void InputRecording::readMouseFields(std::uint8_t flags)
         mouse_.composing.append(reinterpret_cast<const char*>(frames_.data() + offset_), length);
         offset_ += length;
         mouse_.composingCursor = static_cast<std::uint8_t>(take(1));
+    }
+    if ((flags & PADS_FLAG) != 0) {
+        readPadFields();
+    }
+}
+
+void InputRecording::readPadFields()
+{
+    for (std::size_t count = take(1); count > 0; --count) {
+        PadFrame::Pad& pad = mouse_.pads.of(static_cast<int>(take(1)));
+        const std::uint32_t fields = take(1);
+        if ((fields & PAD_CONNECTED) == 0) {
+            pad = PadFrame::Pad();
+            continue;
+        }
+        pad.isConnected = true;
+        if ((fields & PAD_DESCRIPTION) != 0) {
+            pad.type = static_cast<std::uint8_t>(take(1));
+            const std::size_t length = take(1);
+            pad.name.assign(reinterpret_cast<const char*>(frames_.data() + offset_), length);
+            offset_ += length;
+        }
+        if ((fields & PAD_BUTTONS) != 0) {
+            pad.buttons = static_cast<std::uint16_t>(take(2));
+        }
+        if ((fields & PAD_AXES) != 0) {
+            const std::uint32_t axes = take(1);
+            for (int axis = 0; axis < PadFrame::AXIS_COUNT; ++axis) {
+                if ((axes & (1u << axis)) != 0) {
+                    pad.axes[axis] = static_cast<std::int16_t>(take(2));
+                }
+            }
+        }
     }
 }
 

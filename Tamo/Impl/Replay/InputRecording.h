@@ -15,7 +15,7 @@ namespace Tamo {
 // physical inputs, its mouse and typed text, and the music answer of every frame.
 //
 // The file, all numbers little-endian:
-//     "TAMOREC\n", version (u16, 1 to 3), full screen (u8 0 or 1), logical width and height
+//     "TAMOREC\n", version (u16, 1 to 4), full screen (u8 0 or 1), logical width and height
 //     (i32 each), master volume (f32, 0 ... 1), the 160 assignments (u8 each, 0 ... 133),
 //     caption length (u16) and caption bytes,
 // then one record per frame:
@@ -30,8 +30,14 @@ namespace Tamo {
 //     bit 5 keys repeated: their count (u8, not 0) and identifiers (u8, keys, ascending);
 //     bit 6 the composing text changed: its length (u8, 0 ... 32), its bytes (as typed text's)
 //     and its cursor (u8, in bytes, at a character's start or its end).
-//     Bit 0 is the music playing; bit 7 is clear, left for a later version's sections. Version
-//     2 has bits 0 to 4 only, version 1 only bit 0 and no mouse.
+//     from version 4:
+//     bit 7 pads in the standard layout changed: their count (u8, 1 ... 8), then for each, by
+//     ascending number: its number (u8, 1 ... 8) and its fields (u8): bit 0 connected (when
+//     clear no other bit is set, and the pad is gone), then, each only when its bit is set,
+//     bit 1 its type (u8) and name (length u8, bytes), bit 2 its buttons (u16, bits 0 ... 14),
+//     bit 3 its axes that moved: which (u8, bits 0 ... 5, not 0) and each one's value (i16).
+//     Bit 0 is the music playing. Version 3 has bits 0 to 6 only, version 2 bits 0 to 4, and
+//     version 1 only bit 0 and no mouse.
 // A key's state is the frame's as the input manager built it from every press, so a tap
 // inside one frame is recorded as the frames that showed it.
 // Before the first frame every input and button is up and the pointer is at the screen's
@@ -41,9 +47,10 @@ class InputRecording {
 public:
     static constexpr char MAGIC[] = "TAMOREC\n";
     static constexpr std::size_t MAGIC_SIZE = sizeof MAGIC - 1;
-    static constexpr std::uint16_t VERSION = 3;
-    // Older recordings, which still replay: without the keys after the virtual controllers,
-    // and without the mouse too.
+    static constexpr std::uint16_t VERSION = 4;
+    // Older recordings, which still replay: without pads in the standard layout, without the
+    // keys after the virtual controllers too, and without the mouse as well.
+    static constexpr std::uint16_t VERSION_WITHOUT_PADS = 3;
     static constexpr std::uint16_t VERSION_WITHOUT_MORE_KEYS = 2;
     static constexpr std::uint16_t VERSION_WITHOUT_MOUSE = 1;
     static constexpr int ASSIGNMENT_COUNT = InputCounts::VIRTUAL * InputCounts::SLOTS;
@@ -54,6 +61,12 @@ public:
     static constexpr std::uint8_t TYPED_FLAG = 16;
     static constexpr std::uint8_t REPEATS_FLAG = 32;
     static constexpr std::uint8_t COMPOSING_FLAG = 64;
+    static constexpr std::uint8_t PADS_FLAG = 128;
+    // A pad's fields.
+    static constexpr std::uint8_t PAD_CONNECTED = 1;
+    static constexpr std::uint8_t PAD_DESCRIPTION = 2;
+    static constexpr std::uint8_t PAD_BUTTONS = 4;
+    static constexpr std::uint8_t PAD_AXES = 8;
     static constexpr std::size_t CAPTION_SIZE_MAX = 4096;
     // Far beyond any session (two bytes a frame is over four years at 62.5 frames a second),
     // and small enough to read whole.
@@ -88,7 +101,10 @@ public:
 
 private:
     InputRecording() = default;
+    // The next `byteCount` bytes of the frames as a number.
+    std::uint32_t take(std::size_t byteCount);
     void readMouseFields(std::uint8_t flags);
+    void readPadFields();
 
     Header header_;
     // The complete frame records only, already checked.

@@ -254,6 +254,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "run past the end of the file"},
         Hostile{"aiff of no samples", "empty.aiff", [](const char* f) { writeBytes(f, aiff(0, 0)); },
                 "holds no samples"},
+        // An 8SVX file's chunks in an AIFF file end no walk of the mixer's, whose next chunk
+        // then leads back to itself for ever.
+        Hostile{"aiff of 8svx chunks", "mixed.aiff",
+                [](const char* f) {
+                    writeBytes(f,
+                               "FORM" + bigEndian(100, 4) + "AIFFVHDR" + bigEndian(20, 4) + std::string(12, '\0')
+                                   + bigEndian(8000, 2) + std::string(6, '\0') + "BODY" + bigEndian(8, 4)
+                                   + std::string(8, '\x80') + "COMT" + bigEndian(0xFFFFFFF8u, 4)
+                                   + std::string(40, '\xff'));
+                },
+                "one of its chunks runs past the end of the file"},
         Hostile{"aiff past the cap", "huge.aiff",
                 [](const char* f) { writeBytes(f, aiff(20 * 1024 * 1024, 40 * 1024 * 1024)); },
                 "a sound effect may hold"},

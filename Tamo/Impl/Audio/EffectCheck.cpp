@@ -190,7 +190,9 @@ std::string findFlacProblem(const char* fileName, const SizeJudge& judge)
     return problem;
 }
 
-// --- AIFF and 8SVX: the mixer walks the chunks until it has the format and the samples,
+// --- AIFF and 8SVX: the mixer walks the chunks until it has the format and the samples of
+// the file's kind (COMM and SSND in an AIFF file, VHDR and BODY in an 8SVX one: the others'
+// chunks do not end its walk),
 // allocates channels × frames × bytes (counted in 32 bits) and reads them at once; when they
 // are not all there it returns without freeing the buffer or closing the file.
 
@@ -259,20 +261,22 @@ void take8svxBody(Reader& reader, std::uint32_t length, IffSamples& samples)
     samples.start = reader.tell();
 }
 
-void readIffChunk(Reader& reader, std::uint32_t type, std::uint32_t length, IffSamples& samples)
+void readIffChunk(Reader& reader, bool isAiff, std::uint32_t type, std::uint32_t length, IffSamples& samples)
 {
-    if (std::memcmp(&type, "COMM", 4) == 0) {
+    const auto is = [&type](const char* name) { return std::memcmp(&type, name, 4) == 0; };
+    if (isAiff && is("COMM")) {
         readIffFormat(reader, samples);
-    } else if (std::memcmp(&type, "SSND", 4) == 0) {
+    } else if (isAiff && is("SSND")) {
         readIffSoundStart(reader, samples);
-    } else if (std::memcmp(&type, "VHDR", 4) == 0) {
+    } else if (!isAiff && is("VHDR")) {
         read8svxFormat(reader, samples);
-    } else if (std::memcmp(&type, "BODY", 4) == 0) {
+    } else if (!isAiff && is("BODY")) {
         take8svxBody(reader, length, samples);
     }
 }
 
-IffSamples walkIffChunks(Reader& reader)
+// After isIff, at the first chunk.
+IffSamples walkIffChunks(Reader& reader, bool isAiff)
 {
     IffSamples samples;
     std::uint32_t type = 0;
@@ -282,7 +286,7 @@ IffSamples walkIffChunks(Reader& reader)
            && length != 0) {
         const std::uint64_t next = reader.tell() + length + (length & 1);
         samples.isWithinFile = samples.isWithinFile && next <= reader.size() + (length & 1);
-        readIffChunk(reader, type, length, samples);
+        readIffChunk(reader, isAiff, type, length, samples);
         if (!reader.seek(next)) {
             break;
         }
@@ -290,11 +294,18 @@ IffSamples walkIffChunks(Reader& reader)
     return samples;
 }
 
-bool isIff(Reader& reader)
+enum class IffKind { NONE, AIFF, EIGHT_SVX };
+
+IffKind readIffKind(Reader& reader)
 {
     char form[12];
-    return reader.seek(0) && reader.read(form, sizeof form) && std::memcmp(form, "FORM", 4) == 0
-        && (std::memcmp(form + 8, "AIFF", 4) == 0 || std::memcmp(form + 8, "8SVX", 4) == 0);
+    if (!reader.seek(0) || !reader.read(form, sizeof form) || std::memcmp(form, "FORM", 4) != 0) {
+        return IffKind::NONE;
+    }
+    if (std::memcmp(form + 8, "AIFF", 4) == 0) {
+        return IffKind::AIFF;
+    }
+    return std::memcmp(form + 8, "8SVX", 4) == 0 ? IffKind::EIGHT_SVX : IffKind::NONE;
 }
 
 std::string findIffLayoutProblem(const IffSamples& samples)
@@ -312,10 +323,11 @@ std::string findIffProblem(std::FILE* file, const SizeJudge& judge)
 {
     Reader reader(file);
     const std::uint64_t fileSize = reader.size();
-    if (!isIff(reader)) {
+    const IffKind kind = readIffKind(reader);
+    if (kind == IffKind::NONE) {
         return "it is neither AIFF nor 8SVX";
     }
-    const IffSamples samples = walkIffChunks(reader);
+    const IffSamples samples = walkIffChunks(reader, kind == IffKind::AIFF);
     const std::string layoutProblem = findIffLayoutProblem(samples);
     if (!layoutProblem.empty()) {
         return layoutProblem;
@@ -545,7 +557,8 @@ std::string findIffMusicProblem(std::FILE* file)
         return "";
     }
     Reader reader(file);
-    return isIff(reader) ? findIffLayoutProblem(walkIffChunks(reader)) : "";
+    const IffKind kind = readIffKind(reader);
+    return kind != IffKind::NONE ? findIffLayoutProblem(walkIffChunks(reader, kind == IffKind::AIFF)) : "";
 }
 
 std::string findOtherEffectProblem(const char* fileName, std::FILE* file, const SizeJudge& judge)

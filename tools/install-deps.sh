@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# install-deps.sh [--runtime | --build | --demo | --web | --test] [--print]
-# Installs the Debian packages that Tamo needs, for one of five uses: --runtime to run a game
+# install-deps.sh [--runtime | --build | --demo | --web | --windows | --test] [--print]
+# Installs the Debian packages that Tamo needs, for one of six uses: --runtime to run a game
 # built with Tamo, --build to build the library, its examples and its Debian packages, --demo
 # to play the demo, also where there is no display, --web to build them for the web as well,
-# each of these two with --build, and --test (the default) to run every test, the benchmarks
+# --windows to cross-build them for Windows and play them under Wine, each of these three with
+# --build, and --test (the default) to run every test, the benchmarks
 # and the fuzz targets, with all the others. Does nothing when they are all there; --print
 # lists them instead.
 # Runs apt-get as root, through sudo otherwise.
 set -euo pipefail
 
 usage() {
-  echo "Usage: tools/install-deps.sh [--runtime | --build | --demo | --web | --test] [--print]" >&2
+  echo "Usage: tools/install-deps.sh [--runtime | --build | --demo | --web | --windows | --test] [--print]" >&2
   exit 2
 }
 
@@ -42,6 +43,13 @@ web=(
   emscripten python3
   # The fonts that a page which draws text ships for patterns and fallback (cmake/Web.cmake).
   fonts-dejavu-core fonts-ipaexfont-gothic
+)
+windows=(
+  # MinGW-w64's compilers with the posix thread model (std::thread), and gendef of its tools;
+  # the libraries under Tamo are compiled from Debian's sources (tools/windows-deps.sh). Wine
+  # plays the games on the private X server of --demo's packages.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
+  xvfb
 )
 test=(
   googletest libgtest-dev libbenchmark-dev
@@ -77,6 +85,7 @@ for argument in "$@"; do
     --build) use=build ;;
     --demo) use=demo ;;
     --web) use=web ;;
+    --windows) use=windows ;;
     --test) use="test" ;;
     --print) print=1 ;;
     *) echo "install-deps.sh: unknown option '$argument'" >&2; usage ;;
@@ -87,6 +96,7 @@ case $use in
   build) packages=("${runtime[@]}" "${build[@]}") ;;
   demo) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}") ;;
   web) packages=("${runtime[@]}" "${build[@]}" "${web[@]}") ;;
+  windows) packages=("${runtime[@]}" "${build[@]}" "${windows[@]}") ;;
   test) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}" "${web[@]}" "${test[@]}") ;;
 esac
 if [ -n "$print" ]; then

@@ -48,6 +48,11 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
   SOURCES ClampToUnit.cpp FormatString.cpp IntegerPart.cpp LoadReport.cpp ParseInt.cpp Precondition.cpp
     PrintableText.cpp RegularFile.cpp RunReport.cpp
   TWINS
+    # Cp932.h: the UTF-8 of the library's messages, written in CP932.
+    Cp932
+    # Environment.h: a variable of the process's environment set, removed, or set unless the
+    # user has.
+    Environment
     # Storage.h: whether an address lies on the stack or in static storage, which no delete
     # may free.
     Storage)
@@ -110,22 +115,42 @@ tamo_sources(TAMO_BUILT_IN_TEXT Tamo/Impl/Text
 
 # The platforms, each with the suffix of its twins' files (the desktop's have none); a new
 # platform is one more here, and its case below.
-set(TAMO_PLATFORMS Desktop Web)
+set(TAMO_PLATFORMS Desktop Web Windows)
 set(TAMO_TWIN_SUFFIX_Desktop "")
 set(TAMO_TWIN_SUFFIX_Web Web)
+set(TAMO_TWIN_SUFFIX_Windows Windows)
 if(EMSCRIPTEN)
   set(TAMO_PLATFORM Web)
+elseif(WIN32)
+  set(TAMO_PLATFORM Windows)
 else()
   set(TAMO_PLATFORM Desktop)
 endif()
 
+# A platform whose twin of a contract would be another platform's file as it is takes that
+# file instead, named here as NAME=PLATFORM: Windows takes the desktop's where SDL and OpenGL
+# work there as on Linux, and the web's line breaks by libunibreak; the web takes the
+# desktop's iconv and environment.
+set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop FramePacer=Desktop VideoMode=Desktop Cursor=Desktop
+  KeyTable=Desktop Pads=Desktop KeepSettings=Desktop LineBreaks=Web GlPath=Desktop TextInput=Desktop FontCatalogue=Desktop)
+set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop)
+
 # tamo_part_files(VARIABLE PART PLATFORM)
 # The files of PART that PLATFORM builds, relative to the source tree: its sources, and its
-# twins' files of PLATFORM.
+# twins' files of PLATFORM, or of the platform it takes each from.
 function(tamo_part_files variable part platform)
-  set(twins ${${part}_TWINS})
-  list(TRANSFORM twins APPEND ${TAMO_TWIN_SUFFIX_${platform}}.cpp)
-  set(${variable} ${${part}_SOURCES} ${twins} PARENT_SCOPE)
+  set(files ${${part}_SOURCES})
+  foreach(twin ${${part}_TWINS})
+    get_filename_component(name ${twin} NAME)
+    set(from ${platform})
+    foreach(taken ${TAMO_TWINS_TAKEN_${platform}})
+      if(taken MATCHES "^${name}=(.+)$")
+        set(from ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    list(APPEND files ${twin}${TAMO_TWIN_SUFFIX_${from}}.cpp)
+  endforeach()
+  set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
 set(parts TAMO_LIBRARY TAMO_FONT_ENGINE TAMO_BUILT_IN_TEXT)

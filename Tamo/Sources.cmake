@@ -46,13 +46,16 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Audio
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
   SOURCES ClampToUnit.cpp FormatString.cpp IntegerPart.cpp LoadReport.cpp ParseInt.cpp Precondition.cpp
-    PrintableText.cpp RegularFile.cpp RunReport.cpp
+    PrintableText.cpp RunReport.cpp
   TWINS
     # Cp932.h: the UTF-8 of the library's messages, written in CP932.
     Cp932
     # Environment.h: a variable of the process's environment set, removed, or set unless the
     # user has.
     Environment
+    # RegularFile.h: a regular file opened for reading in binary, with no wait on the way,
+    # and what tells it from any other file.
+    RegularFile
     # Storage.h: whether an address lies on the stack or in static storage, which no delete
     # may free.
     Storage)
@@ -130,10 +133,10 @@ endif()
 # A platform whose twin of a contract would be another platform's file as it is takes that
 # file instead, named here as NAME=PLATFORM: Windows takes the desktop's where SDL and OpenGL
 # work there as on Linux, and the web's line breaks by libunibreak; the web takes the
-# desktop's iconv and environment.
+# desktop's iconv, environment and files.
 set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop FramePacer=Desktop VideoMode=Desktop Cursor=Desktop
   KeyTable=Desktop Pads=Desktop KeepSettings=Desktop LineBreaks=Web GlPath=Desktop TextInput=Desktop FontCatalogue=Desktop)
-set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop)
+set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop)
 
 # tamo_part_files(VARIABLE PART PLATFORM)
 # The files of PART that PLATFORM builds, relative to the source tree: its sources, and its

@@ -1,10 +1,9 @@
 #include "Settings/SettingsText.h"
 
+#include "Impl/Base/RegularFile.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Tamo {
 
@@ -15,15 +14,6 @@ const char TOO_LARGE[] = "it is larger than 1 MiB";
 
 SettingsText refused(const std::string& why) { return {SettingsText::Outcome::REFUSED, "", why}; }
 
-// Why a file of this kind is no settings file, or an empty text for a regular file.
-std::string refusedKind(const struct stat& status)
-{
-    if (S_ISDIR(status.st_mode)) {
-        return "it is a directory";
-    }
-    return S_ISREG(status.st_mode) ? std::string() : "it is not a regular file";
-}
-
 // Reads until the end of the file, but never past the limit: a file that grew after it was
 // measured is refused as too large rather than read without a bound.
 SettingsText readUpToLimit(int fd)
@@ -31,7 +21,7 @@ SettingsText readUpToLimit(int fd)
     std::string content;
     char buffer[65536];
     for (;;) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
+        const long long count = readSome(fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -48,33 +38,21 @@ SettingsText readUpToLimit(int fd)
     }
 }
 
-SettingsText readOpenFile(int fd)
-{
-    struct stat status {};
-    if (fstat(fd, &status) != 0) {
-        return refused(std::strerror(errno));
-    }
-    const std::string kind = refusedKind(status);
-    if (!kind.empty()) {
-        return refused(kind);
-    }
-    if (static_cast<unsigned long long>(status.st_size) > SIZE_LIMIT) {
-        return refused(TOO_LARGE);
-    }
-    return readUpToLimit(fd);
-}
-
 }
 
 SettingsText readSettingsText(const std::string& fileName)
 {
-    const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    const RegularFile file(fileName.c_str());
+    if (file.isOfAnotherKind()) {
+        return refused(file.getProblem());
+    }
+    if (!file.isOpen()) {
         return {SettingsText::Outcome::NOT_OPENED, "", ""};
     }
-    SettingsText text = readOpenFile(fd);
-    close(fd);
-    return text;
+    if (file.getSize() > SIZE_LIMIT) {
+        return refused(TOO_LARGE);
+    }
+    return readUpToLimit(file.getDescriptor());
 }
 
 }

@@ -20,7 +20,7 @@ bool isOnThisThreadsStack(std::uintptr_t address)
 // module's image and writable, or copied on their first write.
 bool isInStaticStorage(const void* address)
 {
-    MEMORY_BASIC_INFORMATION region {};
+    MEMORY_BASIC_INFORMATION region{};
     if (VirtualQuery(address, &region, sizeof region) != sizeof region) {
         return false;
     }

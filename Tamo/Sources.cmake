@@ -56,6 +56,9 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     # RegularFile.h: a regular file opened for reading in binary, with no wait on the way,
     # and what tells it from any other file.
     RegularFile
+    # WrittenFiles.h: files written in binary, never through a link at their name, and put in
+    # place of what has the name only when whole.
+    WrittenFiles
     # Storage.h: whether an address lies on the stack or in static storage, which no delete
     # may free.
     Storage)
@@ -136,7 +139,7 @@ endif()
 # desktop's iconv, environment and files.
 set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop FramePacer=Desktop VideoMode=Desktop Cursor=Desktop
   KeyTable=Desktop Pads=Desktop KeepSettings=Desktop LineBreaks=Web GlPath=Desktop TextInput=Desktop FontCatalogue=Desktop)
-set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop)
+set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop)
 
 # tamo_part_files(VARIABLE PART PLATFORM)
 # The files of PART that PLATFORM builds, relative to the source tree: its sources, and its

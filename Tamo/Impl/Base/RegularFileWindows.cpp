@@ -21,7 +21,7 @@ std::string systemReason() { return std::strerror(errno); }
 // is on the desktop; in 100 ns since 1601.
 std::int64_t changeTime(HANDLE file)
 {
-    FILE_BASIC_INFO basic {};
+    FILE_BASIC_INFO basic{};
     return GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ? basic.ChangeTime.QuadPart : 0;
 }
 
@@ -42,7 +42,7 @@ RegularFile::RegularFile(const char* fileName)
         problem_ = systemReason();
         return;
     }
-    BY_HANDLE_FILE_INFORMATION information {};
+    BY_HANDLE_FILE_INFORMATION information{};
     const bool isDisk = GetFileType(file) == FILE_TYPE_DISK;
     if (!isDisk || !GetFileInformationByHandle(file, &information)
         || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {

@@ -38,7 +38,7 @@ std::FILE* streamOf(HANDLE file)
 // Why the open file may not be rewritten, or an empty text when it may.
 std::string whyNotRegular(HANDLE file)
 {
-    BY_HANDLE_FILE_INFORMATION information {};
+    BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileType(file) != FILE_TYPE_DISK) {
         return "it is not a regular file";
     }
@@ -91,8 +91,7 @@ std::FILE* createNewFile(const std::string& fileName)
 
 bool isOnDisk(std::FILE* file)
 {
-    return std::fflush(file) == 0
-        && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FALSE;
+    return std::fflush(file) == 0 && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FALSE;
 }
 
 std::string temporaryNameFor(const std::string& fileName)
@@ -107,7 +106,8 @@ void removeFile(const std::string& fileName) { DeleteFileW(WindowsFiles::wideNam
 // directory sync does.
 bool replaceWith(const std::string& temporary, const std::string& fileName)
 {
-    if (!MoveFileExW(WindowsFiles::wideName(temporary.c_str()).c_str(), WindowsFiles::wideName(fileName.c_str()).c_str(),
+    if (!MoveFileExW(WindowsFiles::wideName(temporary.c_str()).c_str(),
+                     WindowsFiles::wideName(fileName.c_str()).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         removeFile(temporary);
         return false;

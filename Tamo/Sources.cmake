@@ -53,6 +53,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     # Environment.h: a variable of the process's environment set, removed, or set unless the
     # user has.
     Environment
+    # Sdl2Library.h: SDL2's own functions, found in the SDL2 that sdl12-compat runs on.
+    Sdl2Library
     # RegularFile.h: a regular file opened for reading in binary, with no wait on the way,
     # and what tells it from any other file.
     RegularFile
@@ -98,8 +100,11 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Text
   SOURCES FontBytes.cpp GlyphAtlas.cpp LayoutCache.cpp TextRenderer.cpp Utf8.cpp)
 
 tamo_sources(TAMO_LIBRARY Tamo/Settings
-  SOURCES AtomicFile.cpp IniFileA.cpp Settings.cpp SettingsText.cpp
+  SOURCES IniFileA.cpp Settings.cpp SettingsText.cpp
   TWINS
+    # AtomicFile.h: a file's content replaced whole or not at all, through a link to what it
+    # names, and never over a file the player may not write.
+    AtomicFile
     # KeepSettings.h: called after a manager changed a setting, so that the settings outlive a
     # program that ends without unloading the library.
     KeepSettings)
@@ -138,8 +143,10 @@ endif()
 # work there as on Linux, and the web's line breaks by libunibreak; the web takes the
 # desktop's iconv, environment and files.
 set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop FramePacer=Desktop VideoMode=Desktop Cursor=Desktop
-  KeyTable=Desktop Pads=Desktop KeepSettings=Desktop LineBreaks=Web GlPath=Desktop TextInput=Desktop FontCatalogue=Desktop)
-set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop)
+  KeyTable=Desktop Pads=Desktop KeepSettings=Desktop LineBreaks=Web GlPath=Desktop MessageBox=Desktop TextInput=Desktop
+  FontCatalogue=Desktop)
+set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
+  Sdl2Library=Desktop)
 
 # tamo_part_files(VARIABLE PART PLATFORM)
 # The files of PART that PLATFORM builds, relative to the source tree: its sources, and its

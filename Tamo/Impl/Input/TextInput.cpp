@@ -6,9 +6,10 @@
 // nothing is typed.
 #include "Impl/Input/TextInput.h"
 
+#include "Impl/Base/Sdl2Library.h"
+
 #include <cstdint>
 #include <cstring>
-#include <dlfcn.h>
 
 namespace Tamo {
 
@@ -28,19 +29,17 @@ using EventFilter = int (*)(void* userdata, void* event);
 using EventWatchFunction = void (*)(EventFilter filter, void* userdata);
 using StartTextInputFunction = void (*)();
 
-constexpr char SDL2_LIBRARY[] = "libSDL2-2.0.so.0";
-
 template <typename Function> Function find(void* library, const char* name)
 {
-    return reinterpret_cast<Function>(dlsym(library, name));
+    return reinterpret_cast<Function>(findInSdl2(library, name));
 }
 
 }
 
 TextInput::TextInput(Receiver receiver, void* context) : receiver_(receiver), context_(context), sdl2_(nullptr)
 {
-    // RTLD_NOLOAD: only the copy already there is of use, as only it queues the window's events.
-    void* sdl2 = dlopen(SDL2_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    // Only the copy already there is of use, as only it queues the window's events.
+    void* sdl2 = openSdl2(true);
     if (sdl2 == nullptr) {
         return;
     }
@@ -48,7 +47,7 @@ TextInput::TextInput(Receiver receiver, void* context) : receiver_(receiver), co
     const auto startTextInput = find<StartTextInputFunction>(sdl2, "SDL_StartTextInput");
     if (addWatch == nullptr || startTextInput == nullptr
         || find<EventWatchFunction>(sdl2, "SDL_DelEventWatch") == nullptr) {
-        dlclose(sdl2);
+        closeSdl2(sdl2);
         return;
     }
     sdl2_ = sdl2;
@@ -62,7 +61,7 @@ TextInput::~TextInput()
         return;
     }
     find<EventWatchFunction>(sdl2_, "SDL_DelEventWatch")(&TextInput::watch, this);
-    dlclose(sdl2_);
+    closeSdl2(sdl2_);
 }
 
 // The text is cut at its terminator or at the field's end, whichever comes first.

@@ -71,6 +71,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
     # FramePacer.h: a frame ended at its budget with at least one sleep, a sleep, and the swap
     # at the display's refresh asked for or not.
     FramePacer
+    # GlFunctions.h: the OpenGL functions beyond 1.1 that the desktop's drawing calls.
+    GlFunctions
     # GlPath.h: the GL calls whose form the platform's OpenGL 1 draws correctly and at once
     # (wraps, texture formats, coverage textures, saved enables, strips, the blend state, the
     # screen's transform, pixels read back).
@@ -112,7 +114,7 @@ tamo_sources(TAMO_LIBRARY Tamo/Settings
 # Both text parts lay out their lines alike.
 set(text_lines ShaperLines.cpp)
 tamo_sources(TAMO_FONT_ENGINE Tamo/Impl/Text
-  SOURCES FontFace.cpp FontLibrary.cpp Shaper.cpp ${text_lines}
+  SOURCES FontFace.cpp FontFamilies.cpp FontLibrary.cpp Shaper.cpp ${text_lines}
   TWINS
     # FontLibrary.h (FontLibrary::Catalogue): fonts found by pattern, and a face that has a
     # glyph for a character that a font lacks.
@@ -143,10 +145,10 @@ endif()
 # work there as on Linux, and the web's line breaks by libunibreak; the web takes the
 # desktop's iconv, environment and files.
 set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop FramePacer=Desktop VideoMode=Desktop Cursor=Desktop
-  KeyTable=Desktop Pads=Desktop KeepSettings=Desktop LineBreaks=Web GlPath=Desktop MessageBox=Desktop TextInput=Desktop
-  FontCatalogue=Desktop)
+  KeyTable=Desktop Pads=Desktop KeepSettings=Desktop LineBreaks=Web GlPath=Desktop MessageBox=Desktop
+  TextInput=Desktop)
 set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
-  Sdl2Library=Desktop)
+  Sdl2Library=Desktop GlFunctions=Desktop)
 
 # tamo_part_files(VARIABLE PART PLATFORM)
 # The files of PART that PLATFORM builds, relative to the source tree: its sources, and its

@@ -67,7 +67,11 @@ function(tamo_harden_library OBJECTS LIBRARY)
   endif()
   # glibc checks only where the compiler optimises, and warns otherwise.
   target_compile_definitions(${OBJECTS} PRIVATE $<${TAMO_FORTIFIED}:_FORTIFY_SOURCE=2>)
-  target_link_options(${LIBRARY} PRIVATE LINKER:-z,relro,-z,now)
+  # ELF's; a Windows DLL's import table is written by the loader before the game runs and
+  # made read-only with it, and MinGW's linker marks the DLL for ASLR and DEP by default.
+  if(NOT WIN32)
+    target_link_options(${LIBRARY} PRIVATE LINKER:-z,relro,-z,now)
+  endif()
 endfunction()
 
 if(TAMO_DEBIAN_BUILDFLAGS)

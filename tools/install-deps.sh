@@ -50,6 +50,8 @@ windows=(
   # plays the games on the private X server of --demo's packages.
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
   xvfb
+  # The default fonts that a game which draws text ships (cmake/Windows.cmake).
+  fonts-dejavu-core fonts-ipaexfont-gothic
 )
 test=(
   googletest libgtest-dev libbenchmark-dev

@@ -129,7 +129,7 @@ Replacement overwriteInPlace(const std::wstring& target, const std::string& cont
     if (!file.isOpen()) {
         return systemFailure();
     }
-    BY_HANDLE_FILE_INFORMATION information {};
+    BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileInformationByHandle(file.get(), &information)
         && (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
         return failure(std::strerror(ELOOP));
@@ -189,7 +189,7 @@ void removeLeftoverTemporaries(const std::wstring& target)
 {
     const std::wstring directory = directoryOf(target);
     const std::wstring targetName = nameOf(target);
-    WIN32_FIND_DATAW entry {};
+    WIN32_FIND_DATAW entry{};
     HANDLE search = FindFirstFileW((directory + L"\\" + targetName + L".*.tmp").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) {
         return;
@@ -207,8 +207,8 @@ void removeLeftoverTemporaries(const std::wstring& target)
 // error of the first step that failed, creating it (isCreated stays false) or writing it.
 DWORD writeTemporary(const std::wstring& temporary, const std::string& content, bool& isCreated)
 {
-    const Handle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr));
+    const Handle file(
+        CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     isCreated = file.isOpen();
     return isCreated && writeAll(file.get(), content) ? ERROR_SUCCESS : GetLastError();
 }
@@ -216,7 +216,8 @@ DWORD writeTemporary(const std::wstring& temporary, const std::string& content, 
 bool putInPlace(const std::wstring& temporary, const std::wstring& target)
 {
     if (isExisting(target)
-        && ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        && ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                        nullptr)) {
         return true;
     }
     return MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;

@@ -55,6 +55,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     Environment
     # Sdl2Library.h: SDL2's own functions, found in the SDL2 that sdl12-compat runs on.
     Sdl2Library
+    # PathChecks.h: a directory where files may be made, and two names of one file.
+    PathChecks
     # RegularFile.h: a regular file opened for reading in binary, with no wait on the way,
     # and what tells it from any other file.
     RegularFile
@@ -148,7 +150,7 @@ set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop FramePacer=Desktop VideoMode=
   KeyTable=Desktop Pads=Desktop KeepSettings=Desktop LineBreaks=Web GlPath=Desktop MessageBox=Desktop
   TextInput=Desktop)
 set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
-  Sdl2Library=Desktop GlFunctions=Desktop)
+  Sdl2Library=Desktop GlFunctions=Desktop PathChecks=Desktop)
 
 # tamo_part_files(VARIABLE PART PLATFORM)
 # The files of PART that PLATFORM builds, relative to the source tree: its sources, and its

@@ -10,6 +10,8 @@ set(TAMO_WINDOWS_TRIPLET x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${TAMO_WINDOWS_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TAMO_WINDOWS_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${TAMO_WINDOWS_TRIPLET}-windres)
+# The build's own tools (the demo's sprites) run under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/windows-run.sh)
 
 # A try_compile reads this file again in a project of its own: the prefix goes with it.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TAMO_WINDOWS_PREFIX)

@@ -13,8 +13,7 @@ namespace {
 
 PFNGLMULTIDRAWARRAYSPROC findMultiDrawArrays()
 {
-    return reinterpret_cast<PFNGLMULTIDRAWARRAYSPROC>(
-        reinterpret_cast<void*>(wglGetProcAddress("glMultiDrawArrays")));
+    return reinterpret_cast<PFNGLMULTIDRAWARRAYSPROC>(reinterpret_cast<void*>(wglGetProcAddress("glMultiDrawArrays")));
 }
 
 }

@@ -55,7 +55,7 @@ std::vector<std::string> fontsFolderFiles()
     const std::wstring folder = std::wstring(windows) + L"\\Fonts\\";
     std::vector<std::string> files;
     for (const wchar_t* kind : {L"*.ttf", L"*.otf", L"*.ttc"}) {
-        WIN32_FIND_DATAW entry {};
+        WIN32_FIND_DATAW entry{};
         HANDLE search = FindFirstFileW((folder + kind).c_str(), &entry);
         if (search == INVALID_HANDLE_VALUE) {
             continue;

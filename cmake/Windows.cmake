@@ -32,3 +32,7 @@ function(tamo_windows_library target)
   set_target_properties(${target} PROPERTIES PREFIX "")
   target_link_libraries(${target} PRIVATE ssp)
 endfunction()
+
+if(TAMO_BUILD_TESTS)
+  include(tests/windows/WindowsTests.cmake)
+endif()

@@ -38,9 +38,9 @@ configure_options=(--host=$host --prefix="$prefix" --disable-shared --enable-sta
 cmake_library() {
   local name=$1 source=$2
   shift 2
-  cmake -S "$source" -B "$work/$name" "${cmake_options[@]}" "$@" >>"$log"
-  cmake --build "$work/$name" -j "$jobs" >>"$log"
-  cmake --install "$work/$name" >>"$log"
+  cmake -S "$source" -B "$work/$name" "${cmake_options[@]}" "$@" >>"$log" 2>&1
+  cmake --build "$work/$name" -j "$jobs" >>"$log" 2>&1
+  cmake --install "$work/$name" >>"$log" 2>&1
 }
 
 # zlib's CMake would rename zconf.h inside the source, and Debian's tarball leaves out the
@@ -96,8 +96,8 @@ build_sdl_mixer() {
   rm -rf "$work/sdl-mixer" && mkdir -p "$work/sdl-mixer"
   (cd "$work/sdl-mixer" && "$source/configure" "${configure_options[@]}" --with-sdl-prefix="$prefix" \
     --enable-music-wave --enable-music-ogg --disable-music-ogg-shared --disable-music-mod --disable-music-midi \
-    --disable-music-mp3 --disable-music-flac --disable-music-cmd LIBS="-lvorbis -logg" >>"$log" &&
-    make -j "$jobs" >>"$log" && make install >>"$log")
+    --disable-music-mp3 --disable-music-flac --disable-music-cmd LIBS="-lvorbis -logg" >>"$log" 2>&1 &&
+    make -j "$jobs" >>"$log" 2>&1 && make install >>"$log" 2>&1)
   # Static, so its .pc names what it links.
   echo "Libs.private: -lvorbisfile -lvorbis -logg" >>"$prefix/lib/pkgconfig/SDL_mixer.pc"
 }

@@ -48,8 +48,8 @@ bool isWritableDirectory(const std::string& path)
 
 bool isSameFile(const std::string& first, const std::string& second)
 {
-    BY_HANDLE_FILE_INFORMATION firstFile {};
-    BY_HANDLE_FILE_INFORMATION secondFile {};
+    BY_HANDLE_FILE_INFORMATION firstFile{};
+    BY_HANDLE_FILE_INFORMATION secondFile{};
     return identify(first, firstFile) && identify(second, secondFile)
         && firstFile.dwVolumeSerialNumber == secondFile.dwVolumeSerialNumber
         && firstFile.nFileIndexHigh == secondFile.nFileIndexHigh && firstFile.nFileIndexLow == secondFile.nFileIndexLow;

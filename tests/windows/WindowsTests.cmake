@@ -1,0 +1,16 @@
+# The Windows build's tests: the games played under Wine (tools/windows-run.sh, the build's
+# emulator), their pictures compared with the desktop's references. tools/windows.sh --test
+# runs them one after another on one private X server, with one wineserver for the run.
+set(TAMO_WINDOWS_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests/windows)
+
+# tamo_add_windows_picture_test(NAME GAME SOURCE_DIR FRAME [RECORDING])
+# The .exe of the target GAME, played to FRAME (replaying RECORDING of SOURCE_DIR), gives the
+# picture SOURCE_DIR/expected-windows.png, or where there is none SOURCE_DIR/expected.png.
+function(tamo_add_windows_picture_test name game source frame)
+  set(recording ${ARGN})
+  add_test(NAME ${name} COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-picture.sh "${CMAKE_CROSSCOMPILING_EMULATOR}"
+    $<TARGET_FILE:tamo-compare-png> $<TARGET_FILE:${game}> ${source} ${CMAKE_CURRENT_BINARY_DIR}/${name} ${frame}
+    ${recording})
+  # Wine's SDL_Quit takes 2 s once a GL window has been open.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+endfunction()

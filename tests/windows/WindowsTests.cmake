@@ -14,3 +14,7 @@ function(tamo_add_windows_picture_test name game source frame)
   # Wine's SDL_Quit takes 2 s once a GL window has been open.
   set_tests_properties(${name} PROPERTIES TIMEOUT 120)
 endfunction()
+
+# tamo.dll's exports are its own list's; ELF's baseline of libtamo.so does not apply.
+add_test(NAME windows_exports_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-exports.sh $<TARGET_FILE:tamo>
+  ${PROJECT_SOURCE_DIR}/cmake/tamo.dll.exports)

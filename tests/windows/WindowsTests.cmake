@@ -18,3 +18,9 @@ endfunction()
 # tamo.dll's exports are its own list's; ELF's baseline of libtamo.so does not apply.
 add_test(NAME windows_exports_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-exports.sh $<TARGET_FILE:tamo>
   ${PROJECT_SOURCE_DIR}/cmake/tamo.dll.exports)
+
+# A text scene recorded and replayed gives the same pictures, each written over an old one.
+add_test(NAME windows_record_replay_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-record-replay.sh
+  "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:example-text> ${CMAKE_CURRENT_BINARY_DIR}/windows_record_replay_test
+  10,60,90)
+set_tests_properties(windows_record_replay_test PROPERTIES TIMEOUT 120)

@@ -47,9 +47,9 @@ web=(
 windows=(
   # MinGW-w64's compilers with the posix thread model (std::thread), and gendef of its tools;
   # the libraries under Tamo are compiled from Debian's sources (tools/windows-deps.sh). Wine
-  # plays the games on the private X server of --demo's packages.
+  # plays the games on a private X server, where the tests press keys with xdotool.
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
-  xvfb
+  xvfb xdotool
   # The default fonts that a game which draws text ships (cmake/Windows.cmake).
   fonts-dejavu-core fonts-ipaexfont-gothic
 )

@@ -24,3 +24,9 @@ add_test(NAME windows_record_replay_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check
   "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:example-text> ${CMAKE_CURRENT_BINARY_DIR}/windows_record_replay_test
   10,60,90)
 set_tests_properties(windows_record_replay_test PROPERTIES TIMEOUT 120)
+
+# The settings across two runs: changed on the volume screen, saved over the old file, read
+# back.
+add_test(NAME windows_settings_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-settings.sh "${CMAKE_CROSSCOMPILING_EMULATOR}"
+  $<TARGET_FILE:example-hello> "Tamo example: hello" ${CMAKE_CURRENT_BINARY_DIR}/windows_settings_test)
+set_tests_properties(windows_settings_test PROPERTIES TIMEOUT 180)

@@ -30,3 +30,8 @@ set_tests_properties(windows_record_replay_test PROPERTIES TIMEOUT 120)
 add_test(NAME windows_settings_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-settings.sh "${CMAKE_CROSSCOMPILING_EMULATOR}"
   $<TARGET_FILE:example-hello> "Tamo example: hello" ${CMAKE_CURRENT_BINARY_DIR}/windows_settings_test)
 set_tests_properties(windows_settings_test PROPERTIES TIMEOUT 180)
+
+# Sound through WASAPI on a null ALSA device, and the silent fallback without one.
+add_test(NAME windows_audio_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-audio.sh "${CMAKE_CROSSCOMPILING_EMULATOR}"
+  $<TARGET_FILE:example-audio> ${PROJECT_SOURCE_DIR}/examples/audio ${CMAKE_CURRENT_BINARY_DIR}/windows_audio_test 30)
+set_tests_properties(windows_audio_test PROPERTIES TIMEOUT 180)

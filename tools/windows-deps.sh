@@ -127,6 +127,18 @@ build_libunibreak() {
     "$prefix/include/unibreak/"
 }
 
+# Each library's licence, as its Debian source states it (libunibreak's upstream tarball has
+# no Debian directory), for the games' downloads.
+copy_licences() {
+  mkdir -p "$prefix/share/licenses"
+  local package found
+  for package in zlib libpng1.6 libsdl2 sdl12-compat libogg libvorbis sdl-mixer1.2 freetype harfbuzz; do
+    found=$(source_of "$package")
+    cp "$found/debian/copyright" "$prefix/share/licenses/$package.txt"
+  done
+  cp "$(source_of libunibreak)/LICENCE" "$prefix/share/licenses/libunibreak.txt"
+}
+
 # In the order each needs the ones before it.
 start=$SECONDS
 for library in zlib libpng sdl2 sdl12_compat libogg libvorbis sdl_mixer freetype harfbuzz libunibreak; do
@@ -139,4 +151,5 @@ for library in zlib libpng sdl2 sdl12_compat libogg libvorbis sdl_mixer freetype
   touch "$prefix/stamps/$library"
   echo "windows-deps.sh: $library built in $((SECONDS - began)) s"
 done
+copy_licences
 echo "windows-deps.sh: the libraries are in $prefix ($((SECONDS - start)) s)"

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# windows-run.sh PROGRAM.exe [ARGUMENT...]
+# windows-run.sh [--alone] PROGRAM.exe [ARGUMENT...]
 # Runs a Windows program of the Windows build under Wine: the build's own tools as it builds
 # (cmake/WindowsToolchain.cmake's emulator), and the games in the tests. The Wine prefix is a
 # private one in the build tree (WINEPREFIX, build/windows/wine by default), made headless at
 # the first run, without Wine's Mono and Gecko, which nothing here needs. The DLLs of
-# MinGW's runtime, of the libraries under Tamo and tamo.dll are found through WINEPATH.
+# MinGW's runtime, of the libraries under Tamo and tamo.dll are found through WINEPATH; with
+# --alone only beside the program, as on a player's Windows.
 # Wine's programs live on after the game (wineserver, its services) and would hold a pipe
 # open for ever: the program's output goes through files, and is handed on when it ends.
 set -euo pipefail
 
-[ $# -ge 1 ] || { echo "Usage: tools/windows-run.sh PROGRAM.exe [ARGUMENT...]" >&2; exit 2; }
+alone=
+if [ "${1:-}" = --alone ]; then
+  alone=1
+  shift
+fi
+[ $# -ge 1 ] || { echo "Usage: tools/windows-run.sh [--alone] PROGRAM.exe [ARGUMENT...]" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$root/build/windows/wine}
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -24,7 +30,11 @@ path=""
 for directory in "${runtime[@]}"; do
   path+="$(windows_path "$directory");"
 done
-export WINEPATH="$path${WINEPATH:-}"
+if [ -n "$alone" ]; then
+  unset WINEPATH
+else
+  export WINEPATH="$path${WINEPATH:-}"
+fi
 
 output=$(mktemp -d)
 trap 'rm -rf "$output"' EXIT

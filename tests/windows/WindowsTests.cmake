@@ -35,3 +35,9 @@ set_tests_properties(windows_settings_test PROPERTIES TIMEOUT 180)
 add_test(NAME windows_audio_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-audio.sh "${CMAKE_CROSSCOMPILING_EMULATOR}"
   $<TARGET_FILE:example-audio> ${PROJECT_SOURCE_DIR}/examples/audio ${CMAKE_CURRENT_BINARY_DIR}/windows_audio_test 30)
 set_tests_properties(windows_audio_test PROPERTIES TIMEOUT 180)
+
+# The demo's download for players, unzipped and replayed.
+add_test(NAME windows_pack_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-pack.sh "${CMAKE_CROSSCOMPILING_EMULATOR}"
+  ${PROJECT_SOURCE_DIR}/bin/tamo-pack $<TARGET_FILE:tamo-demo> ${PROJECT_SOURCE_DIR}/demo
+  ${CMAKE_CURRENT_BINARY_DIR}/windows_pack_test 250)
+set_tests_properties(windows_pack_test PROPERTIES TIMEOUT 180)

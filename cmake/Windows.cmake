@@ -79,3 +79,6 @@ add_custom_target(tamo-windows-runtime ALL ${commands} DEPENDS tamo
   COMMENT "Gathering what a Windows game's download carries")
 install(DIRECTORY ${TAMO_WINDOWS_RUNTIME_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tamo/windows-runtime
   COMPONENT Runtime)
+# A game outside the tree is built with it (cmake/WindowsToolchain.cmake says how).
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/WindowsToolchain.cmake DESTINATION ${CMAKE_INSTALL_DATADIR}/tamo
+  COMPONENT Development)

@@ -41,3 +41,8 @@ add_test(NAME windows_pack_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-pack.sh 
   ${PROJECT_SOURCE_DIR}/bin/tamo-pack $<TARGET_FILE:tamo-demo> ${PROJECT_SOURCE_DIR}/demo
   ${CMAKE_CURRENT_BINARY_DIR}/windows_pack_test 250)
 set_tests_properties(windows_pack_test PROPERTIES TIMEOUT 180)
+
+# A game of tamo-new's, outside the tree, against the installed Windows Tamo.
+add_test(NAME windows_installed_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-installed.sh
+  "${CMAKE_CROSSCOMPILING_EMULATOR}" ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows_installed_test)
+set_tests_properties(windows_installed_test PROPERTIES TIMEOUT 300)

@@ -4,9 +4,9 @@
 # built with Tamo, --build to build the library, its examples and its Debian packages, --demo
 # to play the demo, also where there is no display, --web to build them for the web as well,
 # --windows to cross-build them for Windows and play them under Wine, each of these three with
-# --build, and --test (the default) to run every test, the benchmarks
-# and the fuzz targets, with all the others. Does nothing when they are all there; --print
-# lists them instead.
+# --build, and --test (the default) to run every test, the web's and Windows' among them, the
+# benchmarks and the fuzz targets, with all the others. Does nothing when they are all there;
+# --print lists them instead.
 # Runs apt-get as root, through sudo otherwise.
 set -euo pipefail
 
@@ -99,7 +99,7 @@ case $use in
   demo) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}") ;;
   web) packages=("${runtime[@]}" "${build[@]}" "${web[@]}") ;;
   windows) packages=("${runtime[@]}" "${build[@]}" "${windows[@]}") ;;
-  test) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}" "${web[@]}" "${test[@]}") ;;
+  test) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}" "${web[@]}" "${windows[@]}" "${test[@]}") ;;
 esac
 if [ -n "$print" ]; then
   printf '%s\n' "${packages[@]}"

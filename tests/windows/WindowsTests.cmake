@@ -46,3 +46,12 @@ set_tests_properties(windows_pack_test PROPERTIES TIMEOUT 180)
 add_test(NAME windows_installed_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-installed.sh
   "${CMAKE_CROSSCOMPILING_EMULATOR}" ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows_installed_test)
 set_tests_properties(windows_installed_test PROPERTIES TIMEOUT 300)
+
+# The twins' own cases, with GoogleTest cross-built from Debian's source of it, against the
+# library's objects.
+add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+add_executable(windows_twins_test ${TAMO_WINDOWS_TESTS_DIR}/TwinsTest.cpp $<TARGET_OBJECTS:tamo_objects>)
+target_include_directories(windows_twins_test PRIVATE ${PROJECT_SOURCE_DIR}/Tamo)
+target_link_libraries(windows_twins_test PRIVATE GTest::gtest_main $<TARGET_PROPERTY:tamo,LINK_LIBRARIES>)
+add_test(NAME windows_twins_test COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:windows_twins_test>)
+set_tests_properties(windows_twins_test PROPERTIES TIMEOUT 120)

@@ -10,12 +10,16 @@ namespace {
 
 constexpr UINT CP932 = 932;
 
+// Windows' code page 932 takes four single bytes that CP932 leaves undefined, as the
+// desktop's iconv does: 0x80 as U+0080, and 0xA0 and 0xFD to 0xFF as U+F8F0 to U+F8F3.
+bool isWindowsOwn(wchar_t character) { return character == 0x80 || (character >= 0xF8F0 && character <= 0xF8F3); }
+
 // The UTF-8 of one CP932 character of `size` bytes, or nothing when those bytes are not one.
 std::string utf8FromCharacter(const char* character, int size)
 {
     wchar_t wide[2];
     const int wideSize = MultiByteToWideChar(CP932, MB_ERR_INVALID_CHARS, character, size, wide, 2);
-    if (wideSize <= 0) {
+    if (wideSize <= 0 || (wideSize == 1 && isWindowsOwn(wide[0]))) {
         return {};
     }
     char utf8[8];

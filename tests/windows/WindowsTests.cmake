@@ -55,3 +55,9 @@ target_include_directories(windows_twins_test PRIVATE ${PROJECT_SOURCE_DIR}/Tamo
 target_link_libraries(windows_twins_test PRIVATE GTest::gtest_main $<TARGET_PROPERTY:tamo,LINK_LIBRARIES>)
 add_test(NAME windows_twins_test COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:windows_twins_test>)
 set_tests_properties(windows_twins_test PROPERTIES TIMEOUT 120)
+
+# Text through the default fonts packed beside the game.
+add_test(NAME windows_default_fonts_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-default-fonts.sh
+  "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:example-text> ${TAMO_WINDOWS_RUNTIME_DIR}
+  ${PROJECT_SOURCE_DIR}/examples/text/expected-default-fonts.png ${CMAKE_CURRENT_BINARY_DIR}/windows_default_fonts_test 60)
+set_tests_properties(windows_default_fonts_test PROPERTIES TIMEOUT 120)

@@ -50,8 +50,9 @@ windows=(
   # plays the games on a private X server, where the tests press keys with xdotool.
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
   xvfb xdotool
-  # The default fonts that a game which draws text ships (cmake/Windows.cmake).
-  fonts-dejavu-core fonts-ipaexfont-gothic
+  # The default fonts that a game which draws text ships (cmake/Windows.cmake), and Python,
+  # with whose zipfile tamo-pack --windows zips a game.
+  fonts-dejavu-core fonts-ipaexfont-gothic python3
 )
 test=(
   googletest libgtest-dev libbenchmark-dev
@@ -77,6 +78,9 @@ test=(
   clang libclang-rt-14-dev
   # The web build's tests: Chromium plays the pages headless.
   chromium
+  # The Windows tests unzip what tamo-pack --windows makes, and build against GoogleTest's
+  # source (googletest, above).
+  unzip
 )
 
 use="test"

@@ -17,7 +17,11 @@ case ${1:-} in
 esac
 
 start=$SECONDS
-"$root/tools/install-deps.sh" --windows
+if [ $test = ON ]; then
+  "$root/tools/install-deps.sh" --test
+else
+  "$root/tools/install-deps.sh" --windows
+fi
 build="$root/build/windows"
 "$root/tools/windows-deps.sh" "$build/deps"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/WindowsToolchain.cmake" -DTAMO_WERROR=ON \

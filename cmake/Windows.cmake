@@ -33,10 +33,6 @@ function(tamo_windows_library target)
   target_link_libraries(${target} PRIVATE ssp)
 endfunction()
 
-if(TAMO_BUILD_TESTS)
-  include(tests/windows/WindowsTests.cmake)
-endif()
-
 # What a game's download carries beside its .exe (tamo-pack --windows): tamo.dll, the DLLs it
 # loads (sdl12-compat's SDL.dll, the SDL2.dll that it loads in turn, and MinGW's C++ runtime,
 # shared by tamo.dll and the game: one runtime for the exceptions and the standard library's
@@ -82,3 +78,7 @@ install(DIRECTORY ${TAMO_WINDOWS_RUNTIME_DIR}/ DESTINATION ${CMAKE_INSTALL_DATAD
 # A game outside the tree is built with it (cmake/WindowsToolchain.cmake says how).
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/WindowsToolchain.cmake DESTINATION ${CMAKE_INSTALL_DATADIR}/tamo
   COMPONENT Development)
+
+if(TAMO_BUILD_TESTS)
+  include(tests/windows/WindowsTests.cmake)
+endif()

@@ -182,6 +182,42 @@ constexpr int VC2_BTN14 = 171;
 constexpr int VC2_BTN15 = 172;
 constexpr int VC2_BTN16 = 173;
 
+/// More keys, numbered after every identifier above (from INPUT_COUNT_ on): read them with
+/// isPressed and the like. They cannot be assigned to a virtual controller, whose assignments
+/// keep to the keys and pad inputs below VC1_LEFT. K_LSUPER and K_RSUPER are the Windows keys,
+/// K_MENU the menu key, K_ALTGR the AltGr key where the layout makes it a key of its own (else
+/// it is K_RALT), K_BACKQUOTE the key left of 1 and K_LESS the extra key left of Z on
+/// keyboards that have one. Shortcuts read K_CTRL, K_SHIFT and K_ALT beside them.
+constexpr int K_BACKSPACE = 174;
+constexpr int K_DELETE = 175;
+constexpr int K_INSERT = 176;
+constexpr int K_HOME = 177;
+constexpr int K_END = 178;
+constexpr int K_PAGEUP = 179;
+constexpr int K_PAGEDOWN = 180;
+constexpr int K_CAPSLOCK = 181;
+constexpr int K_NUMLOCK = 182;
+constexpr int K_SCROLLLOCK = 183;
+constexpr int K_PRINTSCREEN = 184;
+constexpr int K_PAUSE = 185;
+constexpr int K_LSUPER = 186;
+constexpr int K_RSUPER = 187;
+constexpr int K_MENU = 188;
+constexpr int K_ALTGR = 189;
+constexpr int K_MINUS = 190;
+constexpr int K_EQUALS = 191;
+constexpr int K_LBRACKET = 192;
+constexpr int K_RBRACKET = 193;
+constexpr int K_SEMICOLON = 194;
+constexpr int K_QUOTE = 195;
+constexpr int K_COMMA = 196;
+constexpr int K_PERIOD = 197;
+constexpr int K_SLASH = 198;
+constexpr int K_BACKSLASH = 199;
+constexpr int K_BACKQUOTE = 200;
+constexpr int K_LESS = 201;
+constexpr int K_NUMEQUALS = 202;
+
 /// Mouse buttons, for isMousePressed and the like: the X server's buttons 1, 2, 3, 8 and 9.
 constexpr int MOUSE_LEFT = 1;
 constexpr int MOUSE_MIDDLE = 2;
@@ -190,6 +226,8 @@ constexpr int MOUSE_X1 = 4;
 constexpr int MOUSE_X2 = 5;
 
 /// Keyboard, pad and virtual-controller state, sampled once per frame before the updates.
+/// The keys are built from every press, as the mouse's buttons are: a key struck within one
+/// frame is pressed and triggered in that frame and released in the next.
 /// Tamo itself acts on ESC (quit), F1 (key screen), F2 (volume screen) and F11 (full screen)
 /// in every game. Pads and virtual controllers are numbered 1 and 2, buttons 1 to 16.
 class TAMO_API InputMgr {
@@ -254,6 +292,27 @@ public:
     /// K_ENTER and K_TAB, Backspace types nothing. Valid until the next frame; typing changes
     /// nothing the keys report.
     virtual const char* getTypedText() = 0;
+    /// Turns text input on or off: on by default. While it is on, typed text and composing
+    /// text arrive and an input method may show its window, so turn it on only while a text
+    /// field has the focus. The keys report the same presses either way.
+    virtual void setTextInputActive(bool isActive) = 0;
+    /// True in each frame where the system's key repeat fired for key `id` while it is held,
+    /// at the system's delay and rate (the key pressed last repeats); false for any other
+    /// identifier. For editing: act on isTriggered(id) || isRepeated(id).
+    virtual bool isRepeated(int id) = 0;
+    /// The clipboard's text, UTF-8; "" when it holds no text or there is no clipboard. Valid
+    /// until the next call.
+    virtual const char* getClipboardText() = 0;
+    /// Puts UTF-8 text on the clipboard; false when it could not (null, or no clipboard).
+    virtual bool setClipboardText(const char* utf8) = 0;
+    /// The text an input method is composing, UTF-8 (at most 32 bytes), "" when none: show it
+    /// at the caret, underlined, until it arrives as typed text. Valid until the next frame.
+    virtual const char* getComposingText() = 0;
+    /// The composing text's cursor, in bytes from its start (0 ... its length).
+    virtual int getComposingCursor() = 0;
+    /// Where the input method's window should go, near the text being edited: a rectangle in
+    /// the game's screen pixels, as getMouseX gives them (full-screen margins included).
+    virtual void setTextInputArea(int x, int y, int width, int height) = 0;
 };
 
 }

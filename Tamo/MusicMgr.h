@@ -27,6 +27,20 @@ public:
     virtual bool isMusicPlaying() = 0;
     /// 0 to 1, multiplied by the master volume; kept for the pieces played later.
     virtual void setMusicVolume(float volume) = 0;
+
+    /// As playMusic, fading in over `fadeMilliseconds` (0 for none) from `seconds` into the
+    /// piece where the format can start there: Ogg Vorbis and MP3 by time, tracker modules
+    /// (MOD, XM, IT, S3M) at that pattern of their order; WAV, FLAC and MIDI always start
+    /// from their beginning. SDL_mixer 1.2 tells no position back, so none can be asked.
+    virtual void playMusicFrom(int id, int fadeMilliseconds, double seconds) = 0;
+    /// Fades the current piece out over `fadeMilliseconds`, then stops it; at once for 0. It
+    /// counts as playing until the fade ends.
+    virtual void fadeOutMusic(int fadeMilliseconds) = 0;
+    /// Changes to the piece `id`: the current one fades out over `fadeOutMilliseconds`, then
+    /// `id` fades in from its beginning over `fadeInMilliseconds`. The mixer plays one piece
+    /// at a time, so the two never sound together. The fades end by the game's clock, 16 ms
+    /// a frame, as voices do.
+    virtual void changeMusic(int id, int fadeOutMilliseconds, int fadeInMilliseconds) = 0;
 };
 
 }

@@ -11,12 +11,12 @@
 #
 # The sources go into three parts:
 # - TAMO_LIBRARY, the library itself;
-# - TAMO_FONT_ENGINE, text in fonts (FreeType, HarfBuzz, and each platform's catalogue of
-#   fonts and line breaks), which the desktop's library holds and a web page links when it
+# - TAMO_FONT_ENGINE, text in fonts (FreeType, HarfBuzz, libunibreak's line breaks, and each
+#   platform's catalogue of fonts), which the desktop's library holds and a web page links when it
 #   draws text (cmake/Web.cmake);
 # - TAMO_BUILT_IN_TEXT, text in the built-in font alone, which a web page links instead of the
 #   font engine: its files keep the font engine's contracts (FontFace.h, FontLibrary.h,
-#   LineBreaks.h and Shaper.h) with no font ever loaded.
+#   Graphemes.h, LineBreaks.h and Shaper.h) with no font ever loaded.
 # Each part's files for the platform being built are in TAMO_<PART>_FILES.
 
 # tamo_sources(PART DIRECTORY [SOURCES FILE...] [TWINS NAME...])
@@ -38,11 +38,15 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl
     SoundMgrImpl.cpp SystemImpl.cpp TaskMgrImpl.cpp)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Audio
-  SOURCES Music.cpp SilentAudio.cpp Sound.cpp WaveCheck.cpp
+  SOURCES Music.cpp SilentAudio.cpp Sound.cpp Voices.cpp WaveCheck.cpp
   TWINS
     # ChunkPlayback.h: a chunk played once on a free channel at a volume, and how SDL converts
     # samples for the device that the mixer opened.
-    ChunkPlayback)
+    ChunkPlayback
+    # EffectCheck.h: why an effect in a format other than WAVE must not be decoded whole.
+    EffectCheck
+    # MusicFades.h: a piece started with a fade from a position within it.
+    MusicFades)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
   SOURCES ClampToUnit.cpp FormatString.cpp IntegerPart.cpp LoadReport.cpp ParseInt.cpp Precondition.cpp
@@ -68,7 +72,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     Storage)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
-  SOURCES DrawingBatch.cpp GlDrawing.cpp PngImage.cpp PngWriter.cpp Screenshot.cpp Texture.cpp
+  SOURCES DrawingBatch.cpp DrawingState.cpp GlDrawing.cpp PngImage.cpp PngWriter.cpp RenderTarget.cpp Screenshot.cpp
+    SpriteBatches.cpp SpriteCorners.cpp Texture.cpp
   TWINS
     # FramePacer.h: a frame ended at its budget with at least one sleep, a sleep, and the swap
     # at the display's refresh asked for or not.
@@ -81,8 +86,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
     GlPath
     # MessageBox.h: a text shown to the player under a caption.
     MessageBox
-    # VideoMode.h: the window's mode set, and whether this frame switches between window and
-    # full screen.
+    # VideoMode.h: the window's mode set, whether this frame switches between window and full
+    # screen, and the window taken off the screen and put back.
     VideoMode)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Input
@@ -94,7 +99,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Input
     KeyTable
     # Pads.h: whether the pads are to be opened again before this frame reads them.
     Pads
-    # TextInput.h: each typed text, in UTF-8, given to a receiver while the watch lives.
+    # TextInput.h: each typed text, the text being composed and the key repeat's firings given
+    # to a receiver while the watch lives; text input on and off, its area and the clipboard.
     TextInput)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Replay
@@ -116,16 +122,15 @@ tamo_sources(TAMO_LIBRARY Tamo/Settings
 # Both text parts lay out their lines alike.
 set(text_lines ShaperLines.cpp)
 tamo_sources(TAMO_FONT_ENGINE Tamo/Impl/Text
-  SOURCES FontFace.cpp FontFamilies.cpp FontLibrary.cpp Shaper.cpp ${text_lines}
+  SOURCES FontFace.cpp FontFamilies.cpp FontLibrary.cpp Graphemes.cpp LineBreaks.cpp Shaper.cpp ${text_lines}
   TWINS
     # FontLibrary.h (FontLibrary::Catalogue): fonts found by pattern, and a face that has a
     # glyph for a character that a font lacks.
-    FontCatalogue
-    # LineBreaks.h: where a line may break by Unicode's rules (UAX #14).
-    LineBreaks)
+    FontCatalogue)
 
 tamo_sources(TAMO_BUILT_IN_TEXT Tamo/Impl/Text
-  SOURCES FontFaceBuiltInOnly.cpp FontLibraryBuiltInOnly.cpp LineBreaksBuiltInOnly.cpp ShaperBuiltInOnly.cpp
+  SOURCES FontFaceBuiltInOnly.cpp FontLibraryBuiltInOnly.cpp GraphemesBuiltInOnly.cpp LineBreaksBuiltInOnly.cpp
+    ShaperBuiltInOnly.cpp
     ${text_lines})
 
 # The platforms, each with the suffix of its twins' files (the desktop's have none); a new
@@ -144,11 +149,12 @@ endif()
 
 # A platform whose twin of a contract would be another platform's file as it is takes that
 # file instead, named here as NAME=PLATFORM: Windows takes the desktop's where SDL and OpenGL
-# work there as on Linux, and the web's line breaks by libunibreak; the web takes the
-# desktop's iconv, environment and files.
-set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop FramePacer=Desktop VideoMode=Desktop Cursor=Desktop
-  KeyTable=Desktop Pads=Desktop KeepSettings=Desktop LineBreaks=Web GlPath=Desktop MessageBox=Desktop
-  TextInput=Desktop)
+# work there as on Linux, and the desktop's mixer and effect checks, its mixer being built from
+# the same SDL_mixer with the same decoders; the web takes the desktop's iconv, environment and
+# files.
+set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop EffectCheck=Desktop MusicFades=Desktop FramePacer=Desktop
+  VideoMode=Desktop Cursor=Desktop KeyTable=Desktop Pads=Desktop KeepSettings=Desktop GlPath=Desktop
+  MessageBox=Desktop TextInput=Desktop)
 set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
   Sdl2Library=Desktop GlFunctions=Desktop PathChecks=Desktop)
 

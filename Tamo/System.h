@@ -40,9 +40,11 @@ public:
     /// | `TAMO_QUIET`         | 0 or 1                                         |
     /// | `TAMO_HEADLESS`      | 0 or 1 (1: showError keeps to standard error)  |
     /// | `TAMO_REQUIRE_AUDIO` | 0 or 1 (1: no sound device throws)             |
+    /// | `TAMO_FONT_FILES`    | a file in a writable directory (fonts read)    |
     virtual void initialize(bool isFullScreen, int width, int height, const char* caption) = 0;
     /// Runs frames of 16 ms until quit, ESC or the window is closed. Tamo keeps the keys ESC
-    /// (quit), F1 (key screen), F2 (volume screen) and F11 (full screen) in every game.
+    /// (quit), F1 (key screen), F2 (volume screen) and F11 (full screen) in every game. The
+    /// window leaves the screen as run returns, and comes back at the next run.
     virtual void run() = 0;
     /// Ends run after the current frame.
     virtual void quit() = 0;

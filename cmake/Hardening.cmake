@@ -52,9 +52,9 @@ function(tamo_use_debian_buildflags)
   set(TAMO_FORTIFIED 1 PARENT_SCOPE)
 endfunction()
 
-# The library's own hardening, on the objects and the link of libtamo.so; Debian's flags
-# stand in for it when they are asked for.
-function(tamo_harden_library OBJECTS LIBRARY)
+# The library's own hardening of the objects that go into libtamo.so, its own and those it
+# compiles from other projects; Debian's flags stand in for it when they are asked for.
+function(tamo_harden_objects OBJECTS)
   if(TAMO_DEBIAN_BUILDFLAGS)
     return()
   endif()
@@ -67,6 +67,14 @@ function(tamo_harden_library OBJECTS LIBRARY)
   endif()
   # glibc checks only where the compiler optimises, and warns otherwise.
   target_compile_definitions(${OBJECTS} PRIVATE $<${TAMO_FORTIFIED}:_FORTIFY_SOURCE=2>)
+endfunction()
+
+# The objects hardened, and the link of libtamo.so.
+function(tamo_harden_library OBJECTS LIBRARY)
+  if(TAMO_DEBIAN_BUILDFLAGS)
+    return()
+  endif()
+  tamo_harden_objects(${OBJECTS})
   # ELF's; a Windows DLL's import table is written by the loader before the game runs and
   # made read-only with it, and MinGW's linker marks the DLL for ASLR and DEP by default.
   if(NOT WIN32)

@@ -40,7 +40,7 @@ set(TAMO_PC_PREFIX @TAMO_PC_PREFIX@)
 # requirement's include directories to --cflags, which a game, whose headers never include
 # them, does not need, and which would make libtamo-dev depend on their -dev packages.
 set(TAMO_PC_LIBS_PRIVATE)
-foreach(library FREETYPE HARFBUZZ FONTCONFIG ICU)
+foreach(library FREETYPE HARFBUZZ FONTCONFIG)
   list(APPEND TAMO_PC_LIBS_PRIVATE ${${library}_LIBRARIES})
 endforeach()
 list(REMOVE_DUPLICATES TAMO_PC_LIBS_PRIVATE)

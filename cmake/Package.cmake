@@ -82,8 +82,8 @@ and two joysticks through virtual controllers, and keeps the player's settings."
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${TAMO_RUNTIME_PACKAGE})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-# dpkg-shlibdeps names the libraries' packages, FreeType's, HarfBuzz's, fontconfig's and
-# ICU's among them.
+# dpkg-shlibdeps names the libraries' packages, FreeType's, HarfBuzz's and fontconfig's among
+# them; libunibreak is compiled in.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 # Font patterns such as "sans-serif" and fallback for Japanese text find these on a fresh
 # install.

@@ -15,12 +15,13 @@ string(REPLACE "\n" ";" unpacked "${unpacked}")
 list(GET unpacked 0 TAMO_ZLIB_SOURCE_DIR)
 list(GET unpacked 1 TAMO_LIBPNG_SOURCE_DIR)
 
-# Every game's link, through a launcher that gives Debian's emcc the path of Node modules
-# where the JavaScript parser of its optimiser lies, and with TAMO_WERROR fails the link on a
-# warning of Asyncify's, as the compiler fails on its own.
-set(CMAKE_CXX_LINKER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/web-link.sh)
+# Every game's link, and every tool's, goes through a launcher that gives Debian's emcc the
+# path of Node modules where the JavaScript parser of its optimiser lies, and with TAMO_WERROR
+# fails the link on a warning of Asyncify's, as the compiler fails on its own. A game's link
+# also names what it links (tamo_add_web_game).
+set(TAMO_WEB_LINKER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/web-link.sh)
 if(TAMO_WERROR)
-  list(APPEND CMAKE_CXX_LINKER_LAUNCHER --werror)
+  list(APPEND TAMO_WEB_LINKER_LAUNCHER --werror)
 endif()
 
 # Optimised for size and speed alike: the page is downloaded before it plays, so without
@@ -39,7 +40,7 @@ set(zlib_sources adler32 compress crc32 deflate infback inffast inflate inftrees
 list(TRANSFORM zlib_sources PREPEND ${TAMO_ZLIB_SOURCE_DIR}/)
 list(TRANSFORM zlib_sources APPEND .c)
 add_library(tamo_web_zlib STATIC ${zlib_sources})
-target_include_directories(tamo_web_zlib SYSTEM PUBLIC ${TAMO_ZLIB_SOURCE_DIR})
+target_include_directories(tamo_web_zlib SYSTEM PUBLIC $<BUILD_INTERFACE:${TAMO_ZLIB_SOURCE_DIR}>)
 target_compile_options(tamo_web_zlib PRIVATE ${TAMO_WEB_OPTIMISATION} -w)
 target_compile_definitions(tamo_web_zlib PRIVATE HAVE_UNISTD_H HAVE_STDARG_H)
 
@@ -51,7 +52,8 @@ set(libpng_sources png pngerror pngget pngmem pngpread pngread pngrio pngrtran p
 list(TRANSFORM libpng_sources PREPEND ${TAMO_LIBPNG_SOURCE_DIR}/)
 list(TRANSFORM libpng_sources APPEND .c)
 add_library(tamo_web_png STATIC ${libpng_sources})
-target_include_directories(tamo_web_png SYSTEM PUBLIC ${TAMO_LIBPNG_SOURCE_DIR} ${TAMO_LIBPNG_CONFIG_DIR})
+target_include_directories(tamo_web_png SYSTEM PUBLIC $<BUILD_INTERFACE:${TAMO_LIBPNG_SOURCE_DIR}>
+  $<BUILD_INTERFACE:${TAMO_LIBPNG_CONFIG_DIR}>)
 target_compile_options(tamo_web_png PRIVATE ${TAMO_WEB_OPTIMISATION} -w)
 target_link_libraries(tamo_web_png PUBLIC tamo_web_zlib)
 
@@ -59,7 +61,8 @@ include(cmake/WebFontEngine.cmake)
 
 # The library's own sources, compiled as the library.
 function(tamo_web_library_part target)
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${TAMO_GENERATED_INCLUDE_DIR}
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<BUILD_INTERFACE:${TAMO_GENERATED_INCLUDE_DIR}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
     PRIVATE ${PROJECT_SOURCE_DIR}/Tamo)
   target_compile_options(${target} PRIVATE ${TAMO_WEB_OPTIMISATION} -Wall -Wextra -Wshadow -Wconversion
     -Wsign-conversion -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/Tamo/=)
@@ -79,9 +82,10 @@ endfunction()
 
 # The fonts a page that draws text ships, for patterns and fallback (no fontconfig there):
 # Debian's DejaVu Sans for Latin, Greek and Cyrillic, and IPAex Gothic for Japanese, each at
-# its path on Debian, in the order fallback walks them.
+# its path on Debian, in the order fallback walks them, each with the package that holds it.
 set(TAMO_WEB_DEFAULT_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
   /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf)
+set(TAMO_WEB_DEFAULT_FONT_PACKAGES fonts-dejavu-core fonts-ipaexfont-gothic)
 
 add_library(tamo_web_font_engine STATIC ${TAMO_FONT_ENGINE_FILES})
 tamo_web_library_part(tamo_web_font_engine)
@@ -98,7 +102,7 @@ target_link_libraries(tamo PRIVATE tamo_web_png)
 # The game's TAMO_WEB_TEXT property (tamo_add_web_game's TEXT) chooses its text: the font
 # engine, or the built-in font alone, which keeps the engine's size out of the other pages.
 target_link_libraries(tamo INTERFACE
-  $<IF:$<BOOL:$<TARGET_PROPERTY:TAMO_WEB_TEXT>>,tamo_web_font_engine,tamo_web_built_in_text>)
+  $<IF:$<BOOL:$<TARGET_PROPERTY:TAMO_WEB_TEXT>>,$<TARGET_NAME:tamo_web_font_engine>,$<TARGET_NAME:tamo_web_built_in_text>>)
 
 # What every game's module is linked with:
 # - the legacy GL emulation, for Tamo's OpenGL 1 drawing;
@@ -130,68 +134,52 @@ set(has_text "$<BOOL:$<TARGET_PROPERTY:TAMO_WEB_TEXT>>")
 set(TAMO_WEB_LINK_OPTIONS ${TAMO_WEB_LINK_OPTIMISATION} -fexceptions -mbulk-memory -sLEGACY_GL_EMULATION=1 -sASYNCIFY=1
   "$<${has_text}:${never_sleeping_with_text}>" "$<$<NOT:${has_text}>:${never_sleeping_without_text}>"
   "-sASYNCIFY_ADD=[\"${sleeping}\"]" -sASYNCIFY_STACK_SIZE=65536
-  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
-  "SHELL:--pre-js ${TAMO_WEB_DIR}/tamo-pre.js" "SHELL:--js-library ${TAMO_WEB_DIR}/tamo-library.js")
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web)
+# The page's scripts, from the sources or from the installed package.
+set(TAMO_WEB_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/tamo/web)
+set(installed_web_dir $<INSTALL_PREFIX>/${TAMO_WEB_SHARE_DIR})
+list(APPEND TAMO_WEB_LINK_OPTIONS
+  "$<BUILD_INTERFACE:SHELL:--pre-js ${TAMO_WEB_DIR}/tamo-pre.js>"
+  "$<INSTALL_INTERFACE:SHELL:--pre-js ${installed_web_dir}/tamo-pre.js>"
+  "$<BUILD_INTERFACE:SHELL:--js-library ${TAMO_WEB_DIR}/tamo-library.js>"
+  "$<INSTALL_INTERFACE:SHELL:--js-library ${installed_web_dir}/tamo-library.js>")
+set_property(TARGET tamo APPEND PROPERTY INTERFACE_LINK_DEPENDS
+  $<BUILD_INTERFACE:${TAMO_WEB_DIR}/tamo-pre.js> $<BUILD_INTERFACE:${TAMO_WEB_DIR}/tamo-library.js>
+  $<INSTALL_INTERFACE:${installed_web_dir}/tamo-pre.js> $<INSTALL_INTERFACE:${installed_web_dir}/tamo-library.js>)
 target_link_options(tamo INTERFACE ${TAMO_WEB_LINK_OPTIONS})
-set_property(TARGET tamo APPEND PROPERTY INTERFACE_LINK_DEPENDS ${TAMO_WEB_DIR}/tamo-pre.js
-  ${TAMO_WEB_DIR}/tamo-library.js)
 
-# tamo_add_web_game(TARGET [TEXT] [ASSETS FILE_OR_DIRECTORY...] [TITLE TEXT])
-# Makes the game TARGET a page: TARGET.html (Tamo's page: the canvas, a click that starts the
-# game and its sound, a line for errors), TARGET.js, TARGET.wasm and, when there are assets,
-# TARGET.data, which holds each file named and each directory's files, where the game finds
-# them in its current directory. TEXT links the font engine, for loadFont and the text it
-# draws, and packs the default fonts into TARGET.data; without it only the built-in font draws.
-function(tamo_add_web_game target)
-  cmake_parse_arguments(PARSE_ARGV 1 GAME "TEXT" "TITLE" "ASSETS")
-  if(NOT GAME_TITLE)
-    set(GAME_TITLE ${target})
-  endif()
-  set_target_properties(${target} PROPERTIES SUFFIX .js)
-  if(GAME_TEXT)
-    set_target_properties(${target} PROPERTIES TAMO_WEB_TEXT ON)
-    foreach(font ${TAMO_WEB_DEFAULT_FONTS})
-      target_link_options(${target} PRIVATE "SHELL:--preload-file ${font}@${font}")
-      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${font})
-    endforeach()
-  endif()
-  foreach(asset ${GAME_ASSETS})
-    get_filename_component(path ${asset} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    if(IS_DIRECTORY ${path})
-      target_link_options(${target} PRIVATE "SHELL:--preload-file ${path}@/")
-    else()
-      get_filename_component(name ${path} NAME)
-      target_link_options(${target} PRIVATE "SHELL:--preload-file ${path}@/${name}")
-    endif()
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${path})
-  endforeach()
-  set(TAMO_PAGE_TITLE ${GAME_TITLE})
-  set(TAMO_PAGE_SCRIPT ${target}.js)
-  get_target_property(directory ${target} RUNTIME_OUTPUT_DIRECTORY)
-  if(NOT directory)
-    set(directory ${CMAKE_CURRENT_BINARY_DIR})
-  endif()
-  configure_file(${TAMO_WEB_DIR}/shell.html ${directory}/${target}.html @ONLY)
-endfunction()
-
+include(cmake/WebLicenses.cmake)
+# What tamo_add_web_game takes from the library (cmake/TamoWebGame.cmake); the installed
+# package sets the same of its own files.
+list(TRANSFORM TAMO_WEB_DEFAULT_FONTS REPLACE "^(.+)$" "\\1@\\1" OUTPUT_VARIABLE default_font_files)
 # The image tools (the demo's sprites, the tests' picture comparison) run at build and test
 # time, under Node with the host's files: Node is Emscripten's own, and cross-compiled tools
 # run through it (CMAKE_CROSSCOMPILING_EMULATOR, which emcmake sets).
 # emcmake's emulator passes Node an option that Debian's Node no longer takes.
 find_program(TAMO_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TAMO_NODE})
+set_target_properties(tamo PROPERTIES TAMO_WEB_SHELL ${TAMO_WEB_DIR}/shell.html
+  TAMO_WEB_DEFAULT_FONTS "${default_font_files}" TAMO_WEB_LINKER_LAUNCHER "${TAMO_WEB_LINKER_LAUNCHER}"
+  TAMO_WEB_LICENSES ${TAMO_WEB_LICENSES_DIR} TAMO_WEB_PAGE_CHECK ${PROJECT_SOURCE_DIR}/tests/web/check-page.sh
+  TAMO_WEB_COMPARE_PNG $<TARGET_FILE:tamo-compare-png> TAMO_WEB_NODE ${TAMO_NODE})
+include(cmake/TamoWebGame.cmake)
 add_library(PNG::PNG ALIAS tamo_web_png)
 add_subdirectory(tools/images)
+# The library-only build has the comparison alone.
 foreach(tool tamo-demo-sprites tamo-xwd-to-png tamo-compare-png)
+  if(NOT TARGET ${tool})
+    continue()
+  endif()
   # Compiled as the tool starts: Emscripten would fetch the module otherwise, and Node's
   # fetch takes no file names.
   target_link_options(${tool} PRIVATE ${TAMO_WEB_OPTIMISATION} -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
     -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+  set_target_properties(${tool} PROPERTIES CXX_LINKER_LAUNCHER "${TAMO_WEB_LINKER_LAUNCHER}")
 endforeach()
+include(cmake/WebInstall.cmake)
 
 if(TAMO_BUILD_TESTS)
   enable_testing()
-  include(tests/web/WebTests.cmake)
   add_subdirectory(tests/web)
 endif()
 if(TAMO_BUILD_DEMO AND EXISTS ${PROJECT_SOURCE_DIR}/demo/CMakeLists.txt)

@@ -1,14 +1,10 @@
 # The Windows build (cmake/WindowsToolchain.cmake, or tools/windows.sh): tamo.dll and its
 # import library, against the libraries that tools/windows-deps.sh cross-built from Debian's
-# sources. Text finds its fonts in the fonts folder and beside the game, and its line breaks
-# with libunibreak, as the web's does: Windows has neither fontconfig nor ICU's C API in a
-# form that MinGW links.
-find_library(TAMO_UNIBREAK_LIBRARY unibreak REQUIRED)
-find_path(TAMO_UNIBREAK_INCLUDE_DIR linebreak.h PATH_SUFFIXES unibreak REQUIRED)
-add_library(tamo_unibreak STATIC IMPORTED)
-set_target_properties(tamo_unibreak PROPERTIES IMPORTED_LOCATION ${TAMO_UNIBREAK_LIBRARY}
-  INTERFACE_INCLUDE_DIRECTORIES ${TAMO_UNIBREAK_INCLUDE_DIR})
+# sources. Text finds its fonts in the fonts folder and beside the game: Windows has no
+# fontconfig.
 set(TAMO_TEXT_LIBRARIES PkgConfig::FREETYPE PkgConfig::HARFBUZZ tamo_unibreak)
+# libFLAC is static here, and its headers would otherwise declare it a DLL's.
+add_compile_definitions(FLAC__NO_DLL)
 
 # The default set of fonts that a game ships in the folder "fonts" beside its .exe, for
 # patterns and fallback where the fonts folder has none to give: the web's, Debian's DejaVu
@@ -49,8 +45,10 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libssp-0.dll libwinpthread-1.dll)
   list(APPEND runtime_dlls ${path})
 endforeach()
 file(GLOB library_licences ${TAMO_WINDOWS_PREFIX}/share/licenses/*.txt)
+file(GLOB unibreak_licence ${TAMO_DEPS_DIR}/libunibreak-*/LICENCE)
 set(runtime_licences
   ${library_licences}
+  ${unibreak_licence}=libunibreak.txt
   /usr/share/doc/gcc-mingw-w64-base/copyright=mingw-w64-gcc-runtime.txt
   /usr/share/doc/mingw-w64-common/copyright=mingw-w64-winpthreads.txt
   /usr/share/doc/fonts-dejavu-core/copyright=fonts-dejavu-core.txt

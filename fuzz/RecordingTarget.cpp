@@ -1,5 +1,6 @@
 // The input recording reader: any bytes are either refused with an exception or give a
-// recording whose every frame reads back with inputs that are 0 or 1, mouse buttons 1 to 5
+// recording whose every frame reads back with inputs that are 0 or 1, no virtual input down,
+// mouse buttons 1 to 5
 // and typed text without a control character, never more frames than it says it has.
 #include "Impl/Replay/InputRecording.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 void readEveryFrame(Tamo::InputRecording& recording)
 {
-    unsigned char inputs[Tamo::InputCounts::PHYSICAL];
+    unsigned char inputs[Tamo::InputCounts::IDENTIFIERS];
     bool isMusicPlaying = false;
     Tamo::MouseAndText mouse;
     std::size_t frames = 0;
@@ -27,6 +28,11 @@ void readEveryFrame(Tamo::InputRecording& recording)
         for (unsigned char input : inputs) {
             if (input > 1) {
                 fail("an input read back as neither up nor down");
+            }
+        }
+        for (int id = Tamo::VC1_LEFT; id <= Tamo::VC2_BTN16; ++id) {
+            if (inputs[id] != 0) {
+                fail("a virtual input read back as down");
             }
         }
         if (mouse.buttons >= 1u << Tamo::MouseAndText::BUTTON_COUNT) {

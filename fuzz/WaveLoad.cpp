@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace fuzz {
@@ -31,6 +32,11 @@ const std::string& scratchFileName()
 {
     static const std::string name = "/tmp/tamo-fuzz-wave-" + std::to_string(getpid()) + ".wav";
     return name;
+}
+
+bool isRiffWave(const std::uint8_t* data, std::size_t size)
+{
+    return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
 }
 
 void loadAsSoundAndMusic(const std::string& fileName)

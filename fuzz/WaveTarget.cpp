@@ -1,21 +1,11 @@
 // The WAVE check in front of the real mixer: whatever a RIFF/WAVE file holds, loading it as a
 // sound effect or as music succeeds or fails without a crash, a leak or a hang. Other formats
-// go to the mixer's own decoders unchecked and are left out.
+// are the audio-files target's.
 #include "WaveLoad.h"
 
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <unistd.h>
-
-namespace {
-
-bool isRiffWave(const std::uint8_t* data, std::size_t size)
-{
-    return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
-}
-
-}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -25,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (!isRiffWave(data, size)) {
+    if (!fuzz::isRiffWave(data, size)) {
         return 0;
     }
     const std::string& fileName = fuzz::scratchFileName();

@@ -34,10 +34,10 @@ if [ "${1:-}" = --replay ]; then
   [ $# -eq 3 ] || usage
   check_target "$2"
   [ -f "$3" ] || { echo "tools/fuzz.sh: no file \"$3\"" >&2; exit 2; }
-  # The sanitizers' options of the fuzz tests, which fuzz/CMakeLists.txt gives ctest.
-  export LSAN_OPTIONS="suppressions=$root/tests/rig/lsan.supp:print_suppressions=0"
-  export UBSAN_OPTIONS=print_stacktrace=1
   configure
+  # The sanitizers' options of the fuzz tests, which fuzz/CMakeLists.txt gives ctest.
+  export LSAN_OPTIONS="suppressions=$build/fuzz/lsan-$2.supp:print_suppressions=0"
+  export UBSAN_OPTIONS=print_stacktrace=1
   cmake --build "$build" -j "$(nproc)" --target "fuzz_$2"
   exec "$root/fuzz/run-target.sh" --replay "$build/fuzz/fuzz_$2" "$3"
 fi

@@ -18,23 +18,28 @@ usage() {
 runtime=(
   # The libraries that libtamo.so links, and Mesa's drivers for OpenGL without a GPU's own.
   libsdl1.2-compat-shim libsdl-mixer1.2 libgl1 libgl1-mesa-dri libpng16-16
+  # The decoders behind the mixer's Ogg Vorbis and FLAC effects, which the library asks for an
+  # effect's length before the mixer decodes it whole.
+  libvorbisfile3 libflac12
   # Text: FreeType rasterises, HarfBuzz shapes, fontconfig finds fonts by pattern and for
-  # fallback, ICU finds the line breaks.
-  libfreetype6 libharfbuzz0b libfontconfig1 libicu72
+  # fallback; libunibreak, which finds the line breaks, is compiled into the library from
+  # Debian 13's source (fetched with apt-get source of dpkg-dev, below).
+  libfreetype6 libharfbuzz0b libfontconfig1
 )
 build=(
   # The README's build runs CMake's default generator, make; the tests' builds run Ninja.
   cmake make g++ pkg-config ninja-build
-  libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev
-  libfreetype-dev libharfbuzz-dev libfontconfig-dev libicu-dev
+  libsdl1.2-compat-dev libsdl-mixer1.2-dev libgl-dev libpng-dev libvorbis-dev libflac-dev
+  libfreetype-dev libharfbuzz-dev libfontconfig-dev
   # cpack's Debian packages: dpkg-shlibdeps, dpkg-parsechangelog and (for
   # TAMO_DEBIAN_BUILDFLAGS) dpkg-buildflags of dpkg-dev, and file for its look at the binaries.
   dpkg-dev file
 )
 demo=(
   # Where there is no display, the demo plays itself on a private X server with key presses
-  # and saves window dumps (xwd) as its screenshots.
-  xvfb xdotool x11-apps
+  # and saves window dumps (xwd) as its screenshots. The input tests read the clipboard with
+  # xclip.
+  xvfb xdotool x11-apps xclip
 )
 web=(
   # Debian's Emscripten, which also compiles zlib, libpng, FreeType, HarfBuzz and libunibreak
@@ -71,6 +76,9 @@ test=(
   abigail-tools patchelf
   # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
   libsfml-dev fonts-dejavu-core
+  # Benchmarks only: the close benchmark presses ESC through XTest and plays through
+  # PulseAudio's null sink.
+  libxtst-dev pulseaudio
   # The text tests' fonts are cut from these with fontTools' pyftsubset (tools/subset-fonts.sh).
   fonttools fonts-ipaexfont-gothic
   # The test command's clang build, and the fuzz targets: clang with libFuzzer and the

@@ -8,7 +8,7 @@
 # package's directory is printed.
 # A package named with another suite (libunibreak/trixie) is taken from that suite, its
 # upstream tarball alone, unpacked as PACKAGE-VERSION: the release's own source of it is not
-# in the archive, or is too old to use.
+# in the archive, or is too old to use. The desktop build compiles libunibreak from here too.
 set -euo pipefail
 
 [ $# -ge 2 ] || { echo "Usage: tools/web-sources.sh DIRECTORY PACKAGE..." >&2; exit 2; }

@@ -17,7 +17,7 @@ log="$prefix/build.log"
 mkdir -p "$prefix/stamps" "$prefix/lib/pkgconfig" "$prefix/include" "$prefix/bin" "$work"
 
 mapfile -t sources < <("$root/tools/web-sources.sh" "$prefix/sources" zlib libpng1.6 libsdl2 sdl12-compat libogg \
-  libvorbis sdl-mixer1.2 freetype harfbuzz libunibreak/trixie)
+  libvorbis flac sdl-mixer1.2 freetype harfbuzz)
 source_of() {
   local found
   for found in "${sources[@]}"; do
@@ -89,6 +89,13 @@ build_libvorbis() {
   cmake_library libvorbis "$(source_of libvorbis)" -DBUILD_SHARED_LIBS=OFF
 }
 
+# The decoder alone, which Tamo's effect checks read FLAC's lengths with: no programs, no
+# Ogg FLAC.
+build_libflac() {
+  cmake_library libflac "$(source_of flac)" -DBUILD_SHARED_LIBS=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
+    -DBUILD_TESTING=OFF -DBUILD_DOCS=OFF -DBUILD_CXXLIBS=OFF -DINSTALL_MANPAGES=OFF -DWITH_OGG=OFF
+}
+
 # WAV and Ogg Vorbis, as the desktop's games use; its OGG check links -lvorbisfile alone.
 build_sdl_mixer() {
   local source
@@ -113,35 +120,20 @@ build_harfbuzz() {
     -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
 }
 
-# Its six C files of line breaking, as the web build compiles them.
-build_libunibreak() {
-  local source file
-  source=$(source_of libunibreak)/src
-  mkdir -p "$work/libunibreak" "$prefix/include/unibreak" && rm -f "$work/libunibreak"/*.o
-  for file in linebreak linebreakdata linebreakdef eastasianwidthdef unibreakbase unibreakdef; do
-    $CC -O2 -c "$source/$file.c" -o "$work/libunibreak/$file.o"
-  done
-  rm -f "$prefix/lib/libunibreak.a"
-  $AR rcs "$prefix/lib/libunibreak.a" "$work/libunibreak"/*.o
-  cp "$source"/linebreak.h "$source"/linebreakdef.h "$source"/unibreakbase.h "$source"/unibreakdef.h \
-    "$prefix/include/unibreak/"
-}
-
-# Each library's licence, as its Debian source states it (libunibreak's upstream tarball has
-# no Debian directory), for the games' downloads.
+# Each library's licence, as its Debian source states it, for the games' downloads
+# (libunibreak's, which Tamo's build compiles, is taken there).
 copy_licences() {
   mkdir -p "$prefix/share/licenses"
   local package found
-  for package in zlib libpng1.6 libsdl2 sdl12-compat libogg libvorbis sdl-mixer1.2 freetype harfbuzz; do
+  for package in zlib libpng1.6 libsdl2 sdl12-compat libogg libvorbis flac sdl-mixer1.2 freetype harfbuzz; do
     found=$(source_of "$package")
     cp "$found/debian/copyright" "$prefix/share/licenses/$package.txt"
   done
-  cp "$(source_of libunibreak)/LICENCE" "$prefix/share/licenses/libunibreak.txt"
 }
 
 # In the order each needs the ones before it.
 start=$SECONDS
-for library in zlib libpng sdl2 sdl12_compat libogg libvorbis sdl_mixer freetype harfbuzz libunibreak; do
+for library in zlib libpng sdl2 sdl12_compat libogg libvorbis libflac sdl_mixer freetype harfbuzz; do
   [ -f "$prefix/stamps/$library" ] && continue
   began=$SECONDS
   if ! "build_$library"; then

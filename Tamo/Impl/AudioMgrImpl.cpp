@@ -73,6 +73,13 @@ void AudioMgrImpl::setMasterVolume(float volume)
 {
     masterVolume_ = volume;
     musicMgr_->applyVolume();
+    soundMgr_->applyVolume();
+}
+
+void AudioMgrImpl::passFrame(std::uint32_t milliseconds)
+{
+    soundMgr_->passFrame(milliseconds);
+    musicMgr_->passFrame(milliseconds);
 }
 
 void AudioMgrImpl::storeVolume() { settings.setValue(SettingsSections::AUDIO, "volume", percentText(masterVolume_)); }

@@ -3,6 +3,7 @@
 
 #include <Tamo/AudioMgr.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace Tamo {
@@ -22,9 +23,14 @@ public:
     MusicMgr* getMusicMgr() override;
 
     MusicMgrImpl& getMusicMgrImpl() { return *musicMgr_; }
+    SoundMgrImpl& getSoundMgrImpl() { return *soundMgr_; }
     float getMasterVolume();
-    // Stored as given; the playing music follows at once, effects from their next play.
+    // Stored as given; the playing music and voices follow at once, effects from their next
+    // play.
     void setMasterVolume(float volume);
+
+    // One frame of the game's clock, by which voices and music fades end.
+    void passFrame(std::uint32_t milliseconds);
 
     // Writes the master volume into the settings document.
     void storeVolume();

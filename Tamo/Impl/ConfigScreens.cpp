@@ -3,12 +3,14 @@
 #include "Impl/AudioMgrImpl.h"
 #include "Impl/Base/ClampToUnit.h"
 #include "Impl/Base/FormatString.h"
+#include "Impl/Base/Utf8Characters.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "Impl/Input/InputCounts.h"
 #include "Impl/InputMgrImpl.h"
 #include "Impl/ScreenLayout.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace Tamo {
 
@@ -22,6 +24,9 @@ constexpr Color BLUE(0xFF0000FF);
 constexpr Color RED(0xFFFF0000);
 
 constexpr float VOLUME_STEP = 0.01f;
+
+// As many characters of a label as the built-in font's cells fit into the label's room.
+constexpr int LABEL_CHARACTERS_MAX = 16;
 
 void drawRectangle(GraphicMgrImpl& graphics, int x, int y, int width, int height, Color color)
 {
@@ -156,20 +161,65 @@ void drawMarkers(GraphicMgrImpl& graphics, const KeyConfigState& state)
     }
 }
 
+bool isAscii(const char* text)
+{
+    for (std::size_t at = 0; text[at] != '\0'; ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0x80u) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Cuts `text` before its last character.
+void dropLastCharacter(char* text)
+{
+    std::size_t last = 0;
+    for (std::size_t at = 0; text[at] != '\0'; at = characterEnd(text, at)) {
+        last = at;
+    }
+    text[last] = '\0';
+}
+
+// The first LABEL_CHARACTERS_MAX characters of the label, whole. An ASCII label keeps the
+// built-in font's cells, 16 of which fill the label's room; any other goes through the font
+// engine, which draws ASCII in the same cells and the rest by fallback, and loses characters
+// from its end until it fits the room.
+void drawLabel(GraphicMgrImpl& graphics, int y, const char* label, Color color)
+{
+    std::size_t end = 0;
+    for (int count = 0; count < LABEL_CHARACTERS_MAX && label[end] != '\0'; ++count) {
+        end = characterEnd(label, end);
+    }
+    char shown[InputMgrImpl::LABEL_SIZE];
+    std::memcpy(shown, label, end);
+    shown[end] = '\0';
+    if (isAscii(shown)) {
+        graphics.drawString(LABEL_X, y, shown, color);
+        return;
+    }
+    while (graphics.measureText(GraphicMgrImpl::BUILT_IN_FONT_ID_, shown, 0).x > LABEL_WIDTH) {
+        dropLastCharacter(shown);
+    }
+    graphics.drawText(GraphicMgrImpl::BUILT_IN_FONT_ID_, static_cast<float>(LABEL_X), static_cast<float>(y), shown,
+                      color);
+}
+
 void drawInputRow(GraphicMgrImpl& graphics, InputMgrImpl& input, const KeyConfigState& state, int row)
 {
     const int virtualInput = virtualInputOf(input, state, row);
     const char* label = input.getLabel(virtualInput);
     const Color color = label[0] != '\0' ? WHITE : GREY;
     const int y = rowY(row);
-    // Drawn every frame: formatted in place, as a label can outgrow a short string's buffer.
-    char text[FORMAT_STRING_MAX + 1];
+    // The row's number, "12: ", or the room of one for the directions.
+    char number[8];
     if (row < DIRECTION_ROWS) {
-        std::snprintf(text, sizeof text, "    %s", label);
+        std::snprintf(number, sizeof number, "    ");
     } else {
-        std::snprintf(text, sizeof text, "%2d: %s", row - DIRECTION_ROWS + 1, label);
+        std::snprintf(number, sizeof number, "%2d: ", row - DIRECTION_ROWS + 1);
     }
-    graphics.drawString(TEXT_X, y, text, color);
+    graphics.drawString(TEXT_X, y, number, color);
+    drawLabel(graphics, y, label, color);
     for (int slot = 0; slot <= KeyConfigState::LAST_COLUMN; ++slot) {
         graphics.drawString(columnX(slot), y, input.getInputName(input.getAssign(virtualInput, slot)), color);
     }

@@ -3,6 +3,7 @@
 #include <Tamo/System.h>
 
 #include "Impl/Base/Environment.h"
+#include "Impl/Base/FormatString.h"
 #include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
 #include "Impl/Base/Messages.h"
@@ -15,6 +16,7 @@
 #include "Impl/Graphics/GlDrawing.h"
 #include "Impl/Graphics/GlPath.h"
 #include "Impl/Graphics/Screenshot.h"
+#include "Impl/Graphics/SpriteCorners.h"
 #include "Impl/Graphics/VideoMode.h"
 #include "Settings/KeepSettings.h"
 #include "Settings/Settings.h"
@@ -45,7 +47,6 @@ constexpr ModeSize FULL_SCREEN_MODES[] = {
 };
 
 constexpr int BITS_PER_PIXEL = 16;
-constexpr int SIZE_OF_EMPTY_ENTRY = 256;
 constexpr Color BORDER_COLOR(0xFF000000u);
 constexpr char FONT_FILE_NAME[] = "tamolibfont.png";
 
@@ -56,33 +57,6 @@ constexpr float POSITION_LIMIT = 16777216.0f;
 bool isWithinWholePixels(float position) { return std::fabs(position) < POSITION_LIMIT; }  // false for NaN
 
 Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SDL_OPENGL : SDL_OPENGL; }
-
-std::string displayVariable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::string(name) + "=\"" + value + "\""
-                                              : std::string(name) + " is not set";
-}
-
-// Without a display SDL2 falls back to a driver that draws where nobody sees it, and the game
-// would run on for ever without a word. That is a video mode that cannot be set, unless the
-// user asked for such a driver in SDL_VIDEODRIVER. The driver decides, not DISPLAY, which a
-// Wayland session does without.
-void refuseUnseenVideoDriver()
-{
-    char name[32] = "";
-    if (SDL_VideoDriverName(name, sizeof name) == nullptr) {
-        return;
-    }
-    const std::string driver = name;
-    const char* requested = std::getenv("SDL_VIDEODRIVER");
-    if ((driver != "offscreen" && driver != "dummy") || (requested != nullptr && *requested != '\0')) {
-        return;
-    }
-    throw EnvironmentError(Messages::SCREEN_INIT_FAILED, Messages::SCREEN_INIT_FAILED_EXPLANATION,
-                           "no display to show the window on (" + displayVariable("DISPLAY") + ", "
-                               + displayVariable("WAYLAND_DISPLAY") + "; SDL chose its " + driver + " video driver)");
-}
 
 }
 
@@ -107,7 +81,7 @@ GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool is
 void GraphicMgrImpl::openWindow(bool isSwapControlled, int depthBits)
 {
     try {
-        refuseUnseenVideoDriver();
+        VideoMode::refuseUnseenDriver();
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         FramePacer::askForSwapControl(isSwapControlled);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
@@ -230,6 +204,9 @@ void GraphicMgrImpl::releaseTexture(int id)
         flushHeldDrawing();
     }
     // Drawing must never reach a destroyed texture.
+    if (i->second != nullptr && renderTarget_.isTarget(*i->second)) {
+        renderTarget_.end();
+    }
     if (i->second.get() == currentTexture_) {
         currentTexture_ = nullptr;
     }
@@ -249,17 +226,37 @@ void GraphicMgrImpl::setTexture(int id) { currentTexture_ = findTexture(id); }
 
 void GraphicMgrImpl::unsetTexture() { currentTexture_ = nullptr; }
 
-int GraphicMgrImpl::getTextureWidth(int id)
+bool GraphicMgrImpl::createRenderTexture(int id, int width, int height, bool isLinear)
 {
-    const Texture* texture = findTexture(id);
-    return texture != nullptr ? texture->getWidth() : SIZE_OF_EMPTY_ENTRY;
+    flushHeldDrawing();
+    if (!TAMO_CHECK(textures_.count(id) == 0, u"textures_.count(id) == 0 && \"指定されたIDは登録済みです。\"",
+                    formatString("id %d is already registered", id).c_str())) {
+        return false;
+    }
+    const std::shared_ptr<Texture> pTexture = renderTarget_.createTexture(width, height, isLinear);
+    return pTexture != nullptr && insertEntry(textures_, id, pTexture);
 }
 
-int GraphicMgrImpl::getTextureHeight(int id)
+// Only a texture made to be drawn into can be; its image is drawn as far as the target goes.
+void GraphicMgrImpl::beginRenderTexture(int id)
 {
-    const Texture* texture = findTexture(id);
-    return texture != nullptr ? texture->getHeight() : SIZE_OF_EMPTY_ENTRY;
+    Texture* texture = findTexture(id);
+    if (TAMO_CHECK(texture != nullptr && texture->isBlank(),
+                   u"isRenderTexture && \"描画先のテクスチャではありません。\"",
+                   "the texture was not made by createRenderTexture")) {
+        renderTarget_.begin(*texture);
+    }
 }
+
+bool GraphicMgrImpl::isRenderTextureLost(int id)
+{
+    Texture* texture = findTexture(id);
+    return texture != nullptr && texture->takeLostImage();
+}
+
+int GraphicMgrImpl::getTextureWidth(int id) { return sizeOfEntry(findTexture(id)).x; }
+
+int GraphicMgrImpl::getTextureHeight(int id) { return sizeOfEntry(findTexture(id)).y; }
 
 // The GL context survives a mode change with sdl12-compat, and with it every texture object:
 // those stay as they are, so that a texture whose file has gone or changed since its load
@@ -307,7 +304,9 @@ void GraphicMgrImpl::beginFrame()
 {
     glClear(GL_COLOR_BUFFER_BIT);
     const SDL_Surface* surface = SDL_GetVideoSurface();
-    GlDrawing::begin2D(surface != nullptr ? surface->w : modeWidth_, surface != nullptr ? surface->h : modeHeight_);
+    const int windowHeight = surface != nullptr ? surface->h : modeHeight_;
+    GlDrawing::begin2D(surface != nullptr ? surface->w : modeWidth_, windowHeight);
+    drawingState_.beginFrame({width_, height_, offsetX_, offsetY_, windowHeight, false});
 }
 
 // Releasing the hold draws what is held: a frame never shows half a batch, and the hold ends
@@ -339,22 +338,37 @@ void GraphicMgrImpl::saveRequestedScreenshot()
 
 void GraphicMgrImpl::drawPolygon(Polygon polygon)
 {
-    if (polygon.getVertexCount() < 3) {
-        return;
-    }
-    if (isDrawingHeld_) {
-        heldDrawing_.add(polygon, offset(), currentTexture_);
-        return;
-    }
-    polygon.translate(offset());
-    if (currentTexture_ != nullptr) {
-        GlDrawing::drawTextured(polygon, *currentTexture_);
-    } else {
-        GlDrawing::drawPlain(polygon);
+    if (polygon.getVertexCount() >= 3) {
+        drawVertices(polygon, currentTexture_);
     }
 }
 
-Vector2f GraphicMgrImpl::offset() const { return Vector2f(static_cast<float>(offsetX_), static_cast<float>(offsetY_)); }
+// An unknown texture, once reported, draws as an empty entry does: in the colour alone.
+void GraphicMgrImpl::drawSprite(const Sprite& sprite)
+{
+    const Texture* texture = findTexture(sprite.texture);
+    SpriteCorners corners;
+    setSpriteCorners(sprite, sizeOfEntry(texture), corners);
+    drawVertices(verticesOf(corners), texture);
+}
+
+void GraphicMgrImpl::drawVertices(const VertexList& vertices, const Texture* texture)
+{
+    if (isDrawingHeld_) {
+        heldDrawing_.add(vertices, offset(), texture);
+    } else if (texture != nullptr) {
+        GlDrawing::drawTextured(vertices, *texture, offset());
+    } else {
+        GlDrawing::drawPlain(vertices, offset());
+    }
+}
+
+// A render texture has no borders: its pixels start at its corner.
+Vector2f GraphicMgrImpl::offset() const
+{
+    return renderTarget_.isDrawing() ? Vector2f(0.0f, 0.0f)
+                                     : Vector2f(static_cast<float>(offsetX_), static_cast<float>(offsetY_));
+}
 
 void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
 {
@@ -369,11 +383,7 @@ void GraphicMgrImpl::drawString(int x, int y, const char* text, Color color)
         // added in 64 bits, so that a string far right of the screen wraps no int.
         const auto pen = std::int64_t{x} + std::int64_t{Font::BUILT_IN_CELL_WIDTH} * i;
         Font::setBuiltInCell(cell, static_cast<signed char>(text[i]), static_cast<float>(pen), static_cast<float>(y));
-        if (isDrawingHeld_) {
-            heldDrawing_.add(cell, offset(), currentTexture_);  // spares drawPolygon's copy of the cell
-        } else {
-            drawPolygon(cell);
-        }
+        drawVertices(cell, currentTexture_);  // spares drawPolygon's copy of the cell
     }
 }
 
@@ -403,42 +413,35 @@ void GraphicMgrImpl::releaseFont(int id)
     }
 }
 
-bool GraphicMgrImpl::checkFont(int fontId)
+bool GraphicMgrImpl::checkText(int fontId, const TextBoxStyle& style)
 {
-    return TAMO_CHECK(text_.hasFont(fontId), UNREGISTERED_FONT, "id is not registered");
+    return TAMO_CHECK(text_.hasFont(fontId), UNREGISTERED_FONT, "id is not registered")
+        && TAMO_CHECK(style.lineHeight >= 0.25f && style.lineHeight <= 8.0f,
+                      u"isLineHeightInRange && \"行の高さが不正です。\"", "the line height is not from 0.25 to 8")
+        && TAMO_CHECK(style.outlineWidth >= 0 && style.outlineWidth <= 16,
+                      u"isOutlineInRange && \"縁取りの幅が不正です。\"", "the outline width is not from 0 to 16");
 }
 
-void GraphicMgrImpl::drawText(int fontId, float x, float y, const char* utf8, Color color)
-{
-    drawTextBox(fontId, x, y, 0, utf8, color);
-}
-
-Vector2i GraphicMgrImpl::measureText(int fontId, const char* utf8, int wrapWidth)
-{
-    return checkFont(fontId) ? text_.measure(fontId, utf8, wrapWidth) : Vector2i(0, 0);
-}
-
-int GraphicMgrImpl::drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color)
+int GraphicMgrImpl::drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                                       const TextSpan* spans, int spanCount, const TextBoxStyle& style)
 {
     currentTexture_ = nullptr;
     if (!TAMO_CHECK(isWithinWholePixels(x) && isWithinWholePixels(y), u"isPositionInRange && \"描画位置が不正です。\"",
                     "x or y is not a number from -16777215 to 16777215")
-        || !checkFont(fontId)) {
+        || !checkText(fontId, style)
+        || !TAMO_CHECK(TextRenderer::areSpansValid(spans, spanCount), u"areSpansValid && \"文字列の範囲が不正です。\"",
+                       "a span count or byte count is negative, or the spans are null")) {
         return 0;
     }
-    return text_.draw(fontId, x, y, wrapWidth, utf8, color);
+    return text_.draw(fontId, x, y, boxWidth, utf8, color, style, spans, spanCount);
 }
 
-// The quad is the caller's scratch, moved in place rather than copied.
-void GraphicMgrImpl::drawGlyph(Polygon& quad, const Texture& texture)
+Vector2i GraphicMgrImpl::measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style)
 {
-    if (isDrawingHeld_) {
-        heldDrawing_.add(quad, offset(), &texture);
-        return;
-    }
-    quad.translate(offset());
-    GlDrawing::drawTextured(quad, texture);
+    return checkText(fontId, style) ? text_.measure(fontId, utf8, boxWidth, style) : Vector2i(0, 0);
 }
+
+void GraphicMgrImpl::drawGlyph(Polygon& quad, const Texture& texture) { drawVertices(quad, &texture); }
 
 void GraphicMgrImpl::beforePageChange(const Texture& page)
 {
@@ -469,9 +472,11 @@ int GraphicMgrImpl::getScreenWidth() { return width_; }
 
 int GraphicMgrImpl::getScreenHeight() { return height_; }
 
+// The game's clip and blend end before the borders, which cover what was drawn past the screen.
 void GraphicMgrImpl::drawBorders()
 {
-    flushHeldDrawing();
+    renderTarget_.endFrame();
+    drawingState_.endFrame();
     if (offsetX_ == 0 && offsetY_ == 0) {
         return;
     }

@@ -5,7 +5,11 @@
 
 #include "Impl/Base/Registry.h"
 #include "Impl/Graphics/DrawingBatch.h"
+#include "Impl/Graphics/DrawingState.h"
+#include "Impl/Graphics/RenderTarget.h"
+#include "Impl/Graphics/SpriteBatches.h"
 #include "Impl/Graphics/Texture.h"
+#include "Impl/Graphics/VideoMode.h"
 #include "Impl/Text/GlyphTarget.h"
 #include "Impl/Text/TextRenderer.h"
 
@@ -50,9 +54,54 @@ public:
     int getScreenHeight() override;
     bool loadFont(int id, const char* fileOrPattern, int pixelHeight) override;
     void releaseFont(int id) override;
-    void drawText(int fontId, float x, float y, const char* utf8, Color color) override;
-    Vector2i measureText(int fontId, const char* utf8, int wrapWidth) override;
-    int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) override;
+    // The plain calls are the styled ones with drawTextBox's style.
+    void drawText(int fontId, float x, float y, const char* utf8, Color color) override
+    {
+        drawTextBox(fontId, x, y, 0, utf8, color);
+    }
+    Vector2i measureText(int fontId, const char* utf8, int wrapWidth) override
+    {
+        return measureStyledTextBox(fontId, utf8, wrapWidth, TextBoxStyle());
+    }
+    int drawTextBox(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color) override
+    {
+        return drawStyledTextBox(fontId, x, y, wrapWidth, utf8, color, TextBoxStyle());
+    }
+    int drawStyledTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                          const TextBoxStyle& style) override
+    {
+        return drawSpannedTextBox(fontId, x, y, boxWidth, utf8, color, nullptr, 0, style);
+    }
+    int drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
+                           const TextSpan* spans, int spanCount, const TextBoxStyle& style) override;
+    Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) override;
+    TextCaret getTextCaret(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style,
+                           int byteOffset) override
+    {
+        return checkText(fontId, style) ? text_.caret(fontId, utf8, boxWidth, style, byteOffset) : TextCaret{0, 0, 0};
+    }
+    int getTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style, int x, int y) override
+    {
+        return checkText(fontId, style) ? text_.offsetAt(fontId, utf8, boxWidth, style, x, y) : 0;
+    }
+    void pushClip(int x, int y, int width, int height) override { drawingState_.pushClip(x, y, width, height); }
+    void popClip() override { drawingState_.popClip(); }
+    void setBlendMode(BlendMode mode) override { drawingState_.setBlendMode(mode); }
+    BlendMode getBlendMode() override { return drawingState_.getBlendMode(); }
+    void drawSprite(const Sprite& sprite) override;
+    bool createSpriteBatch(int id, int textureId, int capacity) override
+    {
+        return spriteBatches_.create(id, textureId, capacity);
+    }
+    void releaseSpriteBatch(int id) override { spriteBatches_.release(id); }
+    void setBatchSprite(int id, int index, const Sprite& sprite) override { spriteBatches_.set(id, index, sprite); }
+    void moveBatchSprite(int id, int index, Vector2f position) override { spriteBatches_.move(id, index, position); }
+    void clearSpriteBatch(int id) override { spriteBatches_.clear(id); }
+    void drawSpriteBatch(int id) override { spriteBatches_.draw(id, offset(), isDrawingHeld_); }
+    bool createRenderTexture(int id, int width, int height, bool isLinear) override;
+    void beginRenderTexture(int id) override;
+    void endRenderTexture() override { renderTarget_.end(); }
+    bool isRenderTextureLost(int id) override;
 
     // The glyph pages in use, for the tests of the atlas bound.
     int getGlyphPageCount() const { return text_.getGlyphPageCount(); }
@@ -75,6 +124,15 @@ public:
     Vector2i getScreenOrigin() const { return Vector2i(offsetX_, offsetY_); }
     // The logical screen of the frame being drawn is saved as a PNG file at its endFrame.
     void requestScreenshot(std::string fileName);
+    // Takes the window off the screen or puts it back; the mode, the context and the textures
+    // stay. A window already so is left alone.
+    void setWindowShown(bool isShown)
+    {
+        if (isShown != isWindowShown_) {
+            VideoMode::setWindowShown(isShown);
+            isWindowShown_ = isShown;
+        }
+    }
 
 private:
     // Writes the full-screen switch into the settings document.
@@ -91,8 +149,11 @@ private:
     Vector2f offset() const;
     // The registered texture under `id`, null for an empty entry; reports an unknown `id`.
     Texture* findTexture(int id);
-    // Whether `fontId` is registered; reports it when not.
-    bool checkFont(int fontId);
+    // Whether `fontId` is registered and `style` in range; reports what is not.
+    bool checkText(int fontId, const TextBoxStyle& style);
+    // Drawn at once, or gathered while drawing is held; in the vertex colours alone for a null
+    // texture.
+    void drawVertices(const VertexList& vertices, const Texture* texture);
     // Text draws its glyphs through these.
     void drawGlyph(Polygon& quad, const Texture& texture) override;
     void beforePageChange(const Texture& page) override;
@@ -108,7 +169,11 @@ private:
     int offsetX_;
     int offsetY_;
     bool isDrawingHeld_;
+    bool isWindowShown_ = true;
     DrawingBatch heldDrawing_;
+    DrawingState drawingState_{heldDrawing_};
+    SpriteBatches spriteBatches_{textures_, heldDrawing_};
+    RenderTarget renderTarget_{drawingState_};
     // Empty when no screenshot is due.
     std::string screenshotFile_;
     // Made last and gone first, as it draws through the rest of the manager.

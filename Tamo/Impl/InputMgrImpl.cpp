@@ -5,6 +5,7 @@
 #include "Impl/Base/ParseInt.h"
 #include "Impl/Base/Precondition.h"
 #include "Impl/Base/SettingsSections.h"
+#include "Impl/Base/Utf8Characters.h"
 #include "Impl/Input/Cursor.h"
 #include "Impl/Input/InputNames.h"
 #include "Impl/Input/KeyTable.h"
@@ -78,10 +79,12 @@ void InputMgrImpl::prepareMouse() { setEnvironmentDefault("SDL_MOUSE_AUTO_CAPTUR
 
 InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
     : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_(), placement_(std::move(placement)),
-      mouse_(), previousButtons_(0), pendingX_(0), pendingY_(0), heldButtons_(0), pressedButtons_(0), pendingWheel_(0),
-      heldAtSample_(0), owedPresses_(0), typedMutex_(), pendingTyped_(),
-      textInput_(&InputMgrImpl::receiveTypedText, this), isCursorVisible_(false), defaultCursor_(nullptr),
-      blankCursor_(nullptr)
+      mouse_(), previousButtons_(0), pendingX_(0), pendingY_(0), heldButtons_(0), pendingWheel_(0), buttons_(), keys_(),
+      keysDownByEvents_(), lastPressedKey_(INPUT_NONE), pendingRepeats_(), pendingSystemRepeats_(0), typedMutex_(),
+      pendingTyped_(), pendingComposing_(), pendingComposingCursor_(0), clipboard_(),
+      textInput_(
+          {this, &InputMgrImpl::receiveTypedText, &InputMgrImpl::receiveComposingText, &InputMgrImpl::receiveRepeat}),
+      isCursorVisible_(false), defaultCursor_(nullptr), blankCursor_(nullptr)
 {
     openJoysticks();
     loadAssignments();
@@ -226,18 +229,21 @@ void InputMgrImpl::update()
         readPad(padNo);
     }
     sampleMouse();
+    sampleRepeats();
     deriveVirtualInputs();
 }
 
-void InputMgrImpl::updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT], const MouseAndText& mouse)
+void InputMgrImpl::updateFrom(const unsigned char (&physical)[FRAME_INPUT_COUNT], const MouseAndText& mouse)
 {
     startFrame();
-    for (int id = INPUT_NONE + 1; id < PHYSICAL_INPUT_COUNT; ++id) {
-        current_[id] = physical[id] != 0 ? 1 : 0;
+    for (int id = INPUT_NONE + 1; id < FRAME_INPUT_COUNT; ++id) {
+        if (!isVirtualInput(id)) {
+            current_[id] = physical[id] != 0 ? 1 : 0;
+        }
     }
     previousButtons_ = mouse_.buttons;
     mouse_ = mouse;
-    forgetMouseEvents();
+    forgetEvents();
     deriveVirtualInputs();
 }
 
@@ -274,9 +280,9 @@ void InputMgrImpl::setAssign(int vcButtonID, int slot, int id)
     }
 }
 
-bool InputMgrImpl::isInput(int id) { return id >= 0 && id < INPUT_COUNT_; }
+bool InputMgrImpl::isInput(int id) { return id >= 0 && id < InputCounts::IDENTIFIERS; }
 
-bool InputMgrImpl::isVirtualInput(int id) { return id >= VC1_LEFT && id < INPUT_COUNT_; }
+bool InputMgrImpl::isVirtualInput(int id) { return id >= VC1_LEFT && id < InputCounts::VIRTUAL_CONTROLLERS.end(); }
 
 // Slots hold physical inputs only, so the derivation reads inside the flags and never
 // depends on the order in which the virtual inputs are derived.
@@ -348,7 +354,31 @@ void InputMgrImpl::storeAssignments()
     }
 }
 
-void InputMgrImpl::readKeyboard() { markHeldKeys(current_); }
+void InputMgrImpl::dropDeferredPresses()
+{
+    buttons_.dropOwed();
+    keys_.dropOwed();
+}
+
+void InputMgrImpl::readKeyboard()
+{
+    unsigned char held[InputCounts::IDENTIFIERS] = {};
+    markHeldKeys(held);
+    Keys heldKeys;
+    for (int id = 0; id < InputCounts::IDENTIFIERS; ++id) {
+        heldKeys[static_cast<std::size_t>(id)] = held[id] != 0;
+    }
+    const Keys& down = keys_.sample(heldKeys);
+    takeKeys(down, InputCounts::KEYS);
+    takeKeys(down, InputCounts::MORE_KEYS);
+}
+
+void InputMgrImpl::takeKeys(const Keys& down, InputCounts::Block block)
+{
+    for (int id = block.first; id < block.end(); ++id) {
+        current_[id] = down[static_cast<std::size_t>(id)] ? 1 : 0;
+    }
+}
 
 void InputMgrImpl::readPad(int padNo)
 {
@@ -430,6 +460,32 @@ bool InputMgrImpl::isMouseCursorVisible() { return isCursorVisible_; }
 
 const char* InputMgrImpl::getTypedText() { return mouse_.typed.text(); }
 
+void InputMgrImpl::setTextInputActive(bool isActive) { textInput_.setActive(isActive); }
+
+bool InputMgrImpl::isRepeated(int id)
+{
+    return InputCounts::isKey(id) && mouse_.repeated[static_cast<std::size_t>(id)];
+}
+
+const char* InputMgrImpl::getClipboardText()
+{
+    clipboard_ = textInput_.getClipboardText();
+    return clipboard_.c_str();
+}
+
+bool InputMgrImpl::setClipboardText(const char* utf8) { return utf8 != nullptr && textInput_.setClipboardText(utf8); }
+
+const char* InputMgrImpl::getComposingText() { return mouse_.composing.text(); }
+
+int InputMgrImpl::getComposingCursor() { return mouse_.composingCursor; }
+
+// The window's pixels are the screen's moved by its placement, as for the pointer.
+void InputMgrImpl::setTextInputArea(int x, int y, int width, int height)
+{
+    const ScreenPlacement screen = placement_ ? placement_() : ScreenPlacement{0, 0, 0, 0};
+    textInput_.setArea(x + screen.left, y + screen.top, width, height);
+}
+
 // The start-up hid the cursor the SDL way; it is shown again with the transparent one in place,
 // so that the pointer never flashes. Without a window there is no cursor to make.
 void InputMgrImpl::createBlankCursor()
@@ -459,6 +515,10 @@ void InputMgrImpl::freeBlankCursor()
 void InputMgrImpl::handleEvent(const SDL_Event& event)
 {
     switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        handleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
+        break;
     case SDL_MOUSEMOTION:
         moveMouse(event.motion.x, event.motion.y);
         break;
@@ -471,6 +531,7 @@ void InputMgrImpl::handleEvent(const SDL_Event& event)
         // The releases of buttons let go in another window never come.
         if (event.active.gain == 0 && (event.active.state & SDL_APPINPUTFOCUS) != 0) {
             heldButtons_ = 0;
+            keysDownByEvents_.reset();
         }
         break;
     default:
@@ -501,39 +562,71 @@ void InputMgrImpl::handleMouseButton(int sdlButton, bool isDown)
     }
     if (isDown) {
         heldButtons_ |= buttonBit(button);
-        pressedButtons_ |= buttonBit(button);
+        buttons_.press(static_cast<std::size_t>(button - 1));
     } else {
         heldButtons_ &= static_cast<std::uint8_t>(~buttonBit(button));
     }
 }
 
-// A button down in the last frame stays down only if it has been held without a break since
-// then; one released and pressed again meanwhile is released now and owes its press to the
-// next frame, held or not. A button up in the last frame is down now if it is held or was pressed at all.
+// A key's press is kept for the next sample; whether it is still held there is SDL's key
+// state. A press of a key already down is a repeat: the browser's, or SDL 1.2's if a game
+// turned its own on.
+void InputMgrImpl::handleKey(int keyCode, bool isDown)
+{
+    const int id = keyOfCode(keyCode);
+    if (id == INPUT_NONE) {
+        return;
+    }
+    const auto key = static_cast<std::size_t>(id);
+    if (!isDown) {
+        keysDownByEvents_.reset(key);
+        lastPressedKey_ = lastPressedKey_ == id ? INPUT_NONE : lastPressedKey_;
+    } else if (keysDownByEvents_[key]) {
+        pendingRepeats_.set(key);
+    } else {
+        keysDownByEvents_.set(key);
+        keys_.press(key);
+        lastPressedKey_ = id;
+    }
+}
+
+// The system's repeats name no key: they are the last pressed key's, if it is still down.
+void InputMgrImpl::sampleRepeats()
+{
+    if (pendingSystemRepeats_.exchange(0) > 0 && lastPressedKey_ != INPUT_NONE) {
+        pendingRepeats_.set(static_cast<std::size_t>(lastPressedKey_));
+    }
+    for (int id = 0; id < InputCounts::IDENTIFIERS; ++id) {
+        const auto key = static_cast<std::size_t>(id);
+        mouse_.repeated[key] = pendingRepeats_[key] && current_[id] != 0;
+    }
+    pendingRepeats_.reset();
+}
+
 void InputMgrImpl::sampleMouse()
 {
-    const std::uint8_t wasDown = mouse_.buttons;
-    const auto stays = static_cast<std::uint8_t>(wasDown & heldButtons_ & heldAtSample_ & ~pressedButtons_);
-    const auto comes = static_cast<std::uint8_t>(~wasDown & (heldButtons_ | pressedButtons_ | owedPresses_));
-    owedPresses_ = static_cast<std::uint8_t>(wasDown & ~stays & (heldButtons_ | pressedButtons_));
-    heldAtSample_ = heldButtons_;
-    previousButtons_ = wasDown;
-    mouse_.buttons = static_cast<std::uint8_t>(stays | comes);
+    previousButtons_ = mouse_.buttons;
+    mouse_.buttons = static_cast<std::uint8_t>(buttons_.sample(heldButtons_).to_ulong());
     mouse_.x = pendingX_;
     mouse_.y = pendingY_;
     mouse_.wheel = pendingWheel_;
     const std::lock_guard<std::mutex> lock(typedMutex_);
     mouse_.typed.clear();
     pendingTyped_.moveFrontInto(mouse_.typed);
-    pressedButtons_ = 0;
+    mouse_.composing.clear();
+    mouse_.composing.append(pendingComposing_.text(), pendingComposing_.size());
+    mouse_.composingCursor = pendingComposingCursor_;
     pendingWheel_ = 0;
 }
 
-// A replay's frames come from the file; what the real pointer did meanwhile is dropped, so
+// A replay's frames come from the file; what the real devices did meanwhile is dropped, so
 // that it neither builds up nor leaks into a later frame.
-void InputMgrImpl::forgetMouseEvents()
+void InputMgrImpl::forgetEvents()
 {
-    pressedButtons_ = 0;
+    buttons_.forgetPresses();
+    keys_.forgetPresses();
+    pendingRepeats_.reset();
+    pendingSystemRepeats_ = 0;
     pendingWheel_ = 0;
     const std::lock_guard<std::mutex> lock(typedMutex_);
     pendingTyped_.clear();
@@ -543,6 +636,23 @@ void InputMgrImpl::receiveTypedText(void* self, const char* utf8)
 {
     static_cast<InputMgrImpl*>(self)->receiveTypedText(utf8);
 }
+
+void InputMgrImpl::receiveComposingText(void* self, const char* utf8, int cursor)
+{
+    auto* input = static_cast<InputMgrImpl*>(self);
+    const std::lock_guard<std::mutex> lock(input->typedMutex_);
+    TypedTextOf<MouseAndText::COMPOSING_SIZE_MAX>& composing = input->pendingComposing_;
+    composing.clear();
+    composing.append(utf8, std::strlen(utf8));
+    // The cursor counts characters.
+    std::size_t at = 0;
+    for (int skipped = 0; skipped < cursor && at < composing.size(); ++skipped) {
+        at = characterEnd(composing.text(), at);
+    }
+    input->pendingComposingCursor_ = static_cast<std::uint8_t>(at);
+}
+
+void InputMgrImpl::receiveRepeat(void* self) { ++static_cast<InputMgrImpl*>(self)->pendingSystemRepeats_; }
 
 void InputMgrImpl::receiveTypedText(const char* utf8)
 {

@@ -2,14 +2,17 @@
 #define TAMO_IMPL_INPUTMGRIMPL_H
 
 #include "Impl/Input/InputCounts.h"
+#include "Impl/Input/KeptPresses.h"
 #include "Impl/Input/MouseAndText.h"
 #include "Impl/Input/TextInput.h"
 
 #include <Tamo/InputMgr.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 
 // SDL's own declarations of its handles and its event, so that this header needs no SDL include.
 typedef struct _SDL_Joystick SDL_Joystick;
@@ -68,27 +71,36 @@ public:
     void setMouseCursorVisible(bool isVisible) override;
     bool isMouseCursorVisible() override;
     const char* getTypedText() override;
+    void setTextInputActive(bool isActive) override;
+    bool isRepeated(int id) override;
+    const char* getClipboardText() override;
+    bool setClipboardText(const char* utf8) override;
+    const char* getComposingText() override;
+    int getComposingCursor() override;
+    void setTextInputArea(int x, int y, int width, int height) override;
 
-    static constexpr int PHYSICAL_INPUT_COUNT = InputCounts::PHYSICAL;
+    // The size of a frame's flags: one per identifier.
+    static constexpr int FRAME_INPUT_COUNT = InputCounts::IDENTIFIERS;
 
     // Samples the keyboard, the pads and what the events since the last update said of the
     // mouse and the typed text for a new frame, and derives the virtual inputs.
     void update();
-    // A new frame whose physical inputs come from `physical` (a replay), one flag each, 1
-    // when down, and whose mouse and text come from `mouse`; the devices and the events since
-    // the last update are not read.
-    void updateFrom(const unsigned char (&physical)[PHYSICAL_INPUT_COUNT], const MouseAndText& mouse);
-    // The physical inputs as the last update left them, one flag each.
+    // A new frame whose keys and pad inputs come from `physical` (a replay), one flag per
+    // identifier, 1 when down (those of the virtual inputs are not looked at), and whose mouse
+    // and text come from `mouse`; the devices and the events since the last update are not read.
+    void updateFrom(const unsigned char (&physical)[FRAME_INPUT_COUNT], const MouseAndText& mouse);
+    // The inputs as the last update left them, one flag per identifier.
     const unsigned char* getPhysicalInputs() const { return current_; }
     const MouseAndText& getMouseAndText() const { return mouse_; }
-    // Takes what a pointer, focus or other event says for the next update; the main loop passes
-    // every event it polls.
+    // Takes what a key, pointer, focus or other event says for the next update; the main loop
+    // passes every event it polls.
     void handleEvent(const SDL_Event& event);
     // Text typed since the last update, as UTF-8; may come from any thread. What one frame
     // cannot hold is given in the frames after it.
     void receiveTypedText(const char* utf8);
-    // Forgets the presses that this frame had to leave to the next one, as a release came first.
-    void dropDeferredPresses() { owedPresses_ = 0; }
+    // Forgets the presses of buttons and keys that this frame had to leave to the next one, as
+    // a release came first.
+    void dropDeferredPresses();
     const char* getInputName(int id);
     // For an identifier that is no virtual input: an empty label of its own, never null.
     char* getLabel(int vcButtonID);
@@ -102,6 +114,8 @@ public:
     void storeAssignments();
 
 private:
+    using Keys = KeptPresses<InputCounts::IDENTIFIERS>::Inputs;
+
     static bool isInput(int id);
     static bool isVirtualInput(int id);
     static bool isAssignable(int id);
@@ -116,6 +130,7 @@ private:
     void loadAssignments();
     void startFrame();
     void readKeyboard();
+    void takeKeys(const Keys& down, InputCounts::Block block);
     void readPad(int padNo);
     void deriveVirtualInputs();
     static bool isMouseButton(int button);
@@ -124,12 +139,16 @@ private:
     void freeBlankCursor();
     void moveMouse(int windowX, int windowY);
     void handleMouseButton(int sdlButton, bool isDown);
+    void handleKey(int keyCode, bool isDown);
+    void sampleRepeats();
     void sampleMouse();
-    void forgetMouseEvents();
+    void forgetEvents();
     static void receiveTypedText(void* self, const char* utf8);
+    static void receiveComposingText(void* self, const char* utf8, int cursor);
+    static void receiveRepeat(void* self);
 
-    unsigned char current_[INPUT_COUNT_];
-    unsigned char previous_[INPUT_COUNT_];
+    unsigned char current_[InputCounts::IDENTIFIERS];
+    unsigned char previous_[InputCounts::IDENTIFIERS];
     char labels_[VIRTUAL_INPUT_COUNT][LABEL_SIZE];
     int assigns_[VIRTUAL_INPUT_COUNT][SLOT_COUNT];
     SDL_Joystick* joysticks_[J_COUNT_];
@@ -139,18 +158,26 @@ private:
     MouseAndText mouse_;
     std::uint8_t previousButtons_;
     // What the events since the last update said: the pointer's last place, the buttons held
-    // now, the buttons pressed meanwhile, and the wheel's notches.
+    // now and the wheel's notches. The presses of buttons and keys are kept, so that no click
+    // and no tap is lost; the keys held are SDL's key state.
     int pendingX_;
     int pendingY_;
     std::uint8_t heldButtons_;
-    std::uint8_t pressedButtons_;
     int pendingWheel_;
-    // The buttons held when the last update sampled them, and those whose new press waits for
-    // the frame after a release, so that no click is lost.
-    std::uint8_t heldAtSample_;
-    std::uint8_t owedPresses_;
+    KeptPresses<MouseAndText::BUTTON_COUNT> buttons_;
+    KeptPresses<InputCounts::IDENTIFIERS> keys_;
+    // The keys down by their events, whose next press is the system's repeat, and the one
+    // pressed last, which the system repeats; the repeats since the last update, by key and
+    // (from the system's own repeat events) in number.
+    Keys keysDownByEvents_;
+    int lastPressedKey_;
+    Keys pendingRepeats_;
+    std::atomic<int> pendingSystemRepeats_;
     std::mutex typedMutex_;
     TypedBacklog pendingTyped_;
+    TypedTextOf<MouseAndText::COMPOSING_SIZE_MAX> pendingComposing_;
+    std::uint8_t pendingComposingCursor_;
+    std::string clipboard_;
     TextInput textInput_;
     bool isCursorVisible_;
     SDL_Cursor* defaultCursor_;

@@ -15,7 +15,10 @@ constexpr const char16_t* UNREGISTERED = u"i != musics_.end() && \"指定され�
 
 }
 
-MusicMgrImpl::MusicMgrImpl(AudioMgrImpl* audioMgr) : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f) {}
+MusicMgrImpl::MusicMgrImpl(AudioMgrImpl* audioMgr)
+    : audioMgr_(audioMgr), currentMusic_(nullptr), musicVolume_(1.0f), clock_(0)
+{
+}
 
 // The device is closed by now, which has halted the stream; the pieces are only freed.
 MusicMgrImpl::~MusicMgrImpl() = default;
@@ -42,6 +45,9 @@ void MusicMgrImpl::releaseMusic(int id)
     if (i->second.get() == currentMusic_) {
         stopMusic();
     }
+    if (change_ && change_->id == id) {
+        change_.reset();
+    }
     musics_.erase(i);
 }
 
@@ -62,6 +68,7 @@ void MusicMgrImpl::playMusic(int id)
 void MusicMgrImpl::stopMusic()
 {
     recordedAnswer_.reset();
+    forgetFade();
     if (currentMusic_ != nullptr) {
         currentMusic_->stop();
         currentMusic_ = nullptr;
@@ -98,5 +105,77 @@ void MusicMgrImpl::setMusicVolume(float volume)
 }
 
 void MusicMgrImpl::applyVolume() { setMusicVolume(musicVolume_); }
+
+void MusicMgrImpl::playMusicFrom(int id, int fadeMilliseconds, double seconds)
+{
+    stopMusic();
+    const auto i = findRegistered(id);
+    if (i != musics_.end()) {
+        startMusic(i->second.get(), fadeMilliseconds, seconds);
+    }
+}
+
+void MusicMgrImpl::fadeOutMusic(int fadeMilliseconds)
+{
+    if (currentMusic_ == nullptr || fadeMilliseconds <= 0) {
+        stopMusic();
+        return;
+    }
+    recordedAnswer_.reset();
+    change_.reset();
+    currentMusic_->fadeOut(fadeMilliseconds);
+    fadeEnd_ = clock_ + fadeMilliseconds;
+}
+
+void MusicMgrImpl::changeMusic(int id, int fadeOutMilliseconds, int fadeInMilliseconds)
+{
+    if (findRegistered(id) == musics_.end()) {
+        return;
+    }
+    if (currentMusic_ == nullptr || !currentMusic_->isPlaying() || fadeOutMilliseconds <= 0) {
+        playMusicFrom(id, fadeInMilliseconds, 0);
+        return;
+    }
+    fadeOutMusic(fadeOutMilliseconds);
+    change_ = Change{id, fadeInMilliseconds};
+}
+
+void MusicMgrImpl::passFrame(std::uint32_t milliseconds)
+{
+    if (currentMusic_ != nullptr && !currentMusic_->isPlaying()) {
+        return;
+    }
+    clock_ += milliseconds;
+    if (!fadeEnd_ || clock_ < *fadeEnd_) {
+        return;
+    }
+    const std::optional<Change> change = change_;
+    stopMusic();
+    if (change) {
+        playMusicFrom(change->id, change->fadeMilliseconds, 0);
+    }
+}
+
+MusicMgrImpl::Musics::iterator MusicMgrImpl::findRegistered(int id)
+{
+    const auto i = musics_.find(id);
+    TAMO_CHECK(i != musics_.end(), UNREGISTERED, unregisteredIdGloss(id).c_str());
+    return i;
+}
+
+void MusicMgrImpl::startMusic(Music* music, int fadeMilliseconds, double seconds)
+{
+    currentMusic_ = music;
+    if (currentMusic_ != nullptr) {
+        applyVolume();
+        currentMusic_->play(fadeMilliseconds, seconds);
+    }
+}
+
+void MusicMgrImpl::forgetFade()
+{
+    fadeEnd_.reset();
+    change_.reset();
+}
 
 }

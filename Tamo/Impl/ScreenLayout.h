@@ -30,6 +30,9 @@ constexpr int DIRECTION_ROWS = 4;
 constexpr int FIRST_ROW_Y = 48;
 constexpr int FIRST_COLUMN_X = 192;
 constexpr int COLUMN_WIDTH = 96;
+// A row's label follows its number ("12: ") and ends where the first cell begins.
+constexpr int LABEL_X = TEXT_X + 4 * 8;
+constexpr int LABEL_WIDTH = FIRST_COLUMN_X - LABEL_X;
 constexpr int APPLY_Y = 400;
 constexpr int APPLY_WIDTH = 40;
 constexpr int KEY_HELP_Y = 432;

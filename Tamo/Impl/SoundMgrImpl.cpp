@@ -29,20 +29,65 @@ bool SoundMgrImpl::loadSound(int id, const char* file)
 
 void SoundMgrImpl::releaseSound(int id)
 {
-    const auto i = sounds_.find(id);
-    if (TAMO_CHECK(i != sounds_.end(), UNREGISTERED, unregisteredIdGloss(id).c_str())) {
+    const auto i = findRegistered(id);
+    if (i != sounds_.end()) {
+        voices_.stopSound(i->second.get());
         sounds_.erase(i);
     }
 }
 
 void SoundMgrImpl::playSound(int id, float volume)
 {
-    const auto i = sounds_.find(id);
-    if (!TAMO_CHECK(i != sounds_.end(), UNREGISTERED, unregisteredIdGloss(id).c_str()) || i->second == nullptr) {
+    const auto i = findRegistered(id);
+    if (i == sounds_.end() || i->second == nullptr) {
         return;
     }
     const float level = audioMgr_->getMasterVolume() * volume;
     i->second->play(level);
+}
+
+Voice SoundMgrImpl::playVoice(int id, float volume, float pan, int loops)
+{
+    const auto i = findRegistered(id);
+    if (i == sounds_.end() || i->second == nullptr) {
+        return Voice::NONE;
+    }
+    return voices_.play(*i->second, volume, pan, loops, audioMgr_->getMasterVolume());
+}
+
+void SoundMgrImpl::stopVoice(Voice voice, int fadeMilliseconds) { voices_.stop(voice, fadeMilliseconds); }
+
+bool SoundMgrImpl::isVoicePlaying(Voice voice) { return voices_.isPlaying(voice); }
+
+void SoundMgrImpl::setVoiceVolume(Voice voice, float volume)
+{
+    voices_.setVolume(voice, volume, audioMgr_->getMasterVolume());
+}
+
+void SoundMgrImpl::setVoicePan(Voice voice, float pan) { voices_.setPan(voice, pan, audioMgr_->getMasterVolume()); }
+
+void SoundMgrImpl::pauseAllSounds() { voices_.pauseAll(); }
+
+void SoundMgrImpl::resumeAllSounds() { voices_.resumeAll(); }
+
+void SoundMgrImpl::stopAllSounds() { voices_.stopAll(); }
+
+void SoundMgrImpl::setVoiceCount(int count)
+{
+    if (TAMO_CHECK(count >= 0, u"count >= 0 && \"ボイスの数が負です。\"", "a negative number of voices")) {
+        voices_.setCount(count);
+    }
+}
+
+void SoundMgrImpl::applyVolume() { voices_.applyMaster(audioMgr_->getMasterVolume()); }
+
+void SoundMgrImpl::passFrame(std::uint32_t milliseconds) { voices_.passFrame(milliseconds); }
+
+SoundMgrImpl::Sounds::iterator SoundMgrImpl::findRegistered(int id)
+{
+    const auto i = sounds_.find(id);
+    TAMO_CHECK(i != sounds_.end(), UNREGISTERED, unregisteredIdGloss(id).c_str());
+    return i;
 }
 
 }

@@ -150,12 +150,16 @@ bool SystemImpl::checkInitialized() const
                       "System is not initialized");
 }
 
-// The loop needs every manager, so without them it reports and does nothing.
+// The loop needs every manager, so without them it reports and does nothing. The window goes
+// as soon as the loop ends: the managers' shut-down that follows (the audio device's close
+// above all) can take from tens of milliseconds to seconds, and the player should not watch a
+// finished game for that long. A later run shows it again.
 void SystemImpl::run()
 {
     if (!checkInitialized()) {
         return;
     }
+    graphicMgr_->setWindowShown(true);
     isVolumeConfigOpen_ = false;
     isKeyConfigOpen_ = false;
     while (pollEvents() && !isRunOver()) {
@@ -167,6 +171,7 @@ void SystemImpl::run()
         runFrame();
         FramePacer::finishFrame(frameStart, FRAME_BUDGET);
     }
+    graphicMgr_->setWindowShown(false);
     reportRunEnd();
 }
 
@@ -213,6 +218,7 @@ void SystemImpl::runFrame()
     graphicMgr_->drawBorders();
     requestScreenshot();
     graphicMgr_->endFrame();
+    audioMgr_->passFrame(FRAME_BUDGET);
     countFrame();
 }
 
@@ -221,7 +227,7 @@ void SystemImpl::sampleInput()
 {
     MusicMgrImpl& music = audioMgr_->getMusicMgrImpl();
     if (replay_) {
-        unsigned char inputs[InputMgrImpl::PHYSICAL_INPUT_COUNT] = {};
+        unsigned char inputs[InputMgrImpl::FRAME_INPUT_COUNT] = {};
         bool isMusicPlaying = false;
         MouseAndText mouse;
         replay_->readFrame(inputs, isMusicPlaying, mouse);
@@ -309,8 +315,9 @@ void SystemImpl::wait(int milliseconds)
     FramePacer::sleepFor(static_cast<std::uint32_t>(milliseconds));
 }
 
-// Events behind a quit event stay queued. The keys and the pads are read from their state at
-// the frame's start; the mouse is built from its events, which the input manager takes here.
+// Events behind a quit event stay queued. The pads are read from their state at the frame's
+// start; the keys' presses and the mouse come from their events, which the input manager takes
+// here.
 bool SystemImpl::pollEvents()
 {
     checkInitialized();

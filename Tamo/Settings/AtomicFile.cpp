@@ -1,5 +1,7 @@
 #include "Settings/AtomicFile.h"
 
+#include "Impl/Base/RegularFile.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -149,11 +151,9 @@ std::string whyNotReplaceable(const std::string& target)
     if (stat(target.c_str(), &status) != 0) {
         return errno == ENOENT ? "" : std::strerror(errno);
     }
-    if (S_ISDIR(status.st_mode)) {
-        return "it is a directory";
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return "it is not a regular file";
+    const std::string kind = whyNotRegular(status);
+    if (!kind.empty()) {
+        return kind;
     }
     if ((status.st_mode & ANY_WRITE_BIT) == 0) {
         return "it is read-only";

@@ -1,8 +1,9 @@
 // Textured 32 x 32 sprites and drawString characters per 16 ms frame on this GL: drawPolygon
 // immediate and held (one polygon moved from sprite to sprite, and one built for every sprite
-// as a game does), one vertex-array call (the floor of the GL), and SFML's vertex array and
-// sf::Text beside them when SFML was found; the ratios and the targets; the heap allocations
-// of a steady held frame. Run under a private X server, see CMakeLists.txt beside this file.
+// as a game does), drawSprite held with a Sprite described for every sprite, a sprite batch
+// unchanged and with every sprite moved each frame, one vertex-array call (the floor of the
+// GL), and SFML's vertex array and sf::Text beside them when SFML was found; the ratios and the targets; the heap
+// allocations of a steady held frame. Run under a private X server, see CMakeLists.txt beside this file.
 #include "BenchScene.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "common/AllocationCount.h"
@@ -49,6 +50,42 @@ void drawBuiltPerSprite(GraphicMgrImpl& graphics, int sheetId, const std::vector
         polygon.setRectangleTexture(s.u, s.v, SPRITE_SIZE, SPRITE_SIZE);
         graphics.drawPolygon(polygon);
     }
+}
+
+// The light sprite call, a description filled in for every sprite as a game with moving
+// sprites would.
+void drawSprites(GraphicMgrImpl& graphics, int sheetId, const std::vector<Sprite>& sprites)
+{
+    for (const Sprite& s : sprites) {
+        Tamo::Sprite sprite;
+        sprite.texture = sheetId;
+        sprite.position = {s.x, s.y};
+        sprite.sourcePosition = {s.u, s.v};
+        sprite.sourceSize = {SPRITE_SIZE, SPRITE_SIZE};
+        graphics.drawSprite(sprite);
+    }
+}
+
+void fillBatch(GraphicMgrImpl& graphics, int batchId, int sheetId, const std::vector<Sprite>& sprites)
+{
+    graphics.createSpriteBatch(batchId, sheetId, static_cast<int>(sprites.size()));
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        Tamo::Sprite sprite;
+        sprite.position = {sprites[i].x, sprites[i].y};
+        sprite.sourcePosition = {sprites[i].u, sprites[i].v};
+        sprite.sourceSize = {SPRITE_SIZE, SPRITE_SIZE};
+        graphics.setBatchSprite(batchId, static_cast<int>(i), sprite);
+    }
+}
+
+// Every sprite moved, to where it already is: the work of a frame of moving sprites, at the
+// places the other ways draw.
+void moveAllAndDraw(GraphicMgrImpl& graphics, int batchId, const std::vector<Sprite>& sprites)
+{
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        graphics.moveBatchSprite(batchId, static_cast<int>(i), Tamo::Vector2f(sprites[i].x, sprites[i].y));
+    }
+    graphics.drawSpriteBatch(batchId);
 }
 
 void drawHeld(GraphicMgrImpl& graphics, const std::function<void()>& draw)
@@ -127,6 +164,20 @@ void printSpriteTarget(const char* name, const double tamo[2], const double sfml
     std::printf("\n");
 }
 
+// The least ratio to the floor of drawSprite held, built per frame for 5,000 sprites: blended
+// and opaque.
+constexpr double LIGHT_SPRITE_TARGETS[2] = {0.9, 1.1};
+// The least ratios to the floor of a sprite batch, blended and opaque, at either count.
+constexpr double STILL_BATCH_TARGETS[2] = {1.0, 1.2};
+constexpr double MOVING_BATCH_TARGETS[2] = {0.95, 1.15};
+
+void printFloorTarget(const char* name, double tamo, double floor, double target, int count = 0)
+{
+    const double ratio = tamo / floor;
+    std::printf("  target %-32s %5d: %.2fx the floor >= %.2fx %s\n", name, SPRITE_COUNTS[count], ratio, target,
+                verdict(ratio >= target));
+}
+
 }
 
 int main(int argc, char** argv)
@@ -168,7 +219,7 @@ int main(int argc, char** argv)
     // the GL draws the next batch about a fifth slower, which would be charged to whichever
     // way came next. The peer's ways are all batched too.
     std::vector<std::function<void()>> immediateWays;
-    std::vector<std::function<void()>> batchedWays;  // held, built per sprite, the floor: each case
+    std::vector<std::function<void()>> batchedWays;  // held, built per sprite, drawSprite, the floor: each case
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
             const int id = FIRST_SHEET_ID + sheet;
@@ -176,6 +227,12 @@ int main(int argc, char** argv)
             immediateWays.push_back([&, id] { drawThroughLibrary(*graphics, id, drawn); });
             batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawThroughLibrary(*graphics, id, drawn); }); });
             batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawBuiltPerSprite(*graphics, id, drawn); }); });
+            batchedWays.push_back([&, id] { drawHeld(*graphics, [&] { drawSprites(*graphics, id, drawn); }); });
+            const int batchId = sheet * 2 + count;
+            fillBatch(*graphics, batchId, id, drawn);
+            batchedWays.push_back([&, batchId] { drawHeld(*graphics, [&] { graphics->drawSpriteBatch(batchId); }); });
+            batchedWays.push_back(
+                [&, batchId] { drawHeld(*graphics, [&] { moveAllAndDraw(*graphics, batchId, drawn); }); });
             batchedWays.push_back([&, sheet, count] { drawOneArray(sheetNames[sheet], arrays[count]); });
         }
     }
@@ -200,6 +257,8 @@ int main(int argc, char** argv)
     const auto heldFrame = [&] {
         drawThroughLibrary(*graphics, FIRST_SHEET_ID, sprites[1]);
         drawBuiltPerSprite(*graphics, FIRST_SHEET_ID + 1, sprites[1]);
+        drawSprites(*graphics, FIRST_SHEET_ID, sprites[1]);
+        moveAllAndDraw(*graphics, 1, sprites[1]);
         drawLines(*graphics);
     };
     drawHeld(*graphics, heldFrame);
@@ -208,8 +267,8 @@ int main(int argc, char** argv)
     const long heldFrameAllocations = bench::allocationCount() - allocationsBefore;
     graphics->endFrame();
 
-    constexpr std::size_t BATCHED_PER_CASE = 3;
-    double immediate[2][2], held[2][2], built[2][2], floor[2][2], sfml[2][2];
+    constexpr std::size_t BATCHED_PER_CASE = 6;
+    double immediate[2][2], held[2][2], built[2][2], light[2][2], still[2][2], moving[2][2], floor[2][2], sfml[2][2];
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
             const std::size_t way = static_cast<std::size_t>(sheet * 2 + count);
@@ -217,7 +276,10 @@ int main(int argc, char** argv)
             immediate[sheet][count] = perFrame(n, immediateMs[way]);
             held[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way]);
             built[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 1]);
-            floor[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 2]);
+            light[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 2]);
+            still[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 3]);
+            moving[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 4]);
+            floor[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 5]);
             sfml[sheet][count] = peer ? perFrame(n, peer->spriteMs[sheet][count]) : 0.0;
         }
     }
@@ -235,6 +297,9 @@ int main(int argc, char** argv)
     printSpriteRow("drawPolygon immediate", immediate);
     printSpriteRow("drawPolygon held", held);
     printSpriteRow("held, built per sprite", built);
+    printSpriteRow("drawSprite held", light);
+    printSpriteRow("sprite batch, unchanged", still);
+    printSpriteRow("sprite batch, all moved", moving);
     printSpriteRow("one vertex array (floor)", floor);
     if (peer) {
         printSpriteRow("SFML sf::VertexArray", sfml);
@@ -243,6 +308,20 @@ int main(int argc, char** argv)
     }
     printRatioRow("held / immediate", held, immediate);
     printRatioRow("held / floor", held, floor);
+    printRatioRow("built per sprite / floor", built, floor);
+    printRatioRow("drawSprite held / floor", light, floor);
+    printFloorTarget("drawSprite, transparent sprites", light[0][0], floor[0][0], LIGHT_SPRITE_TARGETS[0]);
+    printFloorTarget("drawSprite, opaque tiles", light[1][0], floor[1][0], LIGHT_SPRITE_TARGETS[1]);
+    printRatioRow("batch unchanged / floor", still, floor);
+    printRatioRow("batch all moved / floor", moving, floor);
+    for (int count = 0; count < 2; ++count) {
+        printFloorTarget("batch unchanged, transparent", still[0][count], floor[0][count], STILL_BATCH_TARGETS[0],
+                         count);
+        printFloorTarget("batch unchanged, opaque", still[1][count], floor[1][count], STILL_BATCH_TARGETS[1], count);
+        printFloorTarget("batch all moved, transparent", moving[0][count], floor[0][count], MOVING_BATCH_TARGETS[0],
+                         count);
+        printFloorTarget("batch all moved, opaque", moving[1][count], floor[1][count], MOVING_BATCH_TARGETS[1], count);
+    }
 
     std::printf("drawString characters per 16 ms frame (%d lines of %zu characters)\n", LINES, sizeof LINE - 1);
     std::printf("  drawString immediate %9.0f\n  drawString held      %9.0f   held / immediate %.2fx\n", textImmediate,

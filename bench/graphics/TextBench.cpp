@@ -1,6 +1,7 @@
 // drawText characters per 16 ms frame on this GL, held, against sf::Text built once with the
-// same font file and pixel size: Latin lines, 2,000 distinct Japanese characters, and the
-// first drawing of 2,000 new Japanese glyphs; the heap allocations of a steady frame of text
+// same font file and pixel size: Latin lines, 2,000 distinct Japanese characters, the Latin
+// lines outlined (against an outline thickness), and the first drawing of 2,000 new Japanese
+// glyphs; the heap allocations of a steady frame of text
 // already seen, and the memory that 10,000 distinct glyphs take. Run under a private X
 // server, see CMakeLists.txt beside this file.
 #include "BenchScene.h"
@@ -35,6 +36,18 @@ void drawLines(GraphicMgrImpl& graphics, int font, const std::vector<std::string
     for (std::size_t i = 0; i < lines.size(); ++i) {
         graphics.drawText(font, 0, static_cast<float>((i * 16) % SCREEN_HEIGHT), lines[i].c_str(),
                           Tamo::Color(0xFFFFFF00));
+    }
+    graphics.holdDrawing(false);
+}
+
+void drawOutlinedLines(GraphicMgrImpl& graphics, int font, const std::vector<std::string>& lines)
+{
+    Tamo::GraphicMgr::TextBoxStyle outlined;
+    outlined.outlineWidth = OUTLINE;
+    graphics.holdDrawing(true);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        graphics.drawStyledTextBox(font, 0, static_cast<float>((i * 16) % SCREEN_HEIGHT), 0, lines[i].c_str(),
+                                   Tamo::Color(0xFFFFFF00), outlined);
     }
     graphics.holdDrawing(false);
 }
@@ -94,8 +107,9 @@ int main(int argc, char** argv)
         if (const std::optional<TextPeerFigures> figures = measurePeer<TextPeerFigures>()) {
             peerRounds.push_back(*figures);
         }
-        rounds.push_back(medianBatchMs(
-            {[&] { drawLines(*graphics, LATIN_FONT, latin); }, [&] { drawLines(*graphics, JAPANESE, japanese); }}));
+        rounds.push_back(medianBatchMs({[&] { drawLines(*graphics, LATIN_FONT, latin); },
+                                        [&] { drawLines(*graphics, JAPANESE, japanese); },
+                                        [&] { drawOutlinedLines(*graphics, LATIN_FONT, latin); }}));
     }
     const auto medianOf = [&](auto value) {
         std::vector<double> values;
@@ -106,6 +120,7 @@ int main(int argc, char** argv)
     };
     const double latinMs = medianOf([](const std::vector<double>& r) { return r[0]; });
     const double japaneseMs = medianOf([](const std::vector<double>& r) { return r[1]; });
+    const double outlinedMs = medianOf([](const std::vector<double>& r) { return r[2]; });
     const std::vector<std::string> fresh = japaneseLines(JAPANESE_CHARACTERS, JAPANESE_LINE, 0x7000);
     const double firstJapaneseMs = batchMs([&] { drawLines(*graphics, FRESH_JAPANESE, fresh); });
 
@@ -128,12 +143,14 @@ int main(int argc, char** argv)
 
     const double latinCharacters = perFrame(LINES * (sizeof LINE - 1), latinMs);
     const double japaneseCharacters = perFrame(charactersOf(japanese), japaneseMs);
+    const double outlinedCharacters = perFrame(LINES * (sizeof LINE - 1), outlinedMs);
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("drawText characters per 16 ms frame, held, median of %d rounds taking turns with SFML\n", ROUNDS);
     std::printf("  Latin (%d lines of %zu, DejaVu Sans %d px)        %9.0f\n", LINES, sizeof LINE - 1, TEXT_SIZE,
                 latinCharacters);
     std::printf("  Japanese (%d distinct, IPAex Gothic %d px)       %9.0f\n", JAPANESE_CHARACTERS, TEXT_SIZE,
                 japaneseCharacters);
+    std::printf("  Latin outlined %d px                                %9.0f\n", OUTLINE, outlinedCharacters);
     std::printf("  first drawing of %d new Japanese glyphs     %9.1f ms\n", JAPANESE_CHARACTERS, firstJapaneseMs);
     if (peerRounds.size() == ROUNDS) {
         const auto peerMedian = [&](double TextPeerFigures::*field) {
@@ -146,14 +163,17 @@ int main(int argc, char** argv)
         const double sfmlLatin = perFrame(LINES * (sizeof LINE - 1), peerMedian(&TextPeerFigures::latinMs));
         const double sfmlJapanese = perFrame(charactersOf(japanese), peerMedian(&TextPeerFigures::japaneseMs));
         const double sfmlFirst = peerMedian(&TextPeerFigures::firstJapaneseMs);
+        const double sfmlOutlined = perFrame(LINES * (sizeof LINE - 1), peerMedian(&TextPeerFigures::outlinedLatinMs));
         std::printf("  sf::Text built once: Latin %9.0f (held / it %.2fx), Japanese %9.0f (held / it %.2fx)\n",
                     sfmlLatin, latinCharacters / sfmlLatin, sfmlJapanese, japaneseCharacters / sfmlJapanese);
+        std::printf("  sf::Text with an outline thickness of %d: Latin %9.0f (held / it %.2fx)\n", OUTLINE,
+                    sfmlOutlined, outlinedCharacters / sfmlOutlined);
         std::printf("  sf::Text first drawing of the new glyphs %9.1f ms (Tamo / it %.2fx)\n", sfmlFirst,
                     firstJapaneseMs / sfmlFirst);
         std::printf("Targets: held Latin >= 1.5x sf::Text: %s; held Japanese >= 1.2x sf::Text: %s; "
-                    "first drawing no slower than SFML's: %s\n",
+                    "held outlined Latin >= 1.0x sf::Text outlined: %s; first drawing no slower than SFML's: %s\n",
                     verdict(latinCharacters >= 1.5 * sfmlLatin), verdict(japaneseCharacters >= 1.2 * sfmlJapanese),
-                    verdict(firstJapaneseMs <= sfmlFirst));
+                    verdict(outlinedCharacters >= sfmlOutlined), verdict(firstJapaneseMs <= sfmlFirst));
     } else {
         std::printf("(SFML was not found when this was built, or its peer failed: no peer figures)\n");
     }

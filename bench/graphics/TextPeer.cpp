@@ -9,13 +9,15 @@ namespace bench {
 
 namespace {
 
-std::vector<sf::Text> textsOf(const std::vector<std::string>& lines, const sf::Font& font)
+std::vector<sf::Text> textsOf(const std::vector<std::string>& lines, const sf::Font& font, int outline = 0)
 {
     std::vector<sf::Text> texts;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         texts.emplace_back(sf::String::fromUtf8(lines[i].begin(), lines[i].end()), font, TEXT_SIZE);
         texts.back().setPosition(0.0f, static_cast<float>((i * 16) % SCREEN_HEIGHT));
         texts.back().setFillColor(sf::Color::Yellow);
+        texts.back().setOutlineThickness(static_cast<float>(outline));
+        texts.back().setOutlineColor(sf::Color::Black);
     }
     return texts;
 }
@@ -40,10 +42,13 @@ bool measureSfmlText(TextPeerFigures& figures)
     const std::vector<sf::Text> latinTexts = textsOf(std::vector<std::string>(LINES, LINE), latin);
     const std::vector<std::string> japaneseText = japaneseLines(JAPANESE_CHARACTERS, JAPANESE_LINE, 0x4E00);
     const std::vector<sf::Text> japaneseTexts = textsOf(japaneseText, japanese);
+    const std::vector<sf::Text> outlinedTexts = textsOf(std::vector<std::string>(LINES, LINE), latin, OUTLINE);
     const std::vector<double> medians =
-        medianBatchMs({[&] { drawAll(window, latinTexts); }, [&] { drawAll(window, japaneseTexts); }});
+        medianBatchMs({[&] { drawAll(window, latinTexts); }, [&] { drawAll(window, japaneseTexts); },
+                       [&] { drawAll(window, outlinedTexts); }});
     figures.latinMs = medians[0];
     figures.japaneseMs = medians[1];
+    figures.outlinedLatinMs = medians[2];
     // New glyphs: characters neither font has drawn yet, in a font loaded anew.
     sf::Font fresh;
     if (!fresh.loadFromFile(JAPANESE_FONT)) {

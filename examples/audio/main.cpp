@@ -1,5 +1,7 @@
-// Sound and music: effects played at a volume of their own, and one piece of music that
-// loops, paused and resumed. Run it beside beep.wav, noise.wav and music.wav.
+// Sound and music: effects played at a volume of their own, an engine that hums for ever as a
+// voice whose pan follows the mouse, and two pieces of music that loop, paused and resumed,
+// and changed with a cross-fade by C. Run it beside beep.wav, noise.wav, sweep.wav and
+// music.wav.
 // Copy this example freely, whole or in part, without any condition (CC0 1.0).
 #include <Tamo/AudioMgr.h>
 #include <Tamo/GraphicMgr.h>
@@ -15,11 +17,18 @@
 
 namespace {
 
-enum { BEEP = 1, NOISE, THEME };
+enum { BEEP = 1, NOISE, ENGINE, THEME, SWEEP };
+
+// The mouse across the window, from -1 at its left edge to 1 at its right.
+float panOfMouse(Tamo::InputMgr* input)
+{
+    const float pan = static_cast<float>(input->getMouseX()) / 320.0f - 1.0f;
+    return pan < -1.0f ? -1.0f : (pan > 1.0f ? 1.0f : pan);
+}
 
 class Jukebox : public Tamo::Task {
 public:
-    Jukebox() : Task(0, 0), volume_(0.5f) {}
+    Jukebox() : Task(0, 0), volume_(0.5f), piece_(THEME), engine_(Tamo::Voice::NONE) {}
 
     void update() override
     {
@@ -32,9 +41,15 @@ public:
         if (input->isTriggered(Tamo::K_X)) {
             audio->getSoundMgr()->playSound(NOISE, 0.4f);
         }
+        followWithEngine(audio->getSoundMgr(), panOfMouse(input));
         Tamo::MusicMgr* music = audio->getMusicMgr();
         if (input->isTriggered(Tamo::K_M)) {
             music->isMusicPlaying() ? music->pauseMusic() : music->resumeMusic();
+        }
+        // Out over half a second, then the other piece in over the next half.
+        if (input->isTriggered(Tamo::K_C)) {
+            piece_ = piece_ == THEME ? SWEEP : THEME;
+            music->changeMusic(piece_, 500, 500);
         }
         const float step =
             (input->isPressed(Tamo::K_UP) ? 0.01f : 0.0f) - (input->isPressed(Tamo::K_DOWN) ? 0.01f : 0.0f);
@@ -57,7 +72,19 @@ public:
     }
 
 private:
+    // The engine starts with the first frame and hums for ever (-1 loops), quietly, where the
+    // mouse is.
+    void followWithEngine(Tamo::SoundMgr* sounds, float pan)
+    {
+        if (engine_ == Tamo::Voice::NONE) {
+            engine_ = sounds->playVoice(ENGINE, 0.2f, pan, -1);
+        }
+        sounds->setVoicePan(engine_, pan);
+    }
+
     float volume_;
+    int piece_;
+    Tamo::Voice engine_;
 };
 
 }
@@ -71,7 +98,9 @@ int main()
         Tamo::AudioMgr* audio = system->getAudioMgr();
         audio->getSoundMgr()->loadSound(BEEP, "beep.wav");
         audio->getSoundMgr()->loadSound(NOISE, "noise.wav");
+        audio->getSoundMgr()->loadSound(ENGINE, "sweep.wav");
         audio->getMusicMgr()->loadMusic(THEME, "music.wav", true);
+        audio->getMusicMgr()->loadMusic(SWEEP, "sweep.wav", true);
         audio->getMusicMgr()->playMusic(THEME);
         system->getTaskMgr()->insert(0, new Jukebox(), nullptr);
         system->run();

@@ -1,5 +1,6 @@
-// Text: a title in a large font, a score, a translated menu and a Japanese dialogue box that
-// wraps and types itself out letter by letter. Fonts are loaded from files shipped with the
+// Text: an outlined title in a large font, a right-aligned score, a translated menu, a
+// player's name in gold inside a sentence, and a Japanese dialogue box that wraps and types
+// itself out letter by letter. Fonts are loaded from files shipped with the
 // game, so that every machine draws the same letters; "sans-serif" or "Noto Sans CJK JP"
 // would take whatever the player's system has.
 #include <Tamo/GraphicMgr.h>
@@ -19,6 +20,7 @@ constexpr int JAPANESE = 3;
 constexpr int BOX_WIDTH = 560;
 const char* const DIALOGUE = "勇者よ、王様の城へ旅をはじめるのだ！剣をもって、村のみんなをまもってくれ。";
 const char* const MENU[][2] = {{"はじめる", "Start"}, {"つづき", "Continue"}, {"せってい", "Options"}};
+const std::string PLAYER = "Aiko";
 
 // The first `count` characters of UTF-8 text: a character is a lead byte and the continuation
 // bytes (10xxxxxx) after it, and the text is never cut between them.
@@ -43,21 +45,40 @@ public:
     {
         Tamo::GraphicMgr* graphics = Tamo::System::getInstance()->getGraphicMgr();
         const unsigned frame = Tamo::System::getInstance()->getFrameCount();
-        const char* title = "Tamo Quest";
-        const int titleWidth = graphics->measureText(TITLE, title, 0).x;
-        graphics->drawText(TITLE, (640 - titleWidth) / 2.0f, 40, title, Tamo::Color(0xFFFFD060));
+        Tamo::GraphicMgr::TextBoxStyle title;
+        title.align = Tamo::GraphicMgr::TextAlign::CENTRE;
+        title.outlineWidth = 3;
+        title.outlineColor = Tamo::Color(0xFFB03010);
+        title.shadowX = title.shadowY = 4;
+        title.shadowColor = Tamo::Color(0x80000000);
+        graphics->drawStyledTextBox(TITLE, 0, 40, 640, "Tamo Quest", Tamo::Color(0xFFFFD060), title);
+        // The score's right edge stays put as its digits grow.
+        Tamo::GraphicMgr::TextBoxStyle scoreColumn;
+        scoreColumn.align = Tamo::GraphicMgr::TextAlign::RIGHT;
         const std::string score = "Score " + std::to_string(frame * 10);
-        graphics->drawText(LATIN, 632 - graphics->measureText(LATIN, score.c_str(), 0).x, 8, score.c_str(),
-                           Tamo::Color());
+        graphics->drawStyledTextBox(LATIN, 432, 8, 200, score.c_str(), Tamo::Color(), scoreColumn);
         for (int i = 0; i < 3; ++i) {
             const Tamo::Color color(i == 0 ? 0xFFFFFFFF : 0xFF9090A0);
             graphics->drawText(JAPANESE, 240, 150 + 36 * i, MENU[i][0], color);
             graphics->drawText(LATIN, 360, 150 + 36 * i, MENU[i][1], color);
         }
+        drawGreeting(*graphics);
         drawDialogue(*graphics, frame / 2);
     }
 
 private:
+    // The player's name, which came from the player, is a span of its own: the text itself is
+    // never read as markup.
+    static void drawGreeting(Tamo::GraphicMgr& graphics)
+    {
+        const std::string before = "Welcome back, ";
+        const std::string greeting = before + PLAYER + "! The king awaits you.";
+        const Tamo::GraphicMgr::TextSpan spans[] = {{static_cast<int>(before.size()), Tamo::Color()},
+                                                    {static_cast<int>(PLAYER.size()), Tamo::Color(0xFFFFC030)}};
+        graphics.drawSpannedTextBox(LATIN, 40, 280, BOX_WIDTH, greeting.c_str(), Tamo::Color(), spans, 2,
+                                    Tamo::GraphicMgr::TextBoxStyle());
+    }
+
     static void drawDialogue(Tamo::GraphicMgr& graphics, unsigned shown)
     {
         // The box's height comes from the whole text, so that it does not grow as it types.

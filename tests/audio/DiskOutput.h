@@ -2,7 +2,9 @@
 #define TAMO_TESTS_AUDIO_DISKOUTPUT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace audio {
 
@@ -23,8 +25,22 @@ public:
     // The peak of the next `count` samples that follow whatever the mixer may already have
     // mixed before this call, so that it shows what a command just given sounds like.
     int peakOfNext(std::size_t count) const;
+    // The same for the left and the right channel apart.
+    struct Sides {
+        int left;
+        int right;
+    };
+    Sides sidesOfNext(std::size_t count) const;
+    // The peaks of `windowCount` windows of `windowSize` samples, one after the other, from
+    // the same start as peakOfNext.
+    std::vector<int> peaksOfNext(std::size_t windowCount, std::size_t windowSize) const;
 
 private:
+    std::vector<std::int16_t> read(std::size_t from, std::size_t to) const;
+    // Where the samples of a command just given start, once `count` of them are there; 0 when
+    // they never are.
+    std::size_t waitForNext(std::size_t count) const;
+
     std::string fileName_;
 };
 

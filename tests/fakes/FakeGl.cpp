@@ -4,10 +4,67 @@
 
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <string>
 
 namespace fake {
 
 Gl& gl() { return knobs<Gl>(); }
+
+namespace {
+
+void genFramebuffers(GLsizei count, GLuint* names)
+{
+    log().record(call("glGenFramebuffersEXT", count));
+    for (GLsizei i = 0; i < count; ++i) {
+        names[i] = gl().nextFramebufferName++;
+    }
+}
+
+void deleteFramebuffers(GLsizei count, const GLuint* names)
+{
+    for (GLsizei i = 0; i < count; ++i) {
+        log().record(call("glDeleteFramebuffersEXT", count, names[i]));
+    }
+}
+
+void bindFramebuffer(GLenum target, GLuint name) { log().record(call("glBindFramebufferEXT", target, name)); }
+
+void framebufferTexture2D(GLenum target, GLenum attachment, GLenum textureTarget, GLuint texture, GLint level)
+{
+    log().record(call("glFramebufferTexture2DEXT", target, attachment, textureTarget, texture, level));
+}
+
+GLenum checkFramebufferStatus(GLenum target)
+{
+    log().record(call("glCheckFramebufferStatusEXT", target));
+    return gl().framebufferStatus;
+}
+
+}
+
+void* glProcAddress(const char* name)
+{
+    if (gl().extensions.find("GL_EXT_framebuffer_object") == std::string::npos) {
+        return nullptr;
+    }
+    struct Entry {
+        const char* name;
+        void* call;
+    };
+    const Entry entries[] = {
+        {"glGenFramebuffersEXT", reinterpret_cast<void*>(&genFramebuffers)},
+        {"glDeleteFramebuffersEXT", reinterpret_cast<void*>(&deleteFramebuffers)},
+        {"glBindFramebufferEXT", reinterpret_cast<void*>(&bindFramebuffer)},
+        {"glFramebufferTexture2DEXT", reinterpret_cast<void*>(&framebufferTexture2D)},
+        {"glCheckFramebufferStatusEXT", reinterpret_cast<void*>(&checkFramebufferStatus)},
+    };
+    for (const Entry& entry : entries) {
+        if (std::string(name) == entry.name) {
+            return entry.call;
+        }
+    }
+    return nullptr;
+}
 
 }
 
@@ -15,6 +72,12 @@ using fake::call;
 using fake::log;
 
 extern "C" {
+
+const GLubyte* glGetString(GLenum name)
+{
+    const std::string& text = name == GL_VERSION ? fake::gl().version : fake::gl().extensions;
+    return reinterpret_cast<const GLubyte*>(name == GL_VERSION || name == GL_EXTENSIONS ? text.c_str() : "");
+}
 
 void glClear(GLbitfield mask) { log().record(call("glClear", mask)); }
 void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)
@@ -45,6 +108,10 @@ GLboolean glIsEnabled(GLenum capability)
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     log().record(call("glViewport", x, y, width, height));
+}
+void glScissor(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    log().record(call("glScissor", x, y, width, height));
 }
 void glBlendFunc(GLenum source, GLenum destination)
 {

@@ -2,6 +2,7 @@
 #define TAMO_TESTS_FAKES_FAKEGL_H
 
 #include <set>
+#include <string>
 
 namespace fake {
 
@@ -18,6 +19,12 @@ struct Gl {
     int textureEnvironment = 0x2100;     // GL_MODULATE
     int blendSource = 0x0302;            // GL_SRC_ALPHA
     int blendDestination = 0x0303;       // GL_ONE_MINUS_SRC_ALPHA
+    // What glGetString answers: an OpenGL 2 with framebuffer objects by the EXT's extension,
+    // whose calls SDL_GL_GetProcAddress finds; without it, it finds none of them.
+    std::string version = "2.1 Fake";
+    std::string extensions = "GL_ARB_multitexture GL_EXT_framebuffer_object";
+    unsigned nextFramebufferName = 1;
+    unsigned framebufferStatus = 0x8CD5;  // GL_FRAMEBUFFER_COMPLETE
 
     // As a mode change that gives a new context would: every texture object is lost, and
     // names are handed out from 1 again.
@@ -29,6 +36,9 @@ struct Gl {
 };
 
 Gl& gl();
+
+// The fake GL's call of that name, for SDL_GL_GetProcAddress; null for any other.
+void* glProcAddress(const char* name);
 
 }
 

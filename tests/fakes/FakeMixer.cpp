@@ -141,7 +141,12 @@ Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc)
     if (freesrc != 0) {
         fake::destroy(src);
     }
-    return fake::isUndecodable(file) ? nullptr : fake::create<Mix_Chunk>(file);
+    if (fake::isUndecodable(file)) {
+        return nullptr;
+    }
+    Mix_Chunk* chunk = fake::create<Mix_Chunk>(file);
+    chunk->alen = mixer().chunkBytes;
+    return chunk;
 }
 
 void Mix_FreeChunk(Mix_Chunk* chunk) { fake::recordFree("Mix_FreeChunk", chunk); }
@@ -155,7 +160,42 @@ int Mix_VolumeChunk(Mix_Chunk* chunk, int volume)
 int Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks)
 {
     log().record(call("Mix_PlayChannelTimed", channel, nameOf(chunk), loops, ticks));
-    return mixer().playChannelResult;
+    const int result = mixer().playChannelResult;
+    return channel < 0 || result < 0 ? result : channel;
+}
+
+int Mix_HaltChannel(int channel)
+{
+    log().record(call("Mix_HaltChannel", channel));
+    return 0;
+}
+
+int Mix_FadeOutChannel(int channel, int milliseconds)
+{
+    log().record(call("Mix_FadeOutChannel", channel, milliseconds));
+    return 1;
+}
+
+void Mix_Pause(int channel) { log().record(call("Mix_Pause", channel)); }
+
+void Mix_Resume(int channel) { log().record(call("Mix_Resume", channel)); }
+
+int Mix_AllocateChannels(int count)
+{
+    log().record(call("Mix_AllocateChannels", count));
+    return count;
+}
+
+int Mix_ReserveChannels(int count)
+{
+    log().record(call("Mix_ReserveChannels", count));
+    return count;
+}
+
+int Mix_SetPanning(int channel, Uint8 left, Uint8 right)
+{
+    log().record(call("Mix_SetPanning", channel, static_cast<int>(left), static_cast<int>(right)));
+    return 1;
 }
 
 Mix_Music* Mix_LoadMUS(const char* file)
@@ -174,6 +214,27 @@ int Mix_PlayMusic(Mix_Music* music, int loops)
     log().record(call("Mix_PlayMusic", nameOf(music), loops));
     return 0;
 }
+
+int Mix_FadeInMusic(Mix_Music* music, int loops, int milliseconds)
+{
+    log().record(call("Mix_FadeInMusic", nameOf(music), loops, milliseconds));
+    return 0;
+}
+
+int Mix_FadeInMusicPos(Mix_Music* music, int loops, int milliseconds, double position)
+{
+    log().record(call("Mix_FadeInMusicPos", nameOf(music), loops, milliseconds, position));
+    return 0;
+}
+
+int Mix_FadeOutMusic(int milliseconds)
+{
+    log().record(call("Mix_FadeOutMusic", milliseconds));
+    return 1;
+}
+
+// Every music of the fakes is of the type that the knob gives.
+Mix_MusicType Mix_GetMusicType(const Mix_Music*) { return static_cast<Mix_MusicType>(mixer().musicType); }
 
 int Mix_HaltMusic(void)
 {

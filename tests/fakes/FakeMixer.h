@@ -19,8 +19,13 @@ struct Mixer {
     std::set<std::string> missingFiles;
     // The file opens but does not decode, as a chunk or as music.
     std::set<std::string> undecodableFiles;
-    // What Mix_PlayChannelTimed returns: the channel, or -1 when none is free.
+    // What Mix_PlayChannelTimed returns on the first free channel: the channel, or -1 when
+    // none is free. On a channel named, it plays there unless this is -1.
     int playChannelResult = 0;
+    // The Mix_MusicType of every music loaded.
+    int musicType = 0;
+    // The bytes of samples that each chunk loaded holds (its alen), which give its length.
+    unsigned chunkBytes = 0;
     // The device that opens, where it differs from what Mix_OpenAudio asks for, as SDL's
     // silent stand-in may: Mix_QuerySpec reports it.
     struct Device {

@@ -62,6 +62,16 @@ SDL_Event mouseMotionEvent(int x, int y)
     return event;
 }
 
+SDL_Event keyEvent(int keyCode, bool isDown)
+{
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = isDown ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = isDown ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = static_cast<SDLKey>(keyCode);
+    return event;
+}
+
 SDL_Event mouseButtonEvent(int sdlButton, bool isDown, int x, int y)
 {
     SDL_Event event;

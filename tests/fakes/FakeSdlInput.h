@@ -33,9 +33,10 @@ struct SdlInput {
     std::vector<Uint8> cursorBits;
 };
 
-// Events as SDL 1.2 queues them: the pointer at window pixel (x, y), a button (SDL's number)
-// pressed or let go there, and the window losing or gaining parts of its focus
-// (SDL_APPMOUSEFOCUS, SDL_APPINPUTFOCUS).
+// Events as SDL 1.2 queues them: a key (SDL's key code) pressed or let go, the pointer at window pixel (x, y), a button
+// (SDL's number) pressed or let go there, and the window losing or gaining parts of its focus (SDL_APPMOUSEFOCUS,
+// SDL_APPINPUTFOCUS).
+SDL_Event keyEvent(int keyCode, bool isDown);
 SDL_Event mouseMotionEvent(int x, int y);
 SDL_Event mouseButtonEvent(int sdlButton, bool isDown, int x = 0, int y = 0);
 SDL_Event focusEvent(bool isGained, Uint8 state);

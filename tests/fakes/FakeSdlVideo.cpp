@@ -1,5 +1,6 @@
 #include "fakes/FakeSdlVideo.h"
 
+#include "fakes/FakeGl.h"
 #include "fakes/FakeLog.h"
 
 #include <algorithm>
@@ -52,6 +53,8 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags)
 }
 
 SDL_Surface* SDL_GetVideoSurface(void) { return sdlVideo().hasSurface ? &sdlVideo().surface : nullptr; }
+
+void* SDL_GL_GetProcAddress(const char* name) { return fake::glProcAddress(name); }
 
 void SDL_GL_SwapBuffers(void) { log().record(call("SDL_GL_SwapBuffers")); }
 }

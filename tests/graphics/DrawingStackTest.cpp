@@ -529,6 +529,126 @@ void releaseOfAHeldTexture(GraphicMgrImpl& g)
     g.drawPolygon(spriteAt(40.0f, 40.0f, 64, 64, Color(0x80FFFFFF)));
 }
 
+// Text through the text renderer, which draws its glyphs through the manager.
+void renderedText(GraphicMgrImpl& g)
+{
+    g.drawText(0, 5.0f, 150.0f, "Clipped and blended text", Color(0xFFFFFF80));
+    g.drawText(0, -3.0f, 170.0f, "gjpqy over the edge", Color(0xC040FF40));
+}
+
+// Clips that nest and change while drawing is held, one across the parts of a long batch, and
+// the last left to the frame's end.
+void nestedClips(GraphicMgrImpl& g)
+{
+    g.pushClip(20, 10, 200, 150);
+    translucentSprites(g);
+    g.pushClip(60, -40, 400, 130);
+    text(g);
+    renderedText(g);
+    opaqueTiles(g);
+    g.popClip();
+    longRunOnWholePixels(g);
+    g.pushClip(100, 100, -5, 30);
+    overlappingPlainRectangles(g);
+    g.popClip();
+    g.popClip();
+    rotatedAndScaledPolygons(g);
+    g.pushClip(150, 90, 60, 60);
+    wholePixelSprites(g);
+    renderedText(g);
+}
+
+// Every blend mode in turn, each over what the one before drew, the last left to the frame's end.
+void everyBlendMode(GraphicMgrImpl& g)
+{
+    for (const Tamo::BlendMode mode : {Tamo::BlendMode::ADDITIVE, Tamo::BlendMode::MULTIPLIED, Tamo::BlendMode::REPLACE,
+                                       Tamo::BlendMode::ALPHA, Tamo::BlendMode::ADDITIVE}) {
+        g.setBlendMode(mode);
+        everyKindOfPolygon(g);
+        renderedText(g);
+    }
+}
+
+void clipsAndBlendModesInFullScreen(GraphicMgrImpl& g)
+{
+    g.pushClip(-10, 30, 200, 100);
+    g.setBlendMode(Tamo::BlendMode::ADDITIVE);
+    translucentSprites(g);
+    opaqueTiles(g);
+    g.setBlendMode(Tamo::BlendMode::MULTIPLIED);
+    wholePixelSprites(g);
+    g.popClip();
+    g.setBlendMode(Tamo::BlendMode::REPLACE);
+    renderedText(g);
+}
+
+Tamo::Sprite spriteOf(int texture, float x, float y)
+{
+    Tamo::Sprite sprite;
+    sprite.texture = texture;
+    sprite.position = {x, y};
+    return sprite;
+}
+
+// drawSprite in every form, between polygons that keep the current texture in use.
+void lightSprites(GraphicMgrImpl& g)
+{
+    g.setTexture(OPAQUE_TEXTURE);
+    for (int i = 0; i < 40; ++i) {
+        Tamo::Sprite sprite =
+            spriteOf(i % 2 == 0 ? TRANSLUCENT_TEXTURE : OPAQUE_TEXTURE, (i * 17) % 300 - 10.0f, (i * 23) % 220 - 5.0f);
+        sprite.sourcePosition = {3, 2};
+        sprite.sourceSize = {24, 26};
+        sprite.color = tint(i);
+        sprite.isFlippedAcross = i % 3 == 0;
+        sprite.isFlippedDown = i % 5 == 0;
+        if (i % 4 == 1) {
+            sprite.origin = {12.0f, 13.0f};
+            sprite.rotation = 0.3f * static_cast<float>(i);
+            sprite.scale = {1.5f, 0.75f};
+        }
+        if (i % 7 == 2) {
+            sprite.position.x += 0.25f;
+            sprite.size = {40, 20};
+        }
+        g.drawSprite(sprite);
+        g.drawPolygon(spriteAt(static_cast<float>(i * 7), 200.0f, 16, 16, tint(i + 1)));
+    }
+    g.drawSprite(spriteOf(TRANSLUCENT_TEXTURE, 250.0f, 100.0f));  // the whole texture
+}
+
+// lightSprites' sprites in a batch of their own; some moved after they were set, a place left
+// empty, and the batch drawn twice, the second time additively.
+void spriteBatch(GraphicMgrImpl& g)
+{
+    constexpr int BATCH = 7;
+    ASSERT_TRUE(g.createSpriteBatch(BATCH, TRANSLUCENT_TEXTURE, 64));
+    for (int i = 0; i < 40; ++i) {
+        if (i == 20) {
+            continue;
+        }
+        Tamo::Sprite sprite = spriteOf(0, (i * 17) % 300 - 10.0f, (i * 23) % 220 - 5.0f);
+        sprite.sourcePosition = {3, 2};
+        sprite.sourceSize = {24, 26};
+        sprite.color = tint(i);
+        sprite.isFlippedAcross = i % 3 == 0;
+        if (i % 4 == 1) {
+            sprite.origin = {12.0f, 13.0f};
+            sprite.rotation = 0.3f * static_cast<float>(i);
+        }
+        g.setBatchSprite(BATCH, i, sprite);
+        if (i % 5 == 0) {
+            g.moveBatchSprite(BATCH, i, Tamo::Vector2f(static_cast<float>(i * 6), 150.0f));
+        }
+    }
+    g.setTexture(OPAQUE_TEXTURE);
+    g.drawSpriteBatch(BATCH);
+    g.drawPolygon(spriteAt(100.0f, 100.0f, 40, 40, Color(0xFFFFFFFF)));
+    g.setBlendMode(Tamo::BlendMode::ADDITIVE);
+    g.drawSpriteBatch(BATCH);
+    g.releaseSpriteBatch(BATCH);
+}
+
 struct HeldScene {
     const char* name;
     bool isFullScreen;
@@ -560,6 +680,13 @@ const HeldScene HELD_SCENES[] = {
     {"ABatchAfterABatchUnderAnAddingBlend", false, everyKindOfPolygon, nullptr, addingBlend},
     {"WithBlendingOff", false, everyKindOfPolygon, noBlending},
     {"InAMovedView", false, everyKindOfPolygon, movedView},
+    {"LightSprites", false, lightSprites},
+    {"LightSpritesInFullScreen", true, lightSprites},
+    {"SpriteBatch", false, spriteBatch},
+    {"SpriteBatchInFullScreen", true, spriteBatch},
+    {"NestedClips", false, nestedClips},
+    {"EveryBlendMode", false, everyBlendMode},
+    {"ClipsAndBlendModesInFullScreen", true, clipsAndBlendModesInFullScreen},
     {"FullScreenWithMargins", true,
      [](GraphicMgrImpl& g) {
          translucentSprites(g);
@@ -753,4 +880,235 @@ TEST_F(DrawingStack, HoldingTwiceOrReleasingWhenNotHeldChangesNothing)
     graphics_->endFrame();
 }
 
+// Held or not, the same pixels: painted here from the rule.
+class ClipAndBlendStack : public DrawingStack, public testing::WithParamInterface<bool> {
+protected:
+    rig::Frame drawHeldOrNot(Tamo::Color clearColor, const std::function<void(GraphicMgrImpl&)>& draw)
+    {
+        return drawFrame(clearColor, [&](GraphicMgrImpl& g) {
+            g.holdDrawing(GetParam());
+            draw(g);
+        });
+    }
+
+    void expectNestedClipsCommonPart(bool isFullScreen);
+};
+
+std::string heldOrNot(const testing::TestParamInfo<bool>& info) { return info.param ? "Held" : "Immediate"; }
+
+// Two clips, the second reaching out of the first: their common part alone is drawn, at the
+// logical screen's pixels in full screen too.
+void ClipAndBlendStack::expectNestedClipsCommonPart(bool isFullScreen)
+{
+    open(isFullScreen, 320, 240);
+    const Tamo::Vector2i origin = graphics_->getScreenOrigin();
+    const rig::Frame frame = drawHeldOrNot(Color(0xFF0000FF), [](GraphicMgrImpl& g) {
+        g.unsetTexture();
+        g.pushClip(10, 20, 30, 40);
+        g.pushClip(25, -5, 100, 55);
+        g.drawPolygon(rectangle(-200, -200, 1000, 1000, Color(0xFFFF0000)));
+    });
+    const auto expected = [&](int x, int y) {
+        const int gx = x - origin.x;
+        const int gy = y - origin.y;
+        const bool isOnScreen = gx >= 0 && gx < 320 && gy >= 0 && gy < 240;
+        return !isOnScreen ? BLACK : gx >= 25 && gx < 40 && gy >= 20 && gy < 50 ? RED : Rgb{0, 0, 255};
+    };
+    EXPECT_EQ(frame.differencesFrom(frame.width(), frame.height(), expected), "");
+}
+
+TEST_P(ClipAndBlendStack, NestedClipsKeepDrawingInTheirCommonPartInTheWindow) { expectNestedClipsCommonPart(false); }
+
+TEST_P(ClipAndBlendStack, NestedClipsKeepDrawingInTheirCommonPartInFullScreen) { expectNestedClipsCommonPart(true); }
+
+TEST_P(ClipAndBlendStack, TextIsClippedByBothItsWays)
+{
+    open(false, 320, 240);
+    const rig::Frame frame = drawHeldOrNot(Color(0xFF000000), [](GraphicMgrImpl& g) {
+        g.pushClip(0, 0, 20, 100);
+        g.drawString(0, 0, "MMMMMMMM", Color(0xFFFFFFFF));
+        g.drawText(0, 0.0f, 40.0f, "MMMMMMMM", Color(0xFFFFFFFF));
+    });
+    for (const int top : {0, 40}) {
+        int litInside = 0;
+        for (int y = top; y < top + 16; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const bool isLit = frame.at(x, y) != BLACK;
+                litInside += isLit && x < 20 ? 1 : 0;
+                EXPECT_FALSE(isLit && x >= 20) << "text drawn outside the clip at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(litInside, 0) << "no text inside the clip at line " << top;
+    }
+}
+
+// Values that every rounding gives alike: channels of 0 and 255, alpha of 0 and 255.
+struct BlendCase {
+    const char* name;
+    Tamo::BlendMode mode;
+    Color drawn;
+    Rgb expected;  // over the clear colour 0x40, 0x80, 0xC0
+};
+
+const BlendCase BLEND_CASES[] = {
+    {"AlphaOpaque", Tamo::BlendMode::ALPHA, Color(0xFF203040), {0x20, 0x30, 0x40}},
+    {"AlphaClear", Tamo::BlendMode::ALPHA, Color(0x00FFFFFF), {0x40, 0x80, 0xC0}},
+    {"AdditiveOpaque", Tamo::BlendMode::ADDITIVE, Color(0xFF204060), {0x60, 0xC0, 0xFF}},
+    {"AdditiveClear", Tamo::BlendMode::ADDITIVE, Color(0x00FFFFFF), {0x40, 0x80, 0xC0}},
+    {"MultipliedOpaque", Tamo::BlendMode::MULTIPLIED, Color(0xFFFF00FF), {0x40, 0x00, 0xC0}},
+    {"MultipliedIgnoresAlpha", Tamo::BlendMode::MULTIPLIED, Color(0x00FFFF00), {0x40, 0x80, 0x00}},
+    {"ReplaceWritesATranslucentColourAsItIs", Tamo::BlendMode::REPLACE, Color(0x10102030), {0x10, 0x20, 0x30}},
+};
+
+class BlendStack : public DrawingStack, public testing::WithParamInterface<std::tuple<BlendCase, bool>> {};
+
+TEST_P(BlendStack, GivesItsRulesPixelHeldOrNot)
+{
+    const BlendCase& c = std::get<0>(GetParam());
+    const bool isHeld = std::get<1>(GetParam());
+    open(false, 320, 240);
+    const rig::Frame frame = drawFrame(Color(0xFF4080C0), [&](GraphicMgrImpl& g) {
+        g.holdDrawing(isHeld);
+        g.unsetTexture();
+        g.setBlendMode(c.mode);
+        g.drawPolygon(rectangle(10, 10, 50, 50, c.drawn));
+    });
+    EXPECT_EQ(frame.at(30, 30), c.expected);
+    EXPECT_EQ(frame.at(100, 100), (Rgb{0x40, 0x80, 0xC0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BlendStack, testing::Combine(testing::ValuesIn(BLEND_CASES), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + (std::get<1>(info.param) ? "Held" : "Immediate");
+                         });
+
+TEST_P(ClipAndBlendStack, TheClipsAndTheBlendModeEndWithTheFrame)
+{
+    open(false, 320, 240);
+    drawHeldOrNot(Color(0xFF000000), [](GraphicMgrImpl& g) {
+        g.pushClip(0, 0, 1, 1);
+        g.setBlendMode(Tamo::BlendMode::ADDITIVE);
+    });
+    Tamo::BlendMode next = Tamo::BlendMode::REPLACE;
+    const rig::Frame frame = drawHeldOrNot(Color(0xFF0000FF), [&next](GraphicMgrImpl& g) {
+        next = g.getBlendMode();
+        g.unsetTexture();
+        g.drawPolygon(rectangle(0, 0, 320, 240, Color(0x80FF0000)));
+    });
+    EXPECT_EQ(next, Tamo::BlendMode::ALPHA);
+    EXPECT_NEAR(frame.at(200, 200).r, 128, 1) << "blended by alpha, unclipped";
+    EXPECT_NEAR(frame.at(200, 200).b, 127, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldOrNot, ClipAndBlendStack, testing::Bool(), heldOrNot);
+
+// A sprite and the polygon a game would build for it: the same corners, so the same pixels.
+struct SpriteCase {
+    const char* name;
+    void (*describe)(Tamo::Sprite& sprite);
+    void (*build)(Polygon& polygon);  // from setRectangle(20, 30, 24, 26) and the same texels
+};
+
+const SpriteCase SPRITE_CASES[] = {
+    {"Upright", [](Tamo::Sprite&) {}, [](Polygon&) {}},
+    {"FlippedAcross", [](Tamo::Sprite& s) { s.isFlippedAcross = true; },
+     [](Polygon& p) { p.setRectangleTexture(3 + 24, 2, -24, 26); }},
+    {"FlippedDown", [](Tamo::Sprite& s) { s.isFlippedDown = true; },
+     [](Polygon& p) { p.setRectangleTexture(3, 2 + 26, 24, -26); }},
+    {"Stretched",
+     [](Tamo::Sprite& s) {
+         s.size = {48, 13};
+     },
+     [](Polygon& p) { p.setRectangle(20, 30, 48, 13); }},
+    {"ScaledAboutItsOrigin",
+     [](Tamo::Sprite& s) {
+         s.origin = {4.0f, 6.0f};
+         s.position += Tamo::Vector2f(4.0f, 6.0f);
+         s.scale = {2.0f, 0.5f};
+     },
+     [](Polygon& p) { p.scale(Tamo::Vector2f(24.0f, 36.0f), 2.0f, 0.5f); }},
+    {"Tinted", [](Tamo::Sprite& s) { s.color = Color(0x80FF4020); }, [](Polygon& p) { p.setColor(Color(0x80FF4020)); }},
+};
+
+class SpriteStack : public HeldScenes, public testing::WithParamInterface<std::tuple<SpriteCase, bool>> {};
+
+TEST_P(SpriteStack, DrawsThePixelsOfItsPolygon)
+{
+    const auto& [c, isHeld] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openForScene(false));
+    const auto drawn = [this, isHeld = isHeld](const std::function<void(GraphicMgrImpl&)>& draw) {
+        return drawFrame(Color(0xFF203040), [&](GraphicMgrImpl& g) {
+            g.holdDrawing(isHeld);
+            draw(g);
+        });
+    };
+    const rig::Frame fromPolygon = drawn([&c = c](GraphicMgrImpl& g) {
+        Polygon p = sprite(20.0f, 30.0f, 24, 26, 3, 2, 24, 26);
+        c.build(p);
+        g.setTexture(TRANSLUCENT_TEXTURE);
+        g.drawPolygon(p);
+    });
+    const rig::Frame fromSprite = drawn([&c = c](GraphicMgrImpl& g) {
+        Tamo::Sprite s = spriteOf(TRANSLUCENT_TEXTURE, 20.0f, 30.0f);
+        s.sourcePosition = {3, 2};
+        s.sourceSize = {24, 26};
+        c.describe(s);
+        g.drawSprite(s);
+    });
+    EXPECT_EQ(fromSprite.differencesFrom(fromPolygon.width(), fromPolygon.height(),
+                                         [&](int x, int y) { return fromPolygon.at(x, y); }),
+              "");
+    EXPECT_NE(fromPolygon.at(25, 35), (Rgb{0x20, 0x30, 0x40})) << "nothing drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteStack, testing::Combine(testing::ValuesIn(SPRITE_CASES), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + (std::get<1>(info.param) ? "Held" : "Immediate");
+                         });
+
+// A batch draws what drawSprite draws for each of its sprites, whatever was set, moved or
+// cleared before.
+TEST_P(ClipAndBlendStack, ASpriteBatchDrawsThePixelsOfItsSpritesDrawnOneByOne)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithTexture(graphics::pictureFor(RGBA_8, 32, 48)));
+    std::vector<Tamo::Sprite> sprites;
+    for (int i = 0; i < 30; ++i) {
+        Tamo::Sprite sprite = spriteOf(1, (i * 37) % 280 - 8.0f, (i * 19) % 200 - 4.0f);
+        sprite.sourcePosition = {i % 5, i % 7};
+        sprite.sourceSize = {20, 30};
+        sprite.color = tint(i);
+        sprite.isFlippedDown = i % 2 == 0;
+        sprite.rotation = i % 3 == 0 ? 0.5f : 0.0f;
+        sprites.push_back(sprite);
+    }
+    const rig::Frame oneByOne = drawHeldOrNot(Color(0xFF102030), [&](GraphicMgrImpl& g) {
+        for (const Tamo::Sprite& sprite : sprites) {
+            g.drawSprite(sprite);
+        }
+    });
+    ASSERT_TRUE(graphics_->createSpriteBatch(1, 1, 30));
+    for (int i = 0; i < 30; ++i) {
+        Tamo::Sprite elsewhere = sprites[static_cast<std::size_t>(i)];
+        elsewhere.position = {-500.0f, 7.0f};
+        graphics_->setBatchSprite(1, 29 - i, elsewhere);  // set once, then cleared
+    }
+    graphics_->clearSpriteBatch(1);
+    for (int i = 0; i < 30; ++i) {
+        const Tamo::Sprite& sprite = sprites[static_cast<std::size_t>(i)];
+        Tamo::Sprite elsewhere = sprite;
+        elsewhere.position = {1000.0f, 1000.0f};
+        graphics_->setBatchSprite(1, i, elsewhere);
+        graphics_->moveBatchSprite(1, i, sprite.position);
+    }
+    const rig::Frame batched = drawHeldOrNot(Color(0xFF102030), [](GraphicMgrImpl& g) { g.drawSpriteBatch(1); });
+    EXPECT_EQ(
+        batched.differencesFrom(oneByOne.width(), oneByOne.height(), [&](int x, int y) { return oneByOne.at(x, y); }),
+        "");
+    const std::string untouched = oneByOne.differencesFrom(oneByOne.width(), oneByOne.height(), [](int, int) {
+        return Rgb{0x10, 0x20, 0x30};
+    });
+    EXPECT_NE(untouched, "") << "nothing drawn";
+}
 }

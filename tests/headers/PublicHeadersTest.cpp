@@ -7,6 +7,7 @@
 #include <Tamo/MusicMgr.h>
 #include <Tamo/Polygon.h>
 #include <Tamo/SoundMgr.h>
+#include <Tamo/Sprite.h>
 #include <Tamo/System.h>
 #include <Tamo/Task.h>
 #include <Tamo/TaskMgr.h>

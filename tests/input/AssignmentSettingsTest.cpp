@@ -34,9 +34,9 @@ TEST_F(SeamInput, AfterARunAll160KeysAreWrittenWithZerosForEmptySlots)
 TEST_F(SeamInput, StoredValuesAreReadAsAtoiReadsThemAndAnythingButAPhysicalInputIsCleared)
 {
     const std::pair<const char*, int> values[] = {
-        {"12abc", 12}, {"abc", 0},   {"", 0},          {"  7", 7}, {"+5", 5},          {"-5", 0},
-        {"0", 0},      {"133", 133}, {"134", 0},       {"173", 0}, {"99999999999", 0}, {"-99999999999", 0},
-        {"1 2", 1},    {"0x1F", 0},  {"\t\n 42z", 42},
+        {"12abc", 12}, {"abc", 0},       {"", 0},    {"  7", 7}, {"+5", 5},          {"-5", 0},           {"0", 0},
+        {"133", 133},  {"134", 0},       {"173", 0}, {"174", 0}, {"99999999999", 0}, {"-99999999999", 0}, {"1 2", 1},
+        {"0x1F", 0},   {"\t\n 42z", 42},
     };
     for (auto [text, expected] : values) {
         settings.setValue("Input", "vc2_btn9_1", text);

@@ -1,5 +1,6 @@
 // The identifier formulas, the display names and the precondition reports of the
 // identifier operations.
+#include "MoreKeys.h"
 #include "SeamInput.h"
 
 #include "Impl/InputMgrImpl.h"
@@ -70,6 +71,8 @@ TEST_F(SeamInput, DisplayNamesAreTheConstantsNamesAndADashForNone)
         {VC1_BTN10, "VC1_BTN10"},
         {VC2_DOWN, "VC2_DOWN"},
         {173, "VC2_BTN16"},
+        {174, "K_BACKSPACE"},
+        {202, "K_NUMEQUALS"},
     };
     InputMgrImpl input;
     for (auto [id, name] : names) {
@@ -77,10 +80,20 @@ TEST_F(SeamInput, DisplayNamesAreTheConstantsNamesAndADashForNone)
     }
 }
 
+TEST_F(SeamInput, TheKeysAfterTheVirtualControllersCountOnFrom174UnderTheirConstantsNames)
+{
+    InputMgrImpl input;
+    int expectedId = InputMgr::INPUT_COUNT_;
+    for (const input::MoreKey& key : input::MORE_KEYS) {
+        EXPECT_EQ(key.id, expectedId++) << key.name;
+        EXPECT_STREQ(input.getInputName(key.id), key.name);
+    }
+}
+
 TEST_F(SeamInput, AnIdentifierOutsideTheNumberingIsNamedLikeNoInput)
 {
     InputMgrImpl input;
-    for (int id : {-1, 174, 1000, INT_MIN, INT_MAX}) {
+    for (int id : {-1, 203, 1000, INT_MIN, INT_MAX}) {
         EXPECT_STREQ(input.getInputName(id), "-") << "identifier " << id;
     }
 }

@@ -1,12 +1,16 @@
-// The keyboard through the fake key state array: which key code drives which identifier.
+// The keyboard through the fake key state array and key events: which key code drives which
+// identifier, and frames built from every press.
+#include "MoreKeys.h"
 #include "SeamInput.h"
 
 #include "Impl/InputMgrImpl.h"
 #include "fakes/FakeSdlInput.h"
+#include "rig/CaseNames.h"
 
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,13 +43,18 @@ std::map<int, int> expectedIdOfKeyCode()
             ids[run.firstKeyCode + i] = run.firstId + i;
         }
     }
+    for (const input::MoreKey& key : input::MORE_KEYS) {
+        ids[key.keyCode] = key.id;
+    }
+    ids[input::LEFT_META] = K_LSUPER;
+    ids[input::RIGHT_META] = K_RSUPER;
     return ids;
 }
 
 std::vector<int> pressedIds(InputMgrImpl& input)
 {
     std::vector<int> pressed;
-    for (int id = 0; id < InputMgr::INPUT_COUNT_; ++id) {
+    for (int id = 0; id <= K_NUMEQUALS; ++id) {
         if (input.isPressed(id)) {
             pressed.push_back(id);
         }
@@ -92,7 +101,7 @@ TEST_F(SeamInput, BeforeTheFirstUpdateNothingIsDownTriggeredOrReleased)
     Uint8* keys = fake::sdlInput().keys;
     std::fill(keys, keys + SDLK_LAST, 1);
     InputMgrImpl input;
-    for (int id = 0; id < InputMgr::INPUT_COUNT_; ++id) {
+    for (int id = 0; id <= K_NUMEQUALS; ++id) {
         EXPECT_FALSE(input.isPressed(id) || input.isTriggered(id) || input.isReleased(id)) << "identifier " << id;
     }
 }
@@ -103,11 +112,95 @@ TEST_F(SeamInput, QueriesOutsideTheNumberingAnswerFalseEvenWithEverythingDown)
     std::fill(keys, keys + SDLK_LAST, 1);
     InputMgrImpl input;
     input.update();
-    for (int id : {-1, -174, 174, 175, 1000, INT_MIN, INT_MAX}) {
+    for (int id : {-1, -174, 203, 204, 1000, INT_MIN, INT_MAX}) {
         EXPECT_FALSE(input.isPressed(id)) << id;
         EXPECT_FALSE(input.isTriggered(id)) << id;
         EXPECT_FALSE(input.isReleased(id)) << id;
     }
+}
+
+// A key event as SDL queues it, with the key state it leaves: 'd' Escape pressed, 'u' let go.
+void handleKeyEvent(InputMgrImpl& input, char event)
+{
+    const bool isDown = event == 'd';
+    fake::sdlInput().keys[SDLK_ESCAPE] = isDown ? 1 : 0;
+    input.handleEvent(fake::keyEvent(SDLK_ESCAPE, isDown));
+}
+
+// One character per frame: '.' up, 'T' triggered, 'P' held, 'R' released, '?' anything else.
+char frameFlags(InputMgrImpl& input, int id)
+{
+    const bool p = input.isPressed(id);
+    const bool t = input.isTriggered(id);
+    const bool r = input.isReleased(id);
+    if (!p && !t && !r) {
+        return '.';
+    }
+    if (p && !r) {
+        return t ? 'T' : 'P';
+    }
+    return !p && !t && r ? 'R' : '?';
+}
+
+struct KeyFramesCase {
+    const char* name;
+    // Each frame's key events ('d', 'u'), then 'S' when the frame is a screen's, which drops
+    // the presses it owes to the next.
+    std::vector<std::string> frames;
+    const char* expected;
+};
+
+const KeyFramesCase KEY_FRAMES_CASES[] = {
+    {"held over frames", {"d", "", "u", ""}, "TPR."},
+    {"tapped inside one frame", {"du", "", ""}, "TR."},
+    {"let go and pressed again inside one frame", {"d", "ud", "", "u", ""}, "TRTR."},
+    {"let go, pressed and let go inside one frame", {"d", "udu", "", ""}, "TRTR"},
+    {"a screen's frame drops the press it owes", {"d", "uduS", "", ""}, "TR.."},
+    {"a screen's frame keeps a key still held", {"d", "udS", "", "u"}, "TRTR"},
+};
+
+class KeyFrames : public SeamInput, public testing::WithParamInterface<KeyFramesCase> {};
+
+TEST_P(KeyFrames, AreBuiltFromEveryPressAsTheMouseButtonsAre)
+{
+    InputMgrImpl input;
+    std::string trace;
+    for (const std::string& frame : GetParam().frames) {
+        for (char event : frame) {
+            if (event != 'S') {
+                handleKeyEvent(input, event);
+            }
+        }
+        input.update();
+        trace += frameFlags(input, K_ESC);
+        if (frame.find('S') != std::string::npos) {
+            input.dropDeferredPresses();
+        }
+    }
+    EXPECT_EQ(trace, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeyFrames, testing::ValuesIn(KEY_FRAMES_CASES), rig::nameOfCase<KeyFramesCase>);
+
+TEST_F(SeamInput, AKeyPressedBeforeAReplayedFrameDoesNotComeAfterIt)
+{
+    InputMgrImpl input;
+    handleKeyEvent(input, 'd');
+    handleKeyEvent(input, 'u');
+    const unsigned char physical[InputMgrImpl::FRAME_INPUT_COUNT] = {};
+    input.updateFrom(physical, MouseAndText());
+    input.update();
+    EXPECT_FALSE(input.isPressed(K_ESC));
+}
+
+TEST_F(SeamInput, KeyEventsOfKeysThatDriveNothingPressNothing)
+{
+    InputMgrImpl input;
+    for (int keyCode : {0, int{SDLK_UNDO}, int{SDLK_LAST}}) {
+        input.handleEvent(fake::keyEvent(keyCode, true));
+    }
+    input.update();
+    EXPECT_EQ(pressedIds(input), std::vector<int>{});
 }
 
 }

@@ -1,16 +1,26 @@
 // Real key presses sent by xdotool to a window on the private X server, sampled frame by
-// frame as the main loop does.
+// frame as the main loop does, and taps that end a game.
+#include "MoreKeys.h"
+
 #include "Impl/InputMgrImpl.h"
 #include "rig/Keyboard.h"
+
+#include <Tamo/System.h>
+#include <Tamo/Task.h>
+#include <Tamo/TaskMgr.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -52,13 +62,22 @@ char frameFlags(InputMgrImpl& input, int id)
     return !p && !t && r ? 'R' : '?';
 }
 
+// Gives the input manager every event queued, as the main loop does.
+void pollEvents(InputMgrImpl& input)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        input.handleEvent(event);
+    }
+}
+
 // Runs frames of about 16 ms, each polling the window and updating the input, until
 // `isDone` says so; the bound only ends a run whose keys never came.
 Traces runFrames(InputMgrImpl& input, const std::set<int>& ids, const std::function<bool(const Traces&)>& isDone)
 {
     Traces traces;
     for (int frame = 0; frame < 900 && !isDone(traces); ++frame) {
-        SDL_PumpEvents();
+        pollEvents(input);
         input.update();
         for (int id : ids) {
             traces[id] += frameFlags(input, id);
@@ -74,6 +93,9 @@ bool isPressOver(const std::string& trace)
     const std::size_t released = trace.find('R');
     return released != std::string::npos && trace.size() > released + 3;
 }
+
+// xdotool's "key" holds a key for its --delay: 1 ms lies inside one frame.
+std::string tapKey(const std::string& key) { return "key --delay 1 " + key + " "; }
 
 const std::regex ONE_PRESS("\\.*TP+R\\.*");
 const std::regex NEVER_DOWN("\\.*");
@@ -155,6 +177,36 @@ TEST(KeyboardStack, EachRealKeyDrivesItsOwnIdentifierOnly)
     }
 }
 
+// Each struck twice, so that the lock keys leave the keyboard as they found it.
+TEST(KeyboardStack, EachKeyAfterTheVirtualControllersDrivesItsIdentifier)
+{
+    std::set<int> ids;
+    std::string steps;
+    int lastId = INPUT_NONE;
+    for (const input::MoreKey& key : input::MORE_KEYS) {
+        if (key.keysym != nullptr) {
+            ids.insert(key.id);
+            steps += rig::holdKey(key.keysym, 0.1) + "sleep 0.1 " + rig::holdKey(key.keysym, 0.1) + "sleep 0.1 ";
+            lastId = key.id;
+        }
+    }
+    KeyWindow window("input more keys");
+    ASSERT_TRUE(window.isOpen()) << SDL_GetError();
+    InputMgrImpl input;
+    rig::KeyScript script("input more keys", steps);
+    const std::regex twoPresses("(\\.*TP*R){2}\\.*");
+    const Traces traces = runFrames(input, ids, [&](const Traces& t) {
+        return t.count(lastId) && std::regex_match(t.at(lastId), twoPresses) && isPressOver(t.at(lastId));
+    });
+    script.join();
+    EXPECT_EQ(script.status(), 0);
+    for (const input::MoreKey& key : input::MORE_KEYS) {
+        if (key.keysym != nullptr) {
+            EXPECT_TRUE(std::regex_match(traces.at(key.id), twoPresses)) << key.name << ": " << traces.at(key.id);
+        }
+    }
+}
+
 TEST(KeyboardStack, AKeyAlreadyHeldAtTheFirstUpdateIsTriggeredThen)
 {
     KeyWindow window("input key held early");
@@ -171,6 +223,111 @@ TEST(KeyboardStack, AKeyAlreadyHeldAtTheFirstUpdateIsTriggeredThen)
         runFrames(input, {K_A}, [](const Traces& t) { return t.count(K_A) && isPressOver(t.at(K_A)); });
     script.join();
     EXPECT_TRUE(std::regex_match(traces.at(K_A), std::regex("TP*R\\.*"))) << traces.at(K_A);
+}
+
+// The X server's own key repeat, for the key held last: its first repeat comes after the
+// server's delay (660 ms unless set otherwise), then at its rate.
+TEST(KeyboardStack, AKeyHeldRepeatsAtTheSystemsRateAndAKeyTappedDoesNot)
+{
+    KeyWindow window("input repeat");
+    ASSERT_TRUE(window.isOpen()) << SDL_GetError();
+    InputMgrImpl input;
+    rig::KeyScript script("input repeat", tapKey("Delete") + "sleep 0.1 " + rig::holdKey("BackSpace", 1.5));
+    std::string repeats;
+    runFrames(input, {K_BACKSPACE}, [&](const Traces& t) {
+        repeats += input.isRepeated(K_BACKSPACE) ? 'r' : input.isRepeated(K_DELETE) ? 'd' : '.';
+        return t.count(K_BACKSPACE) && isPressOver(t.at(K_BACKSPACE));
+    });
+    script.join();
+    EXPECT_EQ(script.status(), 0);
+    EXPECT_EQ(repeats.find('d'), std::string::npos) << repeats;
+    EXPECT_GE(std::count(repeats.begin(), repeats.end(), 'r'), 5) << repeats;
+}
+
+// What the game puts on the clipboard another program reads, and the other way round; the
+// game's window answers xclip's request while its frames run.
+TEST(KeyboardStack, TheClipboardGoesBothWaysWithAnotherProgram)
+{
+    KeyWindow window("input clipboard");
+    ASSERT_TRUE(window.isOpen()) << SDL_GetError();
+    InputMgrImpl input;
+    ASSERT_TRUE(input.setClipboardText("Zoé 日本 copied"));
+    std::string read;
+    std::thread reader([&read] {
+        FILE* pipe = popen("timeout 10 xclip -o -selection clipboard", "r");
+        char buffer[256] = {};
+        read = pipe != nullptr ? std::string(buffer, std::fread(buffer, 1, sizeof buffer, pipe)) : "";
+        if (pipe != nullptr) {
+            pclose(pipe);
+        }
+    });
+    for (int frame = 0; frame < 300 && read.empty(); ++frame) {
+        pollEvents(input);
+        SDL_Delay(16);
+    }
+    reader.join();
+    EXPECT_EQ(read, "Zoé 日本 copied");
+    ASSERT_EQ(std::system("printf 'pasted テキスト' | timeout 10 xclip -i -selection clipboard"), 0);
+    // The window learns that it no longer owns the clipboard from an event of its own.
+    std::string pasted;
+    for (int frame = 0; frame < 300 && pasted != "pasted テキスト"; ++frame) {
+        pollEvents(input);
+        pasted = input.getClipboardText();
+        SDL_Delay(16);
+    }
+    EXPECT_EQ(pasted, "pasted テキスト");
+}
+
+TEST(KeyboardStack, EveryTapInsideAFrameIsTriggeredOnceAndReleasedInTheNextFrame)
+{
+    constexpr int TAPS = 10;
+    std::string steps;
+    for (int tap = 0; tap < TAPS; ++tap) {
+        steps += tapKey("Escape") + "sleep 0.1 ";
+    }
+    steps += rig::holdKey("a", 0.1);
+    KeyWindow window("input taps");
+    ASSERT_TRUE(window.isOpen()) << SDL_GetError();
+    InputMgrImpl input;
+    rig::KeyScript script("input taps", steps);
+    const Traces traces =
+        runFrames(input, {K_ESC, K_A}, [](const Traces& t) { return t.count(K_A) && isPressOver(t.at(K_A)); });
+    script.join();
+    EXPECT_EQ(script.status(), 0);
+    EXPECT_TRUE(std::regex_match(traces.at(K_ESC), std::regex("(\\.*TP*R){10}\\.*"))) << traces.at(K_ESC);
+}
+
+// Ends a run that no key ended, after far more frames than a tap needs.
+class Timeout : public Task {
+public:
+    Timeout() : Task(0, 0) {}
+    void update() override
+    {
+        if (System::getInstance()->getFrameCount() >= 300) {
+            isCutShort = true;
+            System::getInstance()->quit();
+        }
+    }
+    void render() override {}
+    bool isCutShort = false;
+};
+
+TEST(KeyboardStack, EachOfTenTapsOfEscapeEndsTheGame)
+{
+    int endedByTap = 0;
+    for (int run = 0; run < 10; ++run) {
+        System* system = System::getInstance();
+        system->initialize(false, 320, 240, "input tap ends");
+        auto* timeout = new Timeout;
+        system->getTaskMgr()->insert(0, timeout, nullptr);
+        rig::KeyScript script("input tap ends", tapKey("Escape"));
+        system->run();
+        script.join();
+        endedByTap += timeout->isCutShort ? 0 : 1;
+        EXPECT_EQ(script.status(), 0);
+        system->deleteInstance();
+    }
+    EXPECT_EQ(endedByTap, 10);
 }
 
 }

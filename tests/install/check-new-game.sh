@@ -70,7 +70,8 @@ echo "== a new game"
 mkdir "$work/empty"
 (cd "$work" && tamo-new Starfall empty >/dev/null)
 game="$work/empty"
-for file in CMakeLists.txt src/main.cpp assets/sprite.png tests/replay.rec tests/expected.png README.md .gitignore; do
+for file in CMakeLists.txt CMakePresets.json src/main.cpp assets/sprite.png tests/replay.rec tests/expected.png \
+  tests/expected-web.png README.md .gitignore; do
   test -s "$game/$file" || fail "the new game lacks $file"
 done
 grep -q -F 'find_package(Tamo' "$game/CMakeLists.txt" || fail "the new game does not find Tamo with find_package"

@@ -70,7 +70,7 @@ for dir in 'dir"q$(touch PWNED)' -dir "my game's"; do
   shown=$dir
   [[ $shown != -* ]] || shown=./$dir
   expected=$(printf '%s\n' "$work/stubs/cmake" -S "$shown" -B "$shown/build" "$work/stubs/cmake" --build "$shown/build" \
-    "$work/stubs/ctest" --test-dir "$shown/build" "played in $work/$dir/build")
+    "$work/stubs/ctest" --test-dir "$shown/build" "played in $work/$dir/build" "$work/stubs/cmake" --workflow --preset web)
   [ "$(cat "$work/commands.log")" = "$expected" ] \
     || fail "tamo-new's commands for $dir give $(cat "$work/commands.log"), not $expected"
 done

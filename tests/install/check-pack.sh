@@ -58,6 +58,8 @@ done
 for library in libc.so.6 libGL.so.1 libGLX.so.0 libX11.so.6 libxcb.so.1 libasound.so.2 libpulse.so.0 libLLVM-15.so.1; do
   ! test -e "$folder/lib/$library" || fail "the download bundles $library, which must come from the player's system"
 done
+# Line breaks are compiled into libtamo: ICU's 30 MB of data have no place in a download.
+! compgen -G "$folder/lib/libicu*" >/dev/null || fail "the download bundles ICU: $(ls "$folder"/lib/libicu*)"
 [ "$(readelf -d "$folder/$name.bin" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')" = '$ORIGIN/lib' ] \
   || fail "the game's run path is not \$ORIGIN/lib"
 for licence in tamo tamo-font-OFL libsdl1.2-compat libsdl2-2.0-0 libsdl-mixer1.2 libstdc++6; do

@@ -18,7 +18,7 @@ check="$source/tests/library/check-abi.sh"
 mkdir -p "$copy/docs"
 mkdir -p "$copy/tools"
 cp -r "$source"/{CMakeLists.txt,LICENSE,Tamo,cmake,data,bin} "$copy/"
-cp -r "$source/tools/images" "$copy/tools/"
+cp -r "$source"/tools/{images,web-sources.sh} "$copy/tools/"
 cp "$source/docs/Doxyfile.in" "$copy/docs/"
 cmake -S "$copy" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER="$compiler" \
   -DTAMO_BUILD_TESTS=OFF -DTAMO_BUILD_BENCH=OFF -DTAMO_BUILD_DEMO=OFF -DTAMO_BUILD_EXAMPLES=OFF >/dev/null

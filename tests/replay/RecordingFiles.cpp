@@ -21,7 +21,7 @@ std::string recordingBytes(const std::string& fileName, const Tamo::InputRecordi
     {
         Tamo::InputRecorder recorder(fileName, header);
         for (const RecordedFrame& frame : frames) {
-            unsigned char inputs[Tamo::InputCounts::PHYSICAL] = {};
+            unsigned char inputs[Tamo::InputCounts::IDENTIFIERS] = {};
             for (int id : frame.inputsDown) {
                 inputs[id] = 1;
             }
@@ -31,6 +31,11 @@ std::string recordingBytes(const std::string& fileName, const Tamo::InputRecordi
             mouse.buttons = static_cast<std::uint8_t>(frame.buttons);
             mouse.wheel = frame.wheel;
             mouse.typed.append(frame.typed.data(), frame.typed.size());
+            for (int id : frame.repeated) {
+                mouse.repeated.set(static_cast<std::size_t>(id));
+            }
+            mouse.composing.append(frame.composing.data(), frame.composing.size());
+            mouse.composingCursor = static_cast<std::uint8_t>(frame.composingCursor);
             recorder.writeFrame(inputs, frame.isMusicPlaying, mouse);
         }
     }

@@ -18,6 +18,9 @@ struct RecordedFrame {
     unsigned buttons = 0;
     int wheel = 0;
     std::string typed;
+    std::vector<int> repeated;
+    std::string composing;
+    unsigned composingCursor = 0;
 };
 
 // The header of a 640x480 window captioned "seam", as SeamTest's System starts.

@@ -21,7 +21,8 @@ namespace replay {
 bool operator==(const RecordedFrame& a, const RecordedFrame& b)
 {
     return a.inputsDown == b.inputsDown && a.isMusicPlaying == b.isMusicPlaying && a.x == b.x && a.y == b.y
-        && a.buttons == b.buttons && a.wheel == b.wheel && a.typed == b.typed;
+        && a.buttons == b.buttons && a.wheel == b.wheel && a.typed == b.typed && a.repeated == b.repeated
+        && a.composing == b.composing && a.composingCursor == b.composingCursor;
 }
 
 void PrintTo(const RecordedFrame& frame, std::ostream* out)
@@ -31,7 +32,11 @@ void PrintTo(const RecordedFrame& frame, std::ostream* out)
         *out << id << " ";
     }
     *out << (frame.isMusicPlaying ? "music" : "silence") << " at " << frame.x << "," << frame.y << " buttons "
-         << frame.buttons << " wheel " << frame.wheel << " typed \"" << frame.typed << "\"}";
+         << frame.buttons << " wheel " << frame.wheel << " typed \"" << frame.typed << "\" repeated";
+    for (int id : frame.repeated) {
+        *out << " " << id;
+    }
+    *out << " composing \"" << frame.composing << "\" at " << frame.composingCursor << "}";
 }
 
 }
@@ -50,12 +55,12 @@ InputRecording parsed(const std::string& bytes)
 std::vector<RecordedFrame> replayed(InputRecording& recording)
 {
     std::vector<RecordedFrame> frames;
-    unsigned char inputs[InputCounts::PHYSICAL];
+    unsigned char inputs[InputCounts::IDENTIFIERS];
     bool isMusicPlaying = false;
     Tamo::MouseAndText mouse;
     while (recording.readFrame(inputs, isMusicPlaying, mouse)) {
         RecordedFrame frame;
-        for (int id = 0; id < InputCounts::PHYSICAL; ++id) {
+        for (int id = 0; id < InputCounts::IDENTIFIERS; ++id) {
             if (inputs[id] != 0) {
                 frame.inputsDown.push_back(id);
             }
@@ -66,6 +71,13 @@ std::vector<RecordedFrame> replayed(InputRecording& recording)
         frame.buttons = mouse.buttons;
         frame.wheel = mouse.wheel;
         frame.typed = mouse.typed.text();
+        for (int id = 0; id < InputCounts::IDENTIFIERS; ++id) {
+            if (mouse.repeated[static_cast<std::size_t>(id)]) {
+                frame.repeated.push_back(id);
+            }
+        }
+        frame.composing = mouse.composing.text();
+        frame.composingCursor = mouse.composingCursor;
         frames.push_back(frame);
     }
     return frames;
@@ -74,6 +86,14 @@ std::vector<RecordedFrame> replayed(InputRecording& recording)
 const std::vector<RecordedFrame> FRAMES = {
     {{}, false},          {{Tamo::K_A, Tamo::J1_BTN1}, true}, {{Tamo::K_A}, true},
     {{Tamo::K_A}, false}, {{1, 42, 93, 133}, false},          {{}, true},
+};
+
+// Frames with the keys numbered after the virtual controllers, which version 3 added.
+const std::vector<RecordedFrame> MORE_KEY_FRAMES = {
+    {{Tamo::K_BACKSPACE}, false},
+    {{Tamo::K_A, Tamo::K_BACKSPACE, Tamo::K_NUMEQUALS}, false},
+    {{1, 133, 174, 202}, true},
+    {{}, false},
 };
 
 class RecordingFormat : public testing::Test {
@@ -247,6 +267,73 @@ TEST_F(RecordingFormat, OnlyWhatChangedInTheMouseIsWritten)
     EXPECT_EQ(record({held, turned, turned}).size() - oneFrame, 2 * (2u + 4u)) << "frames of the wheel";
 }
 
+TEST_F(RecordingFormat, TheKeysAfterTheVirtualControllersReplay)
+{
+    InputRecording recording = parsed(record(MORE_KEY_FRAMES));
+    EXPECT_EQ(replayed(recording), MORE_KEY_FRAMES);
+}
+
+// Backspace held and repeating, text composed and committed.
+std::vector<RecordedFrame> editingFrames()
+{
+    std::vector<RecordedFrame> frames(6);
+    frames[1].inputsDown = {Tamo::K_BACKSPACE};
+    frames[2] = frames[1];
+    frames[2].repeated = {Tamo::K_BACKSPACE};
+    frames[3] = frames[2];
+    frames[3].repeated = {Tamo::K_A, Tamo::K_BACKSPACE};
+    frames[3].composing = "にほ";
+    frames[3].composingCursor = 3;
+    frames[4] = frames[3];
+    frames[4].repeated.clear();
+    frames[5].typed = "日本";
+    return frames;
+}
+
+TEST_F(RecordingFormat, RepeatsAndComposingTextReplay)
+{
+    const std::vector<RecordedFrame> frames = editingFrames();
+    InputRecording recording = parsed(record(frames));
+    EXPECT_EQ(replayed(recording), frames);
+}
+
+TEST_F(RecordingFormat, ComposingTextIsWrittenOnlyWhenItChanges)
+{
+    RecordedFrame composing;
+    composing.composing = "abc";
+    composing.composingCursor = 1;
+    const std::size_t oneFrame = record({composing}).size();
+    EXPECT_EQ(record(std::vector<RecordedFrame>(11, composing)).size() - oneFrame, 20u);
+}
+
+TEST_F(RecordingFormat, ALastRecordCutShortInItsEditingFieldsIsDropped)
+{
+    const std::vector<RecordedFrame> frames = editingFrames();
+    const std::string longer = record({frames[0], frames[3]});
+    const std::string first = record({frames[0]});
+    for (std::size_t cut = 1; cut < longer.size() - first.size(); ++cut) {
+        InputRecording recording = parsed(longer.substr(0, longer.size() - cut));
+        EXPECT_EQ(recording.getFrameCount(), 1u) << cut << " bytes cut";
+    }
+}
+
+TEST_F(RecordingFormat, TheKeysAfterTheVirtualControllersCostAByteWhenTheyChange)
+{
+    const std::size_t oneFrame = record({{{}, false}}).size();
+    EXPECT_EQ(record({{{}, false}, {{Tamo::K_PERIOD}, false}, {{Tamo::K_PERIOD}, false}}).size() - oneFrame, 3u + 2u);
+}
+
+// A version 2 recording is a version 3 one whose frames hold none of the keys after the
+// virtual controllers.
+TEST_F(RecordingFormat, AVersionTwoRecordingReplaysItsMouseAndKeys)
+{
+    const std::vector<RecordedFrame> frames = mouseFrames();
+    std::string bytes = record(frames);
+    bytes[InputRecording::MAGIC_SIZE] = '\x02';
+    InputRecording recording = parsed(bytes);
+    EXPECT_EQ(replayed(recording), frames);
+}
+
 // Version 1 holds no mouse: its frames replay with the pointer at the screen's centre and
 // nothing held, and its flags have no mouse bits.
 TEST_F(RecordingFormat, AVersionOneRecordingReplaysWithTheMouseStillAtTheCentre)
@@ -351,7 +438,7 @@ TEST_F(RecordingFormat, AWriteFailureStopsTheRecordingWithOneLine)
         // not for the recording's header of 189 bytes.
         const FileSizeLimit limit(160);
         Tamo::InputRecorder recorder(fileName, replay::seamHeader());
-        const unsigned char inputs[InputCounts::PHYSICAL] = {};
+        const unsigned char inputs[InputCounts::IDENTIFIERS] = {};
         recorder.writeFrame(inputs, false, Tamo::MouseAndText());
         EXPECT_FALSE(recorder.isRecording());
     }

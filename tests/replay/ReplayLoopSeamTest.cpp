@@ -3,6 +3,7 @@
 #include "replay/RecordingFiles.h"
 
 #include "fakes/FakeLog.h"
+#include "fakes/FakeSdl2.h"
 #include "fakes/FakeSdlCore.h"
 #include "fakes/FakeSdlInput.h"
 #include "rig/Environment.h"
@@ -201,6 +202,19 @@ std::vector<SDL_Event> dragEvents(int frame)
     }
 }
 
+// Queues, during the wait before frame n, the events that `eventsOf(n)` gives. A frame's wait
+// sleeps many times; its events are queued at the first.
+void queueEventsByFrame(Tamo::System* system, std::function<std::vector<SDL_Event>(int frame)> eventsOf)
+{
+    fake::sdlCore().onDelay = [system, eventsOf, queuedFor = 0](Uint32) mutable {
+        const int frame = system->getFrameCount() + 1;
+        for (const SDL_Event& event : frame != queuedFor ? eventsOf(frame) : std::vector<SDL_Event>()) {
+            fake::sdlCore().events.push_back(event);
+        }
+        queuedFor = frame;
+    };
+}
+
 TEST_F(RunVariables, AReplayAnswersTheMouseFromTheFileAndNeverFromThePointer)
 {
     const std::string fileName = dir_.path("run.rec");
@@ -208,14 +222,7 @@ TEST_F(RunVariables, AReplayAnswersTheMouseFromTheFileAndNeverFromThePointer)
     {
         rig::ScopedVariable record("TAMO_RECORD", fileName);
         Tamo::System* system = initializedSystem();
-        // A frame's wait sleeps many times; its events are queued at the first.
-        fake::sdlCore().onDelay = [system, queuedFor = 0](Uint32) mutable {
-            const int frame = system->getFrameCount() + 1;
-            for (const SDL_Event& event : frame != queuedFor ? dragEvents(frame) : std::vector<SDL_Event>()) {
-                fake::sdlCore().events.push_back(event);
-            }
-            queuedFor = frame;
-        };
+        queueEventsByFrame(system, dragEvents);
         Tamo::InputMgr* input = system->getInputMgr();
         recorded = runNoting(
             system, [input] { return mouseSeen(input); }, 7);
@@ -238,6 +245,118 @@ TEST_F(RunVariables, AReplayAnswersTheMouseFromTheFileAndNeverFromThePointer)
     EXPECT_EQ(recorded.at(1), "300,400 wheel 1 P-- --- PT- --- ---");
     EXPECT_EQ(recorded.at(2), "300,400 wheel 0 P-- --- --R --- ---");
     EXPECT_EQ(recorded.at(3), "300,400 wheel 0 --R --- --- --- ---");
+}
+
+std::string keysSeen(Tamo::InputMgr* input)
+{
+    std::string seen;
+    for (int id : {Tamo::K_Z, Tamo::K_X}) {
+        seen += input->isPressed(id) ? " P" : " -";
+        seen += input->isTriggered(id) ? "T" : "-";
+        seen += input->isReleased(id) ? "R" : "-";
+    }
+    return seen;
+}
+
+// Z tapped inside frame 2; X held from frame 3, let go and pressed again inside frame 4, and
+// let go inside frame 6. The key state is what the events leave.
+std::vector<SDL_Event> tapEvents(int frame)
+{
+    Uint8* keys = fake::sdlInput().keys;
+    keys[SDLK_x] = frame >= 3 && frame < 6 ? 1 : 0;
+    switch (frame) {
+    case 2:
+        return {fake::keyEvent(SDLK_z, true), fake::keyEvent(SDLK_z, false)};
+    case 3:
+        return {fake::keyEvent(SDLK_x, true)};
+    case 4:
+        return {fake::keyEvent(SDLK_x, false), fake::keyEvent(SDLK_x, true)};
+    case 6:
+        return {fake::keyEvent(SDLK_x, false)};
+    default:
+        return {};
+    }
+}
+
+TEST_F(RunVariables, KeysTappedInsideAFrameReplayAsTheRunSawThem)
+{
+    const std::string fileName = dir_.path("run.rec");
+    std::vector<std::string> recorded;
+    {
+        rig::ScopedVariable record("TAMO_RECORD", fileName);
+        Tamo::System* system = initializedSystem();
+        queueEventsByFrame(system, tapEvents);
+        Tamo::InputMgr* input = system->getInputMgr();
+        recorded = runNoting(
+            system, [input] { return keysSeen(input); }, 8);
+    }
+    restart();
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
+    Tamo::System* system = initializedSystem();
+    Tamo::InputMgr* input = system->getInputMgr();
+    const std::vector<std::string> replayed = runNoting(system, [input] { return keysSeen(input); });
+    EXPECT_EQ(replayed, recorded);
+    // The task's first update is in frame 2.
+    const std::vector<std::string> expected = {" PT- ---", " --R PT-", " --- --R", " --- PT-",
+                                               " --- --R", " --- ---", " --- ---"};
+    EXPECT_EQ(recorded, expected);
+}
+
+std::string editingSeen(Tamo::InputMgr* input)
+{
+    return std::string(input->isRepeated(Tamo::K_BACKSPACE) ? "repeat " : "") + "[" + input->getComposingText() + "@"
+        + std::to_string(input->getComposingCursor()) + "] " + input->getTypedText();
+}
+
+// Backspace pressed in frame 2 and repeated by the system in frames 3 and 4; text composed in
+// frames 4 and 5 and committed in frame 6. The stand-in's events reach the watch at once.
+std::vector<SDL_Event> editingEvents(int frame)
+{
+    fake::sdlInput().keys[SDLK_BACKSPACE] = frame >= 2 && frame < 5 ? 1 : 0;
+    if (frame == 3 || frame == 4) {
+        fake::sendKeyRepeat();
+    }
+    if (frame == 4 || frame == 5) {
+        fake::sendTextEditing(frame == 4 ? "に" : "にほ", frame - 3);
+    }
+    if (frame == 6) {
+        fake::sendTextEditing("", 0);
+        fake::sendTextInput("日本");
+    }
+    switch (frame) {
+    case 2:
+        return {fake::keyEvent(SDLK_BACKSPACE, true)};
+    case 5:
+        return {fake::keyEvent(SDLK_BACKSPACE, false)};
+    default:
+        return {};
+    }
+}
+
+TEST_F(RunVariables, RepeatsAndComposingTextReplayAsTheRunSawThem)
+{
+    const std::string fileName = dir_.path("run.rec");
+    std::vector<std::string> recorded;
+    {
+        rig::ScopedVariable record("TAMO_RECORD", fileName);
+        Tamo::System* system = initializedSystem();
+        queueEventsByFrame(system, editingEvents);
+        Tamo::InputMgr* input = system->getInputMgr();
+        recorded = runNoting(
+            system, [input] { return editingSeen(input); }, 8);
+    }
+    restart();
+    rig::ScopedVariable replay("TAMO_REPLAY", fileName);
+    rig::ScopedVariable unpaced("TAMO_UNPACED", "1");
+    Tamo::System* system = initializedSystem();
+    fake::sendTextEditing("live", 1);
+    Tamo::InputMgr* input = system->getInputMgr();
+    const std::vector<std::string> replayed = runNoting(system, [input] { return editingSeen(input); });
+    EXPECT_EQ(replayed, recorded);
+    const std::vector<std::string> expected = {"[@0] ",     "repeat [@0] ", "repeat [に@3] ", "[にほ@6] ",
+                                               "[@0] 日本", "[@0] ",        "[@0] "};
+    EXPECT_EQ(recorded, expected);
 }
 
 // 2,000 characters typed between two frames, more than one frame gives: the frames after it

@@ -49,8 +49,9 @@ TEST(RunOptions, NoVariableIsTheOrdinaryRun)
 // A value set empty, as `TAMO_UNPACED= game` does, is the variable unset.
 TEST(RunOptions, AnEmptyValueIsTheVariableUnset)
 {
-    for (const char* name : {"TAMO_RECORD", "TAMO_REPLAY", "TAMO_UNPACED", "TAMO_SCREENSHOTS", "TAMO_QUIT_AFTER",
-                             "TAMO_GL_DEPTH_SIZE", "TAMO_QUIET", "TAMO_HEADLESS", "TAMO_REQUIRE_AUDIO"}) {
+    for (const char* name :
+         {"TAMO_RECORD", "TAMO_REPLAY", "TAMO_UNPACED", "TAMO_SCREENSHOTS", "TAMO_QUIT_AFTER", "TAMO_GL_DEPTH_SIZE",
+          "TAMO_QUIET", "TAMO_HEADLESS", "TAMO_REQUIRE_AUDIO", "TAMO_FONT_FILES"}) {
         SCOPED_TRACE(name);
         rig::ScopedVariable empty(name, "");
         const RunOptions options = RunOptions::fromEnvironment();
@@ -129,6 +130,9 @@ const BadValue BAD_VALUES[] = {
     {"ScreenshotDirectoryMissing", "TAMO_SCREENSHOTS", "/nonexistent/shots:10",
      "\"/nonexistent/shots\" is not a writable directory"},
     {"ScreenshotDirectoryAFile", "TAMO_SCREENSHOTS", "/dev/null:10", "\"/dev/null\" is not a writable directory"},
+    {"FontFilesDirectoryMissing", "TAMO_FONT_FILES", "/nonexistent/fonts.txt",
+     "TAMO_FONT_FILES=\"/nonexistent/fonts.txt\" cannot be used: \"/nonexistent\" is not a writable directory"},
+    {"FontFilesBesideAFile", "TAMO_FONT_FILES", "/dev/null/fonts.txt", "\"/dev/null\" is not a writable directory"},
     {"DepthBeyondThirtyTwo", "TAMO_GL_DEPTH_SIZE", "33",
      "TAMO_GL_DEPTH_SIZE=\"33\" cannot be used: it is not a number of bits from 0 to 32"},
     {"DepthNegative", "TAMO_GL_DEPTH_SIZE", "-1", "it is not a number of bits from 0 to 32"},

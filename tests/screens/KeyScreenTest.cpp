@@ -2,7 +2,13 @@
 // and compared with the screen drawn from its layout.
 #include "ScreenGame.h"
 #include "ScreenPictures.h"
+#include "rig/CaseNames.h"
 #include "rig/VirtualJoystick.h"
+#include "text/ReferenceText.h"
+#include "text/TestFonts.h"
+
+#include "Impl/GraphicMgrImpl.h"
+#include "Impl/ScreenLayout.h"
 
 #include "Impl/Base/SettingsSections.h"
 #include "Settings/Settings.h"
@@ -163,6 +169,70 @@ INSTANTIATE_TEST_SUITE_P(Inputs, KeyScreenAssignment, testing::ValuesIn(ASSIGNME
                          [](const testing::TestParamInfo<AssignmentCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A label on row 5 (button 2), cut to its room: `fontRun` is what the reference draws with its
+// own FreeType (the Gothic font that the library's fallback finds, at 16 pixels), and `cells`
+// the ASCII after it, in the built-in font's cells.
+struct LabelCase {
+    const char* name;
+    const char* label;
+    std::string fontRun;
+    std::string cells;
+};
+
+const LabelCase LABEL_CASES[] = {
+    {"ALatinLabelShowsSixteenCharactersInCells", "Shoot with the big gun", "", "Shoot with the b"},
+    {"AJapaneseLabel", "つぎへ", "つぎへ", ""},
+    {"AJapaneseAndLatinLabel", "つぎへ Next line", "つぎへ", " Next line"},
+    {"AJapaneseLabelIsCutBeforeTheKeyColumn", "日本語の設定日本語の設定", "日本語の設定日本", ""},
+    {"AMixedLabelIsCutBeforeTheKeyColumnInWholeCharacters", "つぎへ Next line, go", "つぎへ", " Next line"},
+};
+
+class KeyScreenLabel : public KeyScreen, public testing::WithParamInterface<LabelCase> {
+protected:
+    // The frame of the label's run alone, drawn on a cleared screen by the reference.
+    static rig::Frame fontRunFrame(Tamo::GraphicMgrImpl& graphics, const std::string& run, long& pen)
+    {
+        const text::ReferenceFont gothic(text::japaneseFont(), Tamo::ScreenLayout::LINE_HEIGHT);
+        graphics.beginFrame();
+        pen = gothic.drawRun(run, Tamo::ScreenLayout::LABEL_X, Tamo::ScreenLayout::rowY(ROW) + ASCENDER, 0, WHITE);
+        graphics.endFrame();
+        return rig::Frame::readFront();
+    }
+
+    static constexpr int ROW = 5;
+    // The built-in font's, on whose baseline fallback glyphs stand.
+    static constexpr int ASCENDER = 12;
+};
+
+TEST_P(KeyScreenLabel, IsDrawnInItsRoomAndNeverUnderTheKeyColumn)
+{
+    using namespace Tamo::ScreenLayout;
+    const LabelCase& c = GetParam();
+    input().setVirtualButton(Tamo::VC1_BTN2, c.label, 0, 0, 0, 0);
+    ASSERT_TRUE(game_.frame(KEY_SCREEN));
+    const rig::Frame shown = rig::Frame::readFront();
+    firstController_.isLabelInFont[ROW] = !c.fontRun.empty();
+    if (c.fontRun.empty()) {
+        firstController_.labels[ROW] = c.cells;
+    }
+    ReferenceScreen picture = keyPicture({}, firstController_);
+    long pen = 0;
+    const rig::Frame run = c.fontRun.empty()
+        ? shown
+        : fontRunFrame(*static_cast<Tamo::GraphicMgrImpl*>(game_.system().getGraphicMgr()), c.fontRun, pen);
+    const int runEnd = LABEL_X + static_cast<int>((pen + 32) / 64);
+    if (!c.fontRun.empty()) {
+        picture.drawString(runEnd, rowY(ROW), c.cells, WHITE);
+    }
+    // A glyph of the run may reach above its line.
+    const auto isInRun = [&](int x, int y) { return x >= LABEL_X && x < runEnd && run.at(x, y) != rig::Rgb{0, 0, 0}; };
+    EXPECT_EQ(shown.differencesFrom(SCREEN_WIDTH, SCREEN_HEIGHT,
+                                    [&](int x, int y) { return isInRun(x, y) ? run.at(x, y) : picture.at(x, y); }),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, KeyScreenLabel, testing::ValuesIn(LABEL_CASES), rig::nameOfCase<LabelCase>);
 
 TEST_F(KeyScreen, TheEnterThatStartedWaitingIsNotAssignedWhileHeld)
 {

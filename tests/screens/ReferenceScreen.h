@@ -26,6 +26,8 @@ public:
     // The font image's alpha is all 0 or 255, so a glyph pixel is the colour itself.
     void drawString(int x, int y, const std::string& text, Tamo::Color color);
 
+    rig::Rgb at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+
     // Empty when the frame shows exactly this picture; otherwise what differs, for the
     // failure message, and the frame is saved as `name`.ppm to look at.
     std::string differencesFrom(const rig::Frame& frame, const std::string& name) const;

@@ -66,7 +66,7 @@ ReferenceScreen keyPicture(const KeySelection& selection, const ControllerView& 
     picture.drawString(TEXT_X, TITLE_Y, "<< Key Configuration >>", WHITE);
     picture.drawString(SELECTOR_TEXT_X, TITLE_Y, "Virtual Controller  1  2", WHITE);
     for (int row = 0; row < 20; ++row) {
-        const Tamo::Color color = shown.labels[row].empty() ? GREY : WHITE;
+        const Tamo::Color color = shown.labels[row].empty() && !shown.isLabelInFont[row] ? GREY : WHITE;
         picture.drawString(TEXT_X, rowY(row), rowText(row, shown.labels[row]), color);
         for (int column = 0; column < 4; ++column) {
             picture.drawString(columnX(column), rowY(row), shown.cells[row][column], color);

@@ -23,10 +23,13 @@ struct KeySelection {
     bool isWaiting = false;
 };
 
-// For one controller: the labels of its twenty rows and the names shown in their four cells.
+// For one controller: the labels of its twenty rows as they are shown in the built-in font's
+// cells and the names shown in their four cells. A row whose label is drawn through a font has
+// its number painted white and its label's room left black, for the test to fill.
 struct ControllerView {
     std::array<std::string, 20> labels;
     std::array<std::array<std::string, 4>, 20> cells;
+    std::array<bool, 20> isLabelInFont{};
 
     ControllerView();
 };

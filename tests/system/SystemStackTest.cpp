@@ -9,11 +9,13 @@
 #include <Tamo/TaskMgr.h>
 
 #include <GL/gl.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +24,24 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// Run at each presentation, just after it.
+std::function<void()> afterEachSwap;
+
+}
+
+// A run's last frame leaves the screen with the window as run returns, so it is read the moment
+// it is presented: the library's swap comes here first, as the program's own symbol.
+extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapBuffers()
+{
+    static const auto swap = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "SDL_GL_SwapBuffers"));
+    swap();
+    if (afterEachSwap) {
+        afterEachSwap();
+    }
+}
 
 namespace {
 
@@ -107,6 +127,19 @@ TEST_F(SystemStack, EscapeHeldEndsRun)
     EXPECT_EQ(escape.status(), 0);
 }
 
+// The player sees the window go with the run, not after the managers' shut-down.
+TEST_F(SystemStack, TheWindowIsOffTheScreenOnceRunReturns)
+{
+    Tamo::System* system = start("tamo gone");
+    Noter* noter = addNoter(new Noter);
+    rig::KeyScript escape("tamo gone", rig::holdKey("Escape"));
+    system->run();
+    escape.join();
+    ASSERT_FALSE(noter->isCutShort);
+    EXPECT_NE(std::system("xdotool search --onlyvisible --name '^tamo gone$' >/dev/null"), 0) << "still shown";
+    takeKeyReleases(system);
+}
+
 TEST_F(SystemStack, QuitFromAnUpdateStillRendersAndPresentsThatFrame)
 {
     Tamo::System* system = start("tamo quit");
@@ -123,11 +156,14 @@ TEST_F(SystemStack, QuitFromAnUpdateStillRendersAndPresentsThatFrame)
             glClearColor(isQuitFrame ? 1.0f : 0.0f, 0.0f, isQuitFrame ? 0.0f : 1.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT);
         }));
+    std::optional<rig::Frame> presented;
+    afterEachSwap = [&presented] { presented = rig::Frame::readFront(); };
     system->run();
+    afterEachSwap = nullptr;
     EXPECT_EQ(noter->updates, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(noter->renders, (std::vector<int>{1, 2, 3}));
-    const rig::Frame frame = rig::Frame::readFront();
-    EXPECT_EQ(frame.at(160, 120), (rig::Rgb{255, 0, 0}));
+    ASSERT_TRUE(presented);
+    EXPECT_EQ(presented->at(160, 120), (rig::Rgb{255, 0, 0}));
     EXPECT_EQ(system->getFrameCount(), quitFrame + 1);
 }
 

@@ -1,5 +1,5 @@
 // Fonts against the recording fakes of SDL and GL, with the real FreeType, HarfBuzz,
-// fontconfig and ICU: the refusals and their reports, the load lines, and what drawing text
+// fontconfig and libunibreak: the refusals and their reports, the load lines, and what drawing text
 // leaves in GL.
 #include "MadeFonts.h"
 #include "TestFonts.h"
@@ -13,6 +13,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -109,6 +110,72 @@ TEST_F(FontSeam, AnUnknownFontIsReportedByEveryOperationAndDrawsNothing)
     EXPECT_EQ(sizeOf(graphics_->measureText(7, "A", 0)), "(0, 0)");
     graphics_->releaseFont(7);
     EXPECT_EQ(rig::reportsIn(capture.text(), FILE_), std::vector<std::string>(4, UNREGISTERED_REPORT));
+    EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+}
+
+// A line height that would put lines on one another, or spread them past any screen, or that
+// is not a number.
+TEST_F(FontSeam, AStyledBoxWithALineHeightOutOfRangeIsReportedAndDrawsNothing)
+{
+    const std::string report =
+        "isLineHeightInRange && \"行の高さが不正です。\" (the line height is not from 0.25 to 8)";
+    for (const float lineHeight : {0.2f, 8.5f, std::nanf("")}) {
+        Tamo::GraphicMgr::TextBoxStyle style;
+        style.lineHeight = lineHeight;
+        const rig::StderrCapture capture;
+        const int start = logSize();
+        EXPECT_EQ(graphics_->drawStyledTextBox(0, 0, 0, 100, "A", Tamo::Color(), style), 0);
+        EXPECT_EQ(sizeOf(graphics_->measureStyledTextBox(0, "A", 100, style)), "(0, 0)");
+        EXPECT_EQ(rig::reportsIn(capture.text(), FILE_), std::vector<std::string>(2, report)) << lineHeight;
+        EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+    }
+}
+
+// Hebrew, Arabic and the controls of direction are laid out left to right, which the run says
+// once, whatever texts follow.
+TEST_F(FontSeam, RightToLeftTextIsToldOfOnceAsDrawnLeftToRight)
+{
+    ASSERT_TRUE(loadQuietly(1, text::latinFont(), 16));
+    const rig::StderrCapture capture;
+    graphics_->drawText(1, 0, 0, "AV", Tamo::Color());
+    graphics_->drawText(1, 0, 0, "A \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", Tamo::Color());  // Hebrew
+    graphics_->drawText(1, 0, 0, "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", Tamo::Color());    // Arabic
+    graphics_->drawText(1, 0, 0,
+                        "\xE2\x80\xAE"
+                        "AV",
+                        Tamo::Color());  // U+202E
+    EXPECT_EQ(capture.text(),
+              "Tamo: right-to-left text (U+05E9) is drawn left to right, in its stored order: Tamo "
+              "lays out no Hebrew, Arabic or other right-to-left script\n");
+}
+
+TEST_F(FontSeam, AnOutlineWidthOutOfRangeIsReportedAndDrawsNothing)
+{
+    const std::string report = "isOutlineInRange && \"縁取りの幅が不正です。\" (the outline width is not from 0 to 16)";
+    for (const int width : {-1, 17}) {
+        Tamo::GraphicMgr::TextBoxStyle style;
+        style.outlineWidth = width;
+        const rig::StderrCapture capture;
+        const int start = logSize();
+        EXPECT_EQ(graphics_->drawStyledTextBox(0, 0, 0, 100, "A", Tamo::Color(), style), 0);
+        EXPECT_EQ(rig::reportsIn(capture.text(), FILE_), std::vector<std::string>(1, report)) << width;
+        EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
+    }
+}
+
+// Spans that count backwards, a count below zero, or spans announced and not given.
+TEST_F(FontSeam, SpansThatCannotBeWalkedAreReportedAndDrawNothing)
+{
+    const std::string report =
+        "areSpansValid && \"文字列の範囲が不正です。\" (a span count or byte count is negative, or the spans are null)";
+    const Tamo::GraphicMgr::TextSpan backwards[] = {{2, Tamo::Color()}, {-1, Tamo::Color()}};
+    const rig::StderrCapture capture;
+    const int start = logSize();
+    const Tamo::GraphicMgr::TextBoxStyle style;
+    EXPECT_EQ(graphics_->drawSpannedTextBox(0, 0, 0, 0, "AV", Tamo::Color(), backwards, 2, style), 0);
+    EXPECT_EQ(graphics_->drawSpannedTextBox(0, 0, 0, 0, "AV", Tamo::Color(), backwards, -1, style), 0);
+    EXPECT_EQ(graphics_->drawSpannedTextBox(0, 0, 0, 0, "AV", Tamo::Color(), nullptr, 1, style), 0);
+    EXPECT_EQ(rig::reportsIn(capture.text(), FILE_), std::vector<std::string>(3, report));
     EXPECT_EQ(callsSince(start, "glBegin("), std::vector<std::string>{});
 }
 
@@ -294,6 +361,26 @@ TEST_F(FontSeam, APatternLoadsFontconfigsMatchAndSaysWhichFileWhenItIsAnotherFam
     EXPECT_EQ(capture.text().rfind("Tamo: font \"No Such Family:bold\" is not installed; using Tamo Test ", 0), 0u)
         << capture.text();
     EXPECT_NE(capture.text().find("/examples/text/"), std::string::npos);
+}
+
+// tamo-pack's list of the fonts a game read: a file by the name the game gave, a pattern's
+// match and a fallback by fontconfig's path, each as its bytes are read.
+TEST_F(FontSeam, EveryFontFileReadIsAppendedToTheListOfTamoFontFiles)
+{
+    const rig::TemporaryDirectory directory;
+    const std::string list = directory.path("fonts.txt");
+    const rig::ScopedVariable fontFiles("TAMO_FONT_FILES", list);
+    ASSERT_TRUE(loadQuietly(1, text::latinFont(), 16));
+    ASSERT_TRUE(loadQuietly(2, "Tamo Test Gothic", 16));
+    graphics_->drawText(1, 0, 0, "Aあ", Tamo::Color());
+    const std::string listed = rig::readFile(list);
+    EXPECT_EQ(listed.rfind(text::latinFont() + "\n", 0), 0u) << listed;
+    const std::string gothic = "/examples/text/DialogueGothic.ttf\n";
+    std::size_t found = 0;
+    for (std::size_t at = listed.find(gothic); at != std::string::npos; at = listed.find(gothic, at + 1)) {
+        ++found;
+    }
+    EXPECT_EQ(found, 2u) << "the pattern's match and the fallback: " << listed;
 }
 
 // Every size a font may have, loaded, drawn with characters of the fallback font and released:

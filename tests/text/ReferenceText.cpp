@@ -3,9 +3,12 @@
 #include <GL/gl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -39,19 +42,102 @@ int ReferenceFont::ascender() const { return static_cast<int>(face_->size->metri
 
 int ReferenceFont::lineHeight() const { return static_cast<int>(face_->size->metrics.height / 64); }
 
-long ReferenceFont::drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const
+hb_buffer_t* ReferenceFont::shape(const std::string& utf8) const
 {
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf8(buffer, utf8.c_str(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(font_, buffer, nullptr, 0);
+    return buffer;
+}
+
+long ReferenceFont::advance(const std::string& utf8) const
+{
+    hb_buffer_t* buffer = shape(utf8);
+    unsigned count = 0;
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    long pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        pen += positions[i].x_advance;
+    }
+    hb_buffer_destroy(buffer);
+    return pen;
+}
+
+long ReferenceFont::penBefore(const std::string& utf8, std::size_t byte) const
+{
+    hb_buffer_t* buffer = shape(utf8);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    long pen = 0;
+    for (unsigned i = 0; i < count && infos[i].cluster < byte; ++i) {
+        pen += positions[i].x_advance;
+    }
+    hb_buffer_destroy(buffer);
+    return pen;
+}
+
+void ReferenceFont::drawUnderline(int left, int baseline, int width, Tamo::Color color) const
+{
+    const long thickness = FT_MulFix(face_->underline_thickness, face_->size->metrics.y_scale);
+    const long position = FT_MulFix(face_->underline_position, face_->size->metrics.y_scale);
+    const int pixels = std::max(1, static_cast<int>((thickness + 32) / 64));
+    const int top = baseline + std::max(1, roundToPixel(-position - pixels * 32L));
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha());
+    glRecti(left, top, left + width, top + pixels);
+}
+
+long ReferenceFont::drawRun(const std::string& utf8, int left, int baseline, long pen, Tamo::Color color) const
+{
+    return drawRun(utf8, left, baseline, pen, [color](std::size_t) { return color; });
+}
+
+long ReferenceFont::drawRun(const std::string& utf8, int left, int baseline, long pen,
+                            const std::function<Tamo::Color(std::size_t)>& colorOf) const
+{
+    hb_buffer_t* buffer = shape(utf8);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     for (unsigned i = 0; i < count; ++i) {
         drawGlyph(infos[i].codepoint, left + roundToPixel(pen + positions[i].x_offset),
-                  baseline - roundToPixel(positions[i].y_offset), color);
+                  baseline - roundToPixel(positions[i].y_offset), colorOf(infos[i].cluster));
+        pen += positions[i].x_advance;
+    }
+    hb_buffer_destroy(buffer);
+    return pen;
+}
+
+long ReferenceFont::drawOutlinedRun(const std::string& utf8, int left, int baseline, int radius,
+                                    Tamo::Color color) const
+{
+    hb_buffer_t* buffer = shape(utf8);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    long pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        FT_Glyph glyph = nullptr;
+        FT_Stroker stroker = nullptr;
+        if (FT_Load_Glyph(face_, infos[i].codepoint, FT_LOAD_TARGET_LIGHT) != 0
+            || FT_Get_Glyph(face_->glyph, &glyph) != 0 || FT_Stroker_New(library_, &stroker) != 0) {
+            throw std::runtime_error("the reference cannot stroke a glyph");
+        }
+        FT_Stroker_Set(stroker, radius * 64L, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        if (FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1) != 0
+            || FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_LIGHT, nullptr, 1) != 0) {
+            throw std::runtime_error("the reference cannot render an outline");
+        }
+        const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+        drawBitmap(bitmap->bitmap, left + roundToPixel(pen + positions[i].x_offset) + bitmap->left,
+                   baseline - roundToPixel(positions[i].y_offset) - bitmap->top, color);
+        FT_Stroker_Done(stroker);
+        FT_Done_Glyph(glyph);
         pen += positions[i].x_advance;
     }
     hb_buffer_destroy(buffer);
@@ -64,7 +150,11 @@ void ReferenceFont::drawGlyph(unsigned glyph, int x, int baseline, Tamo::Color c
         || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_LIGHT) != 0) {
         throw std::runtime_error("the reference cannot render a glyph");
     }
-    const FT_Bitmap& bitmap = face_->glyph->bitmap;
+    drawBitmap(face_->glyph->bitmap, x + face_->glyph->bitmap_left, baseline - face_->glyph->bitmap_top, color);
+}
+
+void ReferenceFont::drawBitmap(const FT_Bitmap& bitmap, int left, int top, Tamo::Color color) const
+{
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);
     if (width == 0 || height == 0) {
@@ -88,8 +178,6 @@ void ReferenceFont::drawGlyph(unsigned glyph, int x, int baseline, Tamo::Color c
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor4ub(color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha());
-    const int left = x + face_->glyph->bitmap_left;
-    const int top = baseline - face_->glyph->bitmap_top;
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex2f(static_cast<float>(left), static_cast<float>(top));

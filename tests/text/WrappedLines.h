@@ -3,8 +3,8 @@
 
 // Wrapping at Unicode's break opportunities, seen as the lines that the layout makes of a text:
 // the cases, in the committed Gothic font at 16 pixels to the em, whose kana and kanji are all
-// one em wide, and the lines of a laid-out text. The desktop's line-break tests (ICU) and the
-// web's text page (libunibreak) hold the same cases.
+// one em wide, and the lines of a laid-out text. The desktop's line-break tests and the web's
+// text page hold the same cases, both broken by the one libunibreak.
 #include "Impl/Text/Font.h"
 #include "Impl/Text/Shaper.h"
 #include "Impl/Text/Utf8.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check-web-pack.sh TAMO_PACK NODE COMPARE_PNG PAGE SOURCE_DIR FRAME OUT_DIR
-# tamo-pack --web: the zip of a built PAGE holds index.html and the page's files and nothing
-# else, is the same bytes for a copy of the page built elsewhere at another time, and its
+# tamo-pack --web: the zip of a built PAGE holds index.html, the page's files and the licence
+# texts of what it carries (check-web-licences.sh tells which) and nothing else, is the same
+# bytes for a copy of the page built elsewhere at another time, and its
 # unpacked index.html plays to the game's web reference picture at FRAME (check-page.sh);
 # its refusals leave an existing output as it was and nothing beside it.
 set -euo pipefail
@@ -35,7 +36,12 @@ echo "== the page's zip"
 expected="$name.data 0o100644 1980-01-01 00:00:00
 $name.js 0o100644 1980-01-01 00:00:00
 $name.wasm 0o100644 1980-01-01 00:00:00
-index.html 0o100644 1980-01-01 00:00:00"
+index.html 0o100644 1980-01-01 00:00:00
+licenses/emscripten.txt 0o100644 1980-01-01 00:00:00
+licenses/libpng1.6.txt 0o100644 1980-01-01 00:00:00
+licenses/tamo-font-OFL.txt 0o100644 1980-01-01 00:00:00
+licenses/tamo.txt 0o100644 1980-01-01 00:00:00
+licenses/zlib.txt 0o100644 1980-01-01 00:00:00"
 actual=$(entries_of "$out/$name.zip")
 [ "$actual" = "$expected" ] || fail "the zip holds, expected:
 $expected
@@ -68,6 +74,15 @@ for kind in js wasm data; do
   cp "${page%.html}".* "$work/no-$kind/"
   rm "$work/no-$kind/$name.$kind"
 done
+# A page linked before its link named what it links; one whose licence texts are incomplete.
+mkdir "$work/no-linked" "$work/no-text"
+cp "${page%.html}".* "$work/no-linked/"
+rm "$work/no-linked/$name.linked"
+cp "${page%.html}".* "$work/no-text/"
+licences=$(sed -n 's/^licenses //p' "${page%.html}.linked")
+cp -R "$licences" "$work/no-text/licenses"
+rm "$work/no-text/licenses/zlib.txt"
+sed -i "s|^licenses .*|licenses $work/no-text/licenses|" "$work/no-text/$name.linked"
 mkdir "$work/plain-js"
 cp "${page%.html}".* "$work/plain-js/"
 echo 'console.log("a script, not a game");' >"$work/plain-js/$name.js"
@@ -91,6 +106,8 @@ cases="0|tamo-pack --web [--output FILE] PAGE|--help
 1|$name.js, which it loads, is missing|--web $work/no-js/$name.html --output $kept
 1|$name.wasm, which $name.js loads, is missing|--web $work/no-wasm/$name.html --output $kept
 1|$name.data, which $name.js loads, is missing|--web $work/no-data/$name.html --output $kept
+1|$name.linked, which names what its module links, is missing|--web $work/no-linked/$name.html --output $kept
+1|the licence text $work/no-text/licenses/zlib.txt is missing|--web $work/no-text/$name.html --output $kept
 1|cannot zip $work/unreadable/$name.wasm: Input/output error|--web $work/unreadable/$name.html --output $kept
 1|the directory $kept cannot be made|--web $page --output $kept/$name.zip
 1|cannot write $work/kept: it is a directory|--web $page --output $work/kept"

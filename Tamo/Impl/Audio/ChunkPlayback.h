@@ -10,6 +10,20 @@ namespace Tamo {
 // volumes and takes the channel's.
 void playChunk(Mix_Chunk* chunk, int volume);
 
+// A chunk that plays the samples of `chunk` at the full level, whatever level playChunk gives
+// the chunk: on the desktop `header`, filled in over the same samples, which stay `chunk`'s;
+// on the web `chunk` itself, where levels are the channels'. The mixer must be done with it
+// (its channels halted) before `chunk` is freed.
+Mix_Chunk* makeVoiceChunk(Mix_Chunk* chunk, Mix_Chunk& header);
+// How long `chunk` plays once, in milliseconds, on the device the mixer opened; 0 where that
+// is not known.
+double chunkMilliseconds(const Mix_Chunk* chunk);
+// The level of a voice's channel, each side 0 ... 1.
+void setVoiceLevel(int channel, float left, float right);
+// Lets `channel` fall to silence over `milliseconds`, where the mixer can; the voices halt it
+// when that time is over in any case.
+void fadeOutChannel(int channel, int milliseconds);
+
 // How SDL converts samples of `format`, `channels` and `rate` for the device the mixer opened:
 // into a buffer of their size times `lengthMultiple`, of which it keeps their size times
 // `lengthRatio`. False when the mixer is not open or converts otherwise.

@@ -1,5 +1,7 @@
 #include "Impl/Audio/Music.h"
 
+#include "Impl/Audio/EffectCheck.h"
+#include "Impl/Audio/MusicFades.h"
 #include "Impl/Audio/WaveCheck.h"
 #include "Impl/Base/LoadReport.h"
 
@@ -17,7 +19,13 @@ bool Music::load(const char* file, bool isLoop)
         reportLoadFailure("music", file, regular.getProblem());
         return false;
     }
-    if (isRefusedWave(file, regular.takeStream().get())) {
+    const RegularFile::Stream stream = regular.takeStream();
+    if (isRefusedWave(file, stream.get())) {
+        return false;
+    }
+    const std::string iffProblem = findIffMusicProblem(stream.get());
+    if (!iffProblem.empty()) {
+        reportLoadFailure("music", file, iffProblem);
         return false;
     }
     music_ = Mix_LoadMUS(file);
@@ -53,6 +61,22 @@ void Music::play()
     state_ = State::PLAYING;
     // -1 repeats endlessly, 1 plays the piece once.
     Mix_PlayMusic(music_, isLoop_ ? -1 : 1);
+}
+
+void Music::play(int fadeMilliseconds, double seconds)
+{
+    if (state_ == State::PLAYING) {
+        return;
+    }
+    state_ = State::PLAYING;
+    fadeInMusic(music_, isLoop_ ? -1 : 1, fadeMilliseconds, seconds);
+}
+
+void Music::fadeOut(int fadeMilliseconds)
+{
+    if (state_ == State::PLAYING) {
+        Mix_FadeOutMusic(fadeMilliseconds);
+    }
 }
 
 void Music::stop()

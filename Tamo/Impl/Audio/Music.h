@@ -22,6 +22,10 @@ public:
     bool load(const char* file, bool isLoop);
     // Each command does nothing when it does not apply to the current state.
     void play();
+    // Fading in over `fadeMilliseconds` from `seconds` in, where the format can start there.
+    void play(int fadeMilliseconds, double seconds);
+    // Fades out; the piece plays until the caller stops it.
+    void fadeOut(int fadeMilliseconds);
     void stop();
     void pause();
     void resume();

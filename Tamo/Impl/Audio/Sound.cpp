@@ -1,6 +1,7 @@
 #include "Impl/Audio/Sound.h"
 
 #include "Impl/Audio/ChunkPlayback.h"
+#include "Impl/Audio/EffectCheck.h"
 #include "Impl/Audio/WaveCheck.h"
 #include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
@@ -60,9 +61,10 @@ std::string conversionProblem(const WaveCheck::Decoded& decoded)
 
 }
 
-Sound::Sound() : chunk_(nullptr) {}
+Sound::Sound() : chunk_(nullptr), voiceHeader_{}, voiceChunk_(nullptr), milliseconds_(0) {}
 
-// The mixer halts every channel still playing the chunk before it frees it.
+// The mixer halts every channel still playing the chunk before it frees it; the voices, which
+// play the voices' chunk, the manager halts first.
 Sound::~Sound() { Mix_FreeChunk(chunk_); }
 
 bool Sound::load(const char* file)
@@ -78,8 +80,9 @@ bool Sound::load(const char* file)
         reportLoadFailure("sound", file, check.getProblem());
         return false;
     }
-    const std::string sizeProblem =
-        check.getVerdict() == WaveCheck::Verdict::NOT_WAVE ? "" : conversionProblem(check.getDecoded());
+    const std::string sizeProblem = check.getVerdict() == WaveCheck::Verdict::NOT_WAVE
+        ? findOtherEffectProblem(file, opened.get(), conversionProblem)
+        : conversionProblem(check.getDecoded());
     if (!sizeProblem.empty()) {
         reportLoadFailure("sound", file, sizeProblem);
         return false;
@@ -92,7 +95,7 @@ bool Sound::load(const char* file)
     if (chunk_ == nullptr) {
         reportLoadFailure("sound", file, openFailureOr(file, Mix_GetError()));
     }
-    return chunk_ != nullptr;
+    return takeLoaded();
 }
 
 // A recording cut short keeps what it holds, as a player would expect of it; the mixer gets a
@@ -106,9 +109,23 @@ bool Sound::loadRepaired(const WaveCheck& check, std::FILE* file, const char* fi
     if (chunk_ == nullptr) {
         reportLoadFailure("sound", fileName, repaired.empty() ? "its samples cannot be read" : Mix_GetError());
     }
+    return takeLoaded();
+}
+
+bool Sound::takeLoaded()
+{
+    if (chunk_ != nullptr) {
+        voiceChunk_ = makeVoiceChunk(chunk_, voiceHeader_);
+        milliseconds_ = chunkMilliseconds(chunk_);
+    }
     return chunk_ != nullptr;
 }
 
 void Sound::play(float level) { playChunk(chunk_, integerPart(level * 128.0)); }
+
+bool Sound::playVoice(int channel, int loops)
+{
+    return voiceChunk_ != nullptr && Mix_PlayChannelTimed(channel, voiceChunk_, loops, -1) == channel;
+}
 
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +57,14 @@ bool isFileAbsent(const char* fileName)
 {
     struct stat status {};
     return stat(fileName, &status) != 0 && errno == ENOENT;
+}
+
+void noteFontFileRead(const std::string& path)
+{
+    const char* list = std::getenv("TAMO_FONT_FILES");
+    if (list != nullptr && *list != '\0') {
+        std::ofstream(list, std::ios::app) << path << '\n';
+    }
 }
 
 }

@@ -18,6 +18,12 @@ void reportLoadNotice(const std::string& text);
 std::string openFailureOr(const char* fileName, const std::string& loaderError);
 // No file of that name, as opposed to one that is there and cannot be read or decoded.
 bool isFileAbsent(const char* fileName);
+// Appends `path`, a font file whose bytes were just read, as the font library opened it, to
+// the file that TAMO_FONT_FILES names (RunOptions checks it at the start): tamo-pack finds
+// the libraries a game maps, but fonts are read into memory, never mapped. Nothing without
+// the variable, and nothing said when the file cannot be written: the run goes on, and
+// tamo-pack sees the list short.
+void noteFontFileRead(const std::string& path);
 
 }
 

@@ -14,6 +14,14 @@ std::string systemReason() { return std::strerror(errno); }
 
 }
 
+std::string whyNotRegular(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode)) {
+        return "it is a directory";
+    }
+    return S_ISREG(status.st_mode) ? std::string() : "it is not a regular file";
+}
+
 RegularFile::RegularFile(const char* fileName)
 {
     if (fileName == nullptr) {
@@ -30,9 +38,10 @@ RegularFile::RegularFile(const char* fileName)
         refuse(systemReason());
         return;
     }
-    if (!S_ISREG(status.st_mode)) {
+    const std::string kind = whyNotRegular(status);
+    if (!kind.empty()) {
         isOfAnotherKind_ = true;
-        refuse(S_ISDIR(status.st_mode) ? "it is a directory" : "it is not a regular file");
+        refuse(kind);
         return;
     }
     identity_ = {status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size), status.st_ctim.tv_sec,

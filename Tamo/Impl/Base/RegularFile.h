@@ -5,9 +5,15 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace Tamo {
+
+// Why a file of `status` is not a regular file, "it is a directory" or "it is not a regular
+// file", as every reader of the library says it; an empty text for a regular file. POSIX's,
+// for the twins that look at a file with fstat.
+std::string whyNotRegular(const struct stat& status);
 
 // A file opened for reading, but only a regular file. It is opened without blocking and looked
 // at before anything is read: a FIFO named by mistake would otherwise wait in open() for a

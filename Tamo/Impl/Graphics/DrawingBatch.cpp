@@ -128,7 +128,7 @@ bool spanOf(double scale, double shift, int pixels, float& low, float& high)
 
 // An upright rectangle on whole pixels, its texture (if any) laid on it texel for texel: in
 // one colour, drawn as a quad, it covers the same pixels with the same texels and colour.
-bool isPixelRectangle(const Polygon& polygon, Vector2f offset, bool isTextured)
+bool isPixelRectangle(const VertexList& polygon, Vector2f offset, bool isTextured)
 {
     if (polygon.getVertexCount() != 4) {
         return false;
@@ -148,7 +148,7 @@ bool isPixelRectangle(const Polygon& polygon, Vector2f offset, bool isTextured)
 
 }
 
-void DrawingBatch::add(const Polygon& polygon, Vector2f offset, const Texture* texture)
+void DrawingBatch::add(const VertexList& polygon, Vector2f offset, const Texture* texture)
 {
     if (!hasPolygons_) {
         setting_ = readGlSetting();
@@ -193,7 +193,7 @@ void DrawingBatch::drawPartWhenFull()
     }
 }
 
-void DrawingBatch::rememberWhatImmediateDrawingLeaves(const Polygon& polygon, const Texture* texture)
+void DrawingBatch::rememberWhatImmediateDrawingLeaves(const VertexList& polygon, const Texture* texture)
 {
     const Color lastColour = polygon.getVertex(polygon.getVertexCount() - 1).color;
     lastColour_[0] = lastColour.getRed();
@@ -229,7 +229,7 @@ DrawingBatch::ScreenArea DrawingBatch::readScreenArea()
     return area;
 }
 
-DrawingBatch::Colours DrawingBatch::coloursOf(const Polygon& polygon)
+DrawingBatch::Colours DrawingBatch::coloursOf(const VertexList& polygon)
 {
     const Color first = polygon.getVertex(0).color;
     Colours colours{true, true, true, true};
@@ -246,7 +246,7 @@ DrawingBatch::Colours DrawingBatch::coloursOf(const Polygon& polygon)
 // Modulated, a fragment's alpha is the colour's times the texel's; source-alpha blending
 // leaves the pixel under a fragment of alpha 0 as it was. A quad samples exactly the texels
 // of its texture rectangle.
-bool DrawingBatch::isInvisible(const Polygon& polygon, const Colours& colours, bool isQuad,
+bool DrawingBatch::isInvisible(const VertexList& polygon, const Colours& colours, bool isQuad,
                                const Texture* texture) const
 {
     if (!setting_.isBlendOn || !setting_.isSourceAlphaBlending || !setting_.isModulating) {
@@ -269,7 +269,7 @@ bool DrawingBatch::isInvisible(const Polygon& polygon, const Colours& colours, b
 // batch of glyphs several times slower to draw. Cut on whole pixels, texel for texel, the quad
 // keeps the texels of every pixel of the screen it covered, and clipping keeps no other pixel.
 // The corners are the quad's as drawn, cut or not; false when none of it is on the screen.
-bool DrawingBatch::cutToScreen(const Polygon& polygon, Vector2f offset, const Texture* texture,
+bool DrawingBatch::cutToScreen(const VertexList& polygon, Vector2f offset, const Texture* texture,
                                Polygon::Vertex (&corners)[4]) const
 {
     for (int i = 0; i < 4; ++i) {
@@ -323,7 +323,7 @@ void DrawingBatch::addQuad(const Polygon::Vertex (&corners)[4], const Texture* t
     vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
 }
 
-void DrawingBatch::addStrip(Run& run, const Polygon& polygon, Vector2f offset, const Texture* texture)
+void DrawingBatch::addStrip(Run& run, const VertexList& polygon, Vector2f offset, const Texture* texture)
 {
     const TextureSize size = sizeOf(texture);
     if (run.shape == Shape::JOINED_STRIP && run.vertexCount > 0) {

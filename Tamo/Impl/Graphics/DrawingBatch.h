@@ -3,6 +3,8 @@
 
 #include <Tamo/Polygon.h>
 
+#include "Impl/Graphics/VertexList.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,7 +49,7 @@ public:
     // Appends the polygon, moved by `offset`, textured with `texture` when it is not null, and
     // draws what was added once it holds PART_VERTEX_COUNT vertices. The polygon has at least
     // three vertices.
-    void add(const Polygon& polygon, Vector2f offset, const Texture* texture);
+    void add(const VertexList& polygon, Vector2f offset, const Texture* texture);
     // Draws what was added and empties the batch. Afterwards the GL state is the one that
     // immediate drawing leaves: client arrays off, texturing off and no texture bound,
     // blending and the texture environment as they were, the current colour that of the last
@@ -102,9 +104,9 @@ private:
 
     static GlSetting readGlSetting();
     static ScreenArea readScreenArea();
-    void rememberWhatImmediateDrawingLeaves(const Polygon& polygon, const Texture* texture);
-    static Colours coloursOf(const Polygon& polygon);
-    bool isInvisible(const Polygon& polygon, const Colours& colours, bool isQuad, const Texture* texture) const;
+    void rememberWhatImmediateDrawingLeaves(const VertexList& polygon, const Texture* texture);
+    static Colours coloursOf(const VertexList& polygon);
+    bool isInvisible(const VertexList& polygon, const Colours& colours, bool isQuad, const Texture* texture) const;
     // A texture's size in the float that texture positions are divided by, taken once a polygon.
     struct TextureSize {
         bool isTextured;
@@ -116,10 +118,10 @@ private:
     static Vertex vertexOf(const Polygon::Vertex& vertex, Vector2f offset, const TextureSize& size);
     Run& runFor(const Texture* texture, bool isBlended, Shape shape);
     void alignQuadRun();
-    bool cutToScreen(const Polygon& polygon, Vector2f offset, const Texture* texture,
+    bool cutToScreen(const VertexList& polygon, Vector2f offset, const Texture* texture,
                      Polygon::Vertex (&corners)[4]) const;
     void addQuad(const Polygon::Vertex (&corners)[4], const Texture* texture);
-    void addStrip(Run& run, const Polygon& polygon, Vector2f offset, const Texture* texture);
+    void addStrip(Run& run, const VertexList& polygon, Vector2f offset, const Texture* texture);
     void joinTo(Run& run, const Vertex& next);
     void drawPartWhenFull();
     void bindArrays() const;

@@ -34,7 +34,7 @@ void end2D()
     GlPath::popEnables();
 }
 
-void drawTextured(const Polygon& polygon, const Texture& texture)
+void drawTextured(const VertexList& polygon, const Texture& texture, Vector2f offset)
 {
     const float width = static_cast<float>(texture.getWidth());
     const float height = static_cast<float>(texture.getHeight());
@@ -46,7 +46,8 @@ void drawTextured(const Polygon& polygon, const Texture& texture)
         glColor4ub(vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha());
         glTexCoord2f(static_cast<float>(vertex.texturePosition[0]) / width,
                      static_cast<float>(vertex.texturePosition[1]) / height);
-        glVertex2f(vertex.position.x, vertex.position.y);
+        const Vector2f position = vertex.position + offset;
+        glVertex2f(position.x, position.y);
     }
     glEnd();
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -55,14 +56,15 @@ void drawTextured(const Polygon& polygon, const Texture& texture)
 
 // A freshly loaded texture is left bound while begin2D enables texturing; switching
 // texturing off keeps the plain path to its vertex colours.
-void drawPlain(const Polygon& polygon)
+void drawPlain(const VertexList& polygon, Vector2f offset)
 {
     glDisable(GL_TEXTURE_2D);
     glBegin(GL_TRIANGLE_STRIP);
     for (int i = 0; i < polygon.getVertexCount(); ++i) {
         const Polygon::Vertex& vertex = polygon.getVertex(i);
         glColor4ub(vertex.color.getRed(), vertex.color.getGreen(), vertex.color.getBlue(), vertex.color.getAlpha());
-        glVertex2f(vertex.position.x, vertex.position.y);
+        const Vector2f position = vertex.position + offset;
+        glVertex2f(position.x, position.y);
     }
     glEnd();
 }

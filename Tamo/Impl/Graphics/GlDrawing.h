@@ -2,6 +2,7 @@
 #define TAMO_IMPL_GRAPHICS_GLDRAWING_H
 
 #include "Impl/Graphics/Texture.h"
+#include "Impl/Graphics/VertexList.h"
 
 #include <Tamo/Polygon.h>
 
@@ -13,9 +14,9 @@ namespace Tamo::GlDrawing {
 // on; what GL had before is saved, for end2D to put back.
 void begin2D(int width, int height);
 void end2D();
-// Texture positions are in the texture's image pixels.
-void drawTextured(const Polygon& polygon, const Texture& texture);
-void drawPlain(const Polygon& polygon);
+// The vertices moved by `offset`; texture positions are in the texture's image pixels.
+void drawTextured(const VertexList& polygon, const Texture& texture, Vector2f offset);
+void drawPlain(const VertexList& polygon, Vector2f offset);
 
 }
 

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Tamo {
 
@@ -18,19 +19,21 @@ int maxTextureSide()
     return side;
 }
 
-// Nearest filtering and clamped edges: sprites, font cells and glyphs are drawn pixel for
-// pixel, and a cell must never pick up texels from beyond the image's edge.
-GLuint createNearestTextureObject()
+// Clamped edges: a cell must never pick up texels from beyond the image's edge.
+GLuint createFilteredTextureObject(GLint filter)
 {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GlPath::clampedWrap());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GlPath::clampedWrap());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     return name;
 }
+
+// Nearest filtering: sprites, font cells and glyphs are drawn pixel for pixel.
+GLuint createNearestTextureObject() { return createFilteredTextureObject(GL_NEAREST); }
 
 GLuint createTextureObject(const PngImage& image)
 {
@@ -88,7 +91,41 @@ bool Texture::loadMemory(const std::uint8_t* bytes, std::size_t size)
     return loadSource();
 }
 
-bool Texture::reload() { return loadSource(); }
+bool Texture::reload()
+{
+    if (!isBlank_) {
+        return loadSource();
+    }
+    createBlank(width_, height_, isLinear_);
+    isImageLost_ = true;
+    return true;
+}
+
+// The texels are written, since GL leaves a texture made without them undefined.
+void Texture::createBlank(int width, int height, bool isLinear)
+{
+    fileName_.clear();
+    bytes_ = nullptr;
+    size_ = 0;
+    isOpaque_ = false;
+    clearBlocks_.clear();
+    isBlank_ = true;
+    isLinear_ = isLinear;
+    width_ = width;
+    height_ = height;
+    glName_ = createFilteredTextureObject(isLinear ? GL_LINEAR : GL_NEAREST);
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GlPath::rgbaTextureFormat(), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 clear.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool Texture::takeLostImage()
+{
+    const bool isLost = isImageLost_;
+    isImageLost_ = false;
+    return isLost;
+}
 
 void Texture::forgetLostGLTexture()
 {

@@ -1,6 +1,8 @@
 #ifndef TAMO_IMPL_GRAPHICS_TEXTURE_H
 #define TAMO_IMPL_GRAPHICS_TEXTURE_H
 
+#include <Tamo/Vector2DTemplate.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,8 @@ namespace Tamo {
 // One PNG image as an OpenGL texture object, from a file or from bytes in memory. The source
 // is kept, the file name whole however long, so that a reload reads the very file or bytes
 // that were loaded. Or a blank page of alpha texels that its owner fills in parts (the glyph
-// atlas), and fills again itself after a new context: such a page is never reloaded.
+// atlas), and fills again itself after a new context: such a page is never reloaded. Or a
+// blank image that the game draws into, which has no source to reload from.
 class Texture {
 public:
     Texture() = default;
@@ -35,6 +38,12 @@ public:
     // A new texture object of `width` x `height` alpha texels, not yet written, drawn with the
     // vertex colours' RGB and their alpha times the texels'.
     void createAlphaPage(int width, int height);
+    // A new texture object of `width` x `height` transparent black texels, filtered nearest or,
+    // with `isLinear`, linearly. A reload makes it blank again and marks it lost.
+    void createBlank(int width, int height, bool isLinear);
+    // Whether a reload blanked the image since the last call; true once.
+    bool takeLostImage();
+    bool isBlank() const { return isBlank_; }
     // Writes `width` x `height` alpha bytes, row by row, at (x, y) of an alpha page; leaves no
     // texture bound and GL's unpack alignment as it was.
     void writeAlpha(int x, int y, int width, int height, const std::uint8_t* alpha) const;
@@ -72,10 +81,22 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool isOpaque_ = false;
+    bool isBlank_ = false;
+    bool isLinear_ = false;
+    bool isImageLost_ = false;
     // One flag a block, row by row: every texel of the block has alpha 0.
     std::vector<bool> clearBlocks_;
     int blockColumns_ = 0;
 };
+
+// The size in pixels that a registry entry gives the game: a texture's, or 256 x 256 for an
+// entry whose file did not load (a null texture).
+inline Vector2i sizeOfEntry(const Texture* texture)
+{
+    constexpr int EMPTY_ENTRY_SIZE = 256;
+    return texture != nullptr ? Vector2i(texture->getWidth(), texture->getHeight())
+                              : Vector2i(EMPTY_ENTRY_SIZE, EMPTY_ENTRY_SIZE);
+}
 
 }
 

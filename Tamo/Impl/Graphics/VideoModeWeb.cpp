@@ -9,6 +9,9 @@ extern "C" int tamo_page_full_screen();
 
 namespace Tamo::VideoMode {
 
+// The browser's SDL has one video driver, the page's canvas.
+void refuseUnseenDriver() {}
+
 bool set(int width, int height, int bitsPerPixel, std::uint32_t flags)
 {
     if (SDL_SetVideoMode(width, height, bitsPerPixel, flags) == nullptr) {
@@ -24,5 +27,8 @@ bool isSwitchDue(bool /*isF11Triggered*/, bool isFullScreen)
     const int page = tamo_page_full_screen();
     return page >= 0 && (page == 1) != isFullScreen;
 }
+
+// The canvas is the page's: it stays where the page put it.
+void setWindowShown(bool /*isShown*/) {}
 
 }

@@ -4,10 +4,10 @@
 #include <Tamo/InputMgr.h>
 
 // The input manager's numbering as blocks, one after the other: the keys, the pads, the
-// virtual controllers. Whatever relies on where a block starts or how long it is (a pad's
-// stride, the key screen's scan, the recording's bounds) takes it from here, and the checks
-// below hold the game-facing constants to it, so that a new block changes this one place.
-// The parts that carry inputs without reading them (a recording, a replay) need no manager.
+// virtual controllers, and the keys added after them. Whatever relies on where a block starts or how long it is (a
+// pad's stride, the key screen's scan, the recording's bounds) takes it from here, and the checks below hold the
+// game-facing constants to it, so that a new block changes this one place. The parts that carry inputs without reading
+// them (a recording, a replay) need no manager.
 namespace Tamo::InputCounts {
 
 // One pad or virtual controller: four directions, then its buttons.
@@ -19,11 +19,19 @@ struct Block {
     int first;
     int count;
     constexpr int end() const { return first + count; }
+    constexpr bool holds(int id) const { return id >= first && id < end(); }
 };
 
 inline constexpr Block KEYS{K_0, K_F24 - K_0 + 1};
 inline constexpr Block PADS{KEYS.end(), InputMgr::J_COUNT_* INPUTS_PER_PAD};
 inline constexpr Block VIRTUAL_CONTROLLERS{PADS.end(), InputMgr::VC_COUNT_* INPUTS_PER_VIRTUAL_CONTROLLER};
+// Numbered after every earlier identifier, so that none of those moves; the assignments and
+// the recordings of versions 1 and 2 keep to the identifiers below them.
+inline constexpr Block MORE_KEYS{VIRTUAL_CONTROLLERS.end(), K_NUMEQUALS - K_BACKSPACE + 1};
+// Every identifier, INPUT_NONE included.
+inline constexpr int IDENTIFIERS = MORE_KEYS.end();
+
+constexpr bool isKey(int id) { return KEYS.holds(id) || MORE_KEYS.holds(id); }
 
 // Keys and the pads' sticks and buttons: the identifiers below VC1_LEFT.
 inline constexpr int PHYSICAL = PADS.end();
@@ -39,7 +47,8 @@ static_assert(VIRTUAL_CONTROLLERS.first == VC1_LEFT && VC1_BTN1 == VC1_LEFT + DI
               "the virtual controllers follow the pads");
 static_assert(VC2_LEFT == VC1_LEFT + INPUTS_PER_VIRTUAL_CONTROLLER && VC2_BTN16 == VIRTUAL_CONTROLLERS.end() - 1,
               "controller 2 follows controller 1");
-static_assert(VIRTUAL_CONTROLLERS.end() == InputMgr::INPUT_COUNT_, "the virtual controllers end the numbering");
+static_assert(VIRTUAL_CONTROLLERS.end() == InputMgr::INPUT_COUNT_, "the virtual controllers end the first numbering");
+static_assert(MORE_KEYS.first == K_BACKSPACE, "the keys added follow the virtual controllers");
 
 }
 

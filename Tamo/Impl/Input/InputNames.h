@@ -7,7 +7,7 @@ namespace Tamo {
 // INPUT_NONE. The key screen shows these names, and the settings keys of the virtual inputs
 // are built from them, so they never change.
 //
-// An identifier outside 0 ... 173 is a caller's error; it gets "-" like no input at all,
+// An identifier outside the numbering is a caller's error; it gets "-" like no input at all,
 // so that whatever shows the name still has a text to show.
 const char* inputName(int id);
 

@@ -34,6 +34,13 @@ public:
         }
     }
 
+    // The identifier that key code `keyCode` drives; 0 (INPUT_NONE) for a code beyond the table.
+    constexpr int idOf(int keyCode) const
+    {
+        return keyCode >= 0 && static_cast<std::size_t>(keyCode) < CODE_COUNT ? ids_[static_cast<std::size_t>(keyCode)]
+                                                                              : 0;
+    }
+
 private:
     std::array<unsigned char, CODE_COUNT> ids_{};
 };

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int SCAN_CODE_OFFSET = 1 << 10;
 // Every scan code below 256 plus the offset: the highest code the handler makes for a key
-// that Tamo reads is right Alt's, 1254.
+// that Tamo reads is the right Windows key's, 1255.
 constexpr std::size_t KEY_CODE_COUNT = SCAN_CODE_OFFSET + 256;
 
 using KeyTable = KeyCodeTable<KEY_CODE_COUNT>;
@@ -25,6 +25,45 @@ using KeyTable = KeyCodeTable<KEY_CODE_COUNT>;
 constexpr void driveScanCode(KeyTable& table, SDL_Scancode scanCode, int id)
 {
     table.drive(SCAN_CODE_OFFSET + scanCode, id);
+}
+
+// Keys that are not driven by their scan code come by the code the browser gives them, which
+// for some punctuation differs between browsers (Chrome's 189 and Firefox's 173, made 45, for
+// the minus key), and for Print Screen is SDL 1.2's. The browser has no key code of its own
+// for AltGr (it is the right Alt) nor for the keypad's equals sign, so K_ALTGR and
+// K_NUMEQUALS are never down.
+constexpr void driveMoreKeys(KeyTable& table)
+{
+    table.drive('\b', K_BACKSPACE);
+    table.drive('\x7f', K_DELETE);
+    driveScanCode(table, SDL_SCANCODE_INSERT, K_INSERT);
+    driveScanCode(table, SDL_SCANCODE_HOME, K_HOME);
+    driveScanCode(table, SDL_SCANCODE_END, K_END);
+    driveScanCode(table, SDL_SCANCODE_PAGEUP, K_PAGEUP);
+    driveScanCode(table, SDL_SCANCODE_PAGEDOWN, K_PAGEDOWN);
+    driveScanCode(table, SDL_SCANCODE_CAPSLOCK, K_CAPSLOCK);
+    driveScanCode(table, SDL_SCANCODE_NUMLOCKCLEAR, K_NUMLOCK);
+    table.drive(145, K_SCROLLLOCK);
+    table.drive(316, K_PRINTSCREEN);
+    table.drive(19, K_PAUSE);
+    driveScanCode(table, SDL_SCANCODE_LGUI, K_LSUPER);
+    driveScanCode(table, SDL_SCANCODE_RGUI, K_RSUPER);
+    driveScanCode(table, SDL_SCANCODE_APPLICATION, K_MENU);
+    table.drive('-', K_MINUS);
+    table.drive(189, K_MINUS);
+    table.drive('=', K_EQUALS);
+    table.drive(187, K_EQUALS);
+    table.drive(';', K_SEMICOLON);
+    table.drive(186, K_SEMICOLON);
+    table.drive('[', K_LBRACKET);
+    table.drive(']', K_RBRACKET);
+    table.drive('\'', K_QUOTE);
+    table.drive(',', K_COMMA);
+    table.drive('.', K_PERIOD);
+    table.drive('/', K_SLASH);
+    table.drive('\\', K_BACKSLASH);
+    table.drive('`', K_BACKQUOTE);
+    table.drive(226, K_LESS);
 }
 
 // The scan codes of the keypad run 1 ... 9 and then 0, and those of F1 ... F15 break after
@@ -60,6 +99,7 @@ constexpr KeyTable makeKeyTable()
     driveScanCode(table, SDL_SCANCODE_KP_ENTER, K_NUMENTER);
     table.driveRun(SCAN_CODE_OFFSET + SDL_SCANCODE_F1, K_F1, 12);
     table.driveRun(SCAN_CODE_OFFSET + SDL_SCANCODE_F13, K_F13, 3);
+    driveMoreKeys(table);
     return table;
 }
 
@@ -68,5 +108,7 @@ constexpr KeyTable KEY_TABLE = makeKeyTable();
 }
 
 void markHeldKeys(unsigned char* inputs) { KEY_TABLE.markHeld(SDL_GetKeyboardState(nullptr), inputs); }
+
+int keyOfCode(int keyCode) { return KEY_TABLE.idOf(keyCode); }
 
 }

@@ -57,9 +57,9 @@ void InputRecorder::writeFrame(const unsigned char* inputs, bool isMusicPlaying,
         return;
     }
     std::size_t count = 0;
-    for (int id = INPUT_NONE + 1; id < InputCounts::PHYSICAL; ++id) {
+    for (int id = INPUT_NONE + 1; id < InputCounts::IDENTIFIERS; ++id) {
         const unsigned char isDown = inputs[id] != 0 ? 1 : 0;
-        if (isDown != previous_[id]) {
+        if (InputRecording::isRecorded(id, InputRecording::VERSION) && isDown != previous_[id]) {
             record_[2 + count++] = static_cast<std::uint8_t>(id);
             previous_[id] = isDown;
         }
@@ -100,6 +100,35 @@ std::uint8_t InputRecorder::putMouseFields(const MouseAndText& mouse, std::size_
     previousMouse_.x = mouse.x;
     previousMouse_.y = mouse.y;
     previousMouse_.buttons = mouse.buttons;
+    return flags | putEditingFields(mouse, size);
+}
+
+std::uint8_t InputRecorder::putEditingFields(const MouseAndText& mouse, std::size_t& size)
+{
+    std::uint8_t flags = 0;
+    if (mouse.repeated.any()) {
+        flags |= InputRecording::REPEATS_FLAG;
+        std::uint8_t& count = record_[size++];
+        count = 0;
+        for (int id = INPUT_NONE + 1; id < InputCounts::IDENTIFIERS; ++id) {
+            if (mouse.repeated[static_cast<std::size_t>(id)]) {
+                record_[size++] = static_cast<std::uint8_t>(id);
+                ++count;
+            }
+        }
+    }
+    const bool isComposingChanged = mouse.composingCursor != previousMouse_.composingCursor
+        || std::strcmp(mouse.composing.text(), previousMouse_.composing.text()) != 0;
+    if (isComposingChanged) {
+        flags |= InputRecording::COMPOSING_FLAG;
+        record_[size++] = static_cast<std::uint8_t>(mouse.composing.size());
+        std::memcpy(record_ + size, mouse.composing.text(), mouse.composing.size());
+        size += mouse.composing.size();
+        record_[size++] = mouse.composingCursor;
+        previousMouse_.composing.clear();
+        previousMouse_.composing.append(mouse.composing.text(), mouse.composing.size());
+        previousMouse_.composingCursor = mouse.composingCursor;
+    }
     return flags;
 }
 

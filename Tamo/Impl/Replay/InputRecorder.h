@@ -20,7 +20,8 @@ public:
     InputRecorder& operator=(const InputRecorder&) = delete;
 
     bool isRecording() const { return file_ != nullptr; }
-    // `inputs` holds one flag per physical input, 1 when down, as the frame sampled them and
+    // `inputs` holds one flag per identifier, 1 when down, as the frame sampled them (the
+    // virtual inputs' flags are not looked at), and
     // `mouse` the frame's mouse and typed text.
     void writeFrame(const unsigned char* inputs, bool isMusicPlaying, const MouseAndText& mouse);
 
@@ -31,14 +32,18 @@ private:
     void stop();
     // Appends the fields of what changed in the mouse at the record's `size`; returns the flags.
     std::uint8_t putMouseFields(const MouseAndText& mouse, std::size_t& size);
+    // The same for the repeated keys and the composing text.
+    std::uint8_t putEditingFields(const MouseAndText& mouse, std::size_t& size);
 
     std::string fileName_;
     std::FILE* file_;
-    unsigned char previous_[InputCounts::PHYSICAL];
+    unsigned char previous_[InputCounts::IDENTIFIERS];
     MouseAndText previousMouse_;
-    // Flags, count, at most every physical input but INPUT_NONE, and every mouse field: the
-    // pointer, the buttons, the wheel and the typed text with its length.
-    std::uint8_t record_[2 + InputCounts::PHYSICAL + 8 + 1 + 4 + 1 + TypedText::SIZE_MAX_];
+    // Flags, count, at most every identifier recorded, and every other field: the pointer, the
+    // buttons, the wheel, the typed text with its length, the repeated keys with their count,
+    // and the composing text with its length and cursor.
+    std::uint8_t record_[2 + InputCounts::IDENTIFIERS + 8 + 1 + 4 + 1 + TypedText::SIZE_MAX_ + 1
+                         + InputCounts::IDENTIFIERS + 1 + MouseAndText::COMPOSING_SIZE_MAX + 1];
 };
 
 }

@@ -3,6 +3,7 @@
 #include "Impl/Base/LittleEndian.h"
 #include "Impl/Base/PrintableText.h"
 #include "Impl/Base/RegularFile.h"
+#include "Impl/Base/Utf8Characters.h"
 
 #include <cerrno>
 #include <cstring>
@@ -101,8 +102,70 @@ std::uint8_t knownFlags(std::uint32_t version)
     if (version == InputRecording::VERSION_WITHOUT_MOUSE) {
         return InputRecording::MUSIC_PLAYING_FLAG;
     }
-    return InputRecording::MUSIC_PLAYING_FLAG | InputRecording::POINTER_FLAG | InputRecording::BUTTONS_FLAG
-        | InputRecording::WHEEL_FLAG | InputRecording::TYPED_FLAG;
+    const std::uint8_t mouse = InputRecording::MUSIC_PLAYING_FLAG | InputRecording::POINTER_FLAG
+        | InputRecording::BUTTONS_FLAG | InputRecording::WHEEL_FLAG | InputRecording::TYPED_FLAG;
+    if (version == InputRecording::VERSION_WITHOUT_MORE_KEYS) {
+        return mouse;
+    }
+    return mouse | InputRecording::REPEATS_FLAG | InputRecording::COMPOSING_FLAG;
+}
+
+// Text of `length` bytes at `bytes` that holds whole UTF-8 characters and no control character.
+bool isCleanText(const std::uint8_t* bytes, std::size_t length)
+{
+    TypedText typed;
+    typed.append(reinterpret_cast<const char*>(bytes), length);
+    return typed.size() == length;
+}
+
+// The length of the repeats and composing fields from `at`, with `at` added, or 0 when the
+// record is cut short.
+std::size_t checkEditingFields(const std::uint8_t* record, std::size_t available, std::size_t at,
+                               const Damaged& damaged)
+{
+    const std::uint8_t flags = record[0];
+    const auto has = [&at, available](std::size_t count) { return available - at >= count; };
+    if ((flags & InputRecording::REPEATS_FLAG) != 0) {
+        if (!has(1)) {
+            return 0;
+        }
+        const std::size_t count = record[at];
+        if (count == 0) {
+            throw damaged("0 keys repeated");
+        }
+        if (!has(1 + count)) {
+            return 0;
+        }
+        int previous = INPUT_NONE;
+        for (std::size_t i = 1; i <= count; ++i) {
+            const int id = record[at + i];
+            if (id <= previous || !InputCounts::isKey(id)) {
+                throw damaged("key " + std::to_string(id) + " repeated after " + std::to_string(previous));
+            }
+            previous = id;
+        }
+        at += 1 + count;
+    }
+    if ((flags & InputRecording::COMPOSING_FLAG) != 0) {
+        if (!has(1)) {
+            return 0;
+        }
+        const std::size_t length = record[at];
+        if (length > MouseAndText::COMPOSING_SIZE_MAX) {
+            throw damaged("composing text of " + std::to_string(length) + " bytes");
+        }
+        if (!has(2 + length)) {
+            return 0;
+        }
+        const std::size_t cursor = record[at + 1 + length];
+        if (!isCleanText(record + at + 1, length) || cursor > length
+            || (cursor < length && isContinuationByte(static_cast<char>(record[at + 1 + cursor])))) {
+            throw damaged("composing text that is not UTF-8 without control characters, or its cursor inside a "
+                          "character");
+        }
+        at += 2 + length;
+    }
+    return at;
 }
 
 // The length of the mouse fields that the flags announce from `at`, with `at` added, or 0
@@ -146,14 +209,21 @@ std::size_t checkMouseFields(const std::uint8_t* record, std::size_t available, 
         if (!has(1 + length)) {
             return 0;
         }
-        TypedText typed;
-        typed.append(reinterpret_cast<const char*>(record + at + 1), length);
-        if (typed.size() != length) {
+        if (!isCleanText(record + at + 1, length)) {
             throw damaged("typed text that is not UTF-8 without control characters");
         }
         at += 1 + length;
     }
-    return at;
+    return checkEditingFields(record, available, at, damaged);
+}
+
+std::size_t recordedCount(std::uint32_t version)
+{
+    std::size_t count = 0;
+    for (int id = INPUT_NONE; id < InputCounts::IDENTIFIERS; ++id) {
+        count += InputRecording::isRecorded(id, version) ? 1u : 0u;
+    }
+    return count;
 }
 
 // The length of the frame record at `record` within `available` bytes, or 0 when the
@@ -171,13 +241,13 @@ std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, 
         return 0;
     }
     const std::size_t count = record[1];
-    if (count >= static_cast<std::size_t>(InputCounts::PHYSICAL)) {
+    if (count > recordedCount(version)) {
         throw damaged(std::to_string(count) + " changed inputs");
     }
     int previous = INPUT_NONE;
     for (std::size_t i = 0; i < count && 2 + i < available; ++i) {
         const int id = record[2 + i];
-        if (id <= previous || id >= InputCounts::PHYSICAL) {
+        if (id <= previous || !InputRecording::isRecorded(id, version)) {
             throw damaged("input " + std::to_string(id) + " after " + std::to_string(previous));
         }
         previous = id;
@@ -187,15 +257,21 @@ std::size_t checkFrameRecord(const std::uint8_t* record, std::size_t available, 
 
 }
 
+bool InputRecording::isRecorded(int id, std::uint32_t version)
+{
+    const bool isPhysical = id > INPUT_NONE && id < InputCounts::PHYSICAL;
+    return isPhysical || (InputCounts::MORE_KEYS.holds(id) && version > VERSION_WITHOUT_MORE_KEYS);
+}
+
 InputRecording InputRecording::parse(const std::uint8_t* data, std::size_t size)
 {
     checkMagic(data, size);
     HeaderReader reader(data, size);
     reader.take(MAGIC_SIZE);
     const std::uint32_t version = reader.number(2);
-    if (version != VERSION && version != VERSION_WITHOUT_MOUSE) {
+    if (version < VERSION_WITHOUT_MOUSE || version > VERSION) {
         throw std::runtime_error("it is a recording of version " + std::to_string(version)
-                                 + "; this Tamo reads versions " + std::to_string(VERSION_WITHOUT_MOUSE) + " and "
+                                 + "; this Tamo reads versions " + std::to_string(VERSION_WITHOUT_MOUSE) + " to "
                                  + std::to_string(VERSION));
     }
     InputRecording recording;
@@ -275,7 +351,7 @@ InputRecording InputRecording::read(const std::string& fileName)
     }
 }
 
-bool InputRecording::readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying,
+bool InputRecording::readFrame(unsigned char (&inputs)[InputCounts::IDENTIFIERS], bool& isMusicPlaying,
                                MouseAndText& mouse)
 {
     if (!hasFrameLeft()) {
@@ -316,6 +392,19 @@ void InputRecording::readMouseFields(std::uint8_t flags)
         const std::size_t length = take(1);
         mouse_.typed.append(reinterpret_cast<const char*>(frames_.data() + offset_), length);
         offset_ += length;
+    }
+    mouse_.repeated.reset();
+    if ((flags & REPEATS_FLAG) != 0) {
+        for (std::size_t count = take(1); count > 0; --count) {
+            mouse_.repeated.set(take(1));
+        }
+    }
+    if ((flags & COMPOSING_FLAG) != 0) {
+        const std::size_t length = take(1);
+        mouse_.composing.clear();
+        mouse_.composing.append(reinterpret_cast<const char*>(frames_.data() + offset_), length);
+        offset_ += length;
+        mouse_.composingCursor = static_cast<std::uint8_t>(take(1));
     }
 }
 

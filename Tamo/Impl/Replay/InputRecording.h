@@ -15,17 +15,25 @@ namespace Tamo {
 // physical inputs, its mouse and typed text, and the music answer of every frame.
 //
 // The file, all numbers little-endian:
-//     "TAMOREC\n", version (u16, 1 or 2), full screen (u8 0 or 1), logical width and height
+//     "TAMOREC\n", version (u16, 1 to 3), full screen (u8 0 or 1), logical width and height
 //     (i32 each), master volume (f32, 0 ... 1), the 160 assignments (u8 each, 0 ... 133),
 //     caption length (u16) and caption bytes,
 // then one record per frame:
-//     flags (u8), count (u8), the `count` identifiers (u8, 1 ... 133, ascending) whose state
-//     differs from the frame before, and then, each only when its flag is set, in this order:
+//     flags (u8), count (u8), the `count` identifiers (u8, ascending) whose state differs from
+//     the frame before: 1 ... 133, and from version 3 also the keys 174 ... 202; then, each
+//     only when its flag is set, in this order:
 //     bit 1 the pointer moved: x and y (i32 each, screen pixels);
 //     bit 2 the buttons changed: the buttons held (u8, bit b - 1 for button b, 1 ... 5);
 //     bit 3 the wheel turned: its notches (i32, not 0);
-//     bit 4 text was typed: its length (u8, not 0) and its bytes (UTF-8, no control character).
-//     Bit 0 is the music playing; the others are clear. Version 1 has only bit 0 and no mouse.
+//     bit 4 text was typed: its length (u8, not 0) and its bytes (UTF-8, no control character);
+//     from version 3:
+//     bit 5 keys repeated: their count (u8, not 0) and identifiers (u8, keys, ascending);
+//     bit 6 the composing text changed: its length (u8, 0 ... 32), its bytes (as typed text's)
+//     and its cursor (u8, in bytes, at a character's start or its end).
+//     Bit 0 is the music playing; bit 7 is clear, left for a later version's sections. Version
+//     2 has bits 0 to 4 only, version 1 only bit 0 and no mouse.
+// A key's state is the frame's as the input manager built it from every press, so a tap
+// inside one frame is recorded as the frames that showed it.
 // Before the first frame every input and button is up and the pointer is at the screen's
 // centre. A last record cut short, as a killed game leaves it, is dropped; anything else that
 // breaks these rules refuses the whole file.
@@ -33,8 +41,10 @@ class InputRecording {
 public:
     static constexpr char MAGIC[] = "TAMOREC\n";
     static constexpr std::size_t MAGIC_SIZE = sizeof MAGIC - 1;
-    static constexpr std::uint16_t VERSION = 2;
-    // Recordings without the mouse, which still replay.
+    static constexpr std::uint16_t VERSION = 3;
+    // Older recordings, which still replay: without the keys after the virtual controllers,
+    // and without the mouse too.
+    static constexpr std::uint16_t VERSION_WITHOUT_MORE_KEYS = 2;
     static constexpr std::uint16_t VERSION_WITHOUT_MOUSE = 1;
     static constexpr int ASSIGNMENT_COUNT = InputCounts::VIRTUAL * InputCounts::SLOTS;
     static constexpr std::uint8_t MUSIC_PLAYING_FLAG = 1;
@@ -42,6 +52,8 @@ public:
     static constexpr std::uint8_t BUTTONS_FLAG = 4;
     static constexpr std::uint8_t WHEEL_FLAG = 8;
     static constexpr std::uint8_t TYPED_FLAG = 16;
+    static constexpr std::uint8_t REPEATS_FLAG = 32;
+    static constexpr std::uint8_t COMPOSING_FLAG = 64;
     static constexpr std::size_t CAPTION_SIZE_MAX = 4096;
     // Far beyond any session (two bytes a frame is over four years at 62.5 frames a second),
     // and small enough to read whole.
@@ -56,6 +68,9 @@ public:
         std::string caption;
     };
 
+    // Whether a frame of `version` holds the state of input `id`.
+    static bool isRecorded(int id, std::uint32_t version);
+
     // The recording in `size` bytes at `data`; throws std::runtime_error saying what is wrong.
     static InputRecording parse(const std::uint8_t* data, std::size_t size);
     // The recording in a file; the message of what it throws names the file.
@@ -67,9 +82,9 @@ public:
     // True when the file ended inside a frame record, as a killed game leaves it: that frame
     // was dropped.
     bool isCutShort() const { return isCutShort_; }
-    // The next frame: one flag per physical input, 1 when down, and the mouse and typed text.
-    // False once none is left.
-    bool readFrame(unsigned char (&inputs)[InputCounts::PHYSICAL], bool& isMusicPlaying, MouseAndText& mouse);
+    // The next frame: one flag per identifier, 1 when down (the virtual inputs always 0), and
+    // the mouse and typed text. False once none is left.
+    bool readFrame(unsigned char (&inputs)[InputCounts::IDENTIFIERS], bool& isMusicPlaying, MouseAndText& mouse);
 
 private:
     InputRecording() = default;
@@ -81,7 +96,7 @@ private:
     std::size_t frameCount_ = 0;
     bool isCutShort_ = false;
     std::size_t offset_ = 0;
-    unsigned char inputs_[InputCounts::PHYSICAL] = {};
+    unsigned char inputs_[InputCounts::IDENTIFIERS] = {};
     MouseAndText mouse_;
 };
 

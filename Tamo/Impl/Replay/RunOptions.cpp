@@ -128,6 +128,22 @@ void readDepthBits(RunOptions& options)
     options.depthBits = static_cast<int>(bits);
 }
 
+// The list's directory must take the file; the file itself is made at the first font.
+void checkFontFiles()
+{
+    const char* const name = "TAMO_FONT_FILES";
+    const std::string value = variable(name);
+    if (value.empty()) {
+        return;
+    }
+    const std::size_t slash = value.rfind('/');
+    // "/list" lies in "/", whose name is the slash itself.
+    const std::string directory = slash == std::string::npos ? "." : value.substr(0, slash == 0 ? 1 : slash);
+    if (!isWritableDirectory(directory)) {
+        refuse(name, value, "\"" + printableText(directory) + "\" is not a writable directory");
+    }
+}
+
 void readRecordAndReplay(RunOptions& options)
 {
     options.replayFile = variable("TAMO_REPLAY");
@@ -159,6 +175,7 @@ RunOptions RunOptions::fromEnvironment()
     readScreenshots(options);
     readFrameLimit(options);
     readDepthBits(options);
+    checkFontFiles();
     return options;
 }
 

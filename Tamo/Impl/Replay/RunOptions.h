@@ -14,10 +14,12 @@ namespace Tamo {
 //     TAMO_RECORD=FILE  TAMO_REPLAY=FILE  TAMO_UNPACED=0|1  TAMO_QUIT_AFTER=N (N > 0)
 //     TAMO_SCREENSHOTS=DIR:N,N,...  TAMO_GL_DEPTH_SIZE=0...32  TAMO_QUIET=0|1
 //     TAMO_HEADLESS=0|1 (tamo-run --headless: a display nobody sees)  TAMO_REQUIRE_AUDIO=0|1
+//     TAMO_FONT_FILES=FILE (tamo-pack: the font files read, appended to FILE one a line by
+//     noteFontFileRead, Impl/Base/LoadReport.h)
 struct RunOptions {
     // Reads the variables. A value that cannot be used throws EnvironmentError naming the
-    // variable and the value; TAMO_QUIET, TAMO_HEADLESS and TAMO_REQUIRE_AUDIO are only
-    // checked, as their readers look them up themselves.
+    // variable and the value; TAMO_QUIET, TAMO_HEADLESS, TAMO_REQUIRE_AUDIO and
+    // TAMO_FONT_FILES are only checked, as their readers look them up themselves.
     static RunOptions fromEnvironment();
 
     std::string recordFile;

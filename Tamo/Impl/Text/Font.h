@@ -44,6 +44,9 @@ public:
     int getAscender() const { return face_ != nullptr ? face_->getAscender() : BUILT_IN_ASCENDER; }
     int getLineHeight() const { return face_ != nullptr ? face_->getLineHeight() : BUILT_IN_LINE_HEIGHT; }
     int getPixelHeight() const { return face_ != nullptr ? face_->getPixelHeight() : BUILT_IN_PIXEL_HEIGHT; }
+    // The built-in font's underline lies on the second row of its cells' descent.
+    int getUnderlineOffset() const { return face_ != nullptr ? face_->getUnderlineOffset() : 2; }
+    int getUnderlineThickness() const { return face_ != nullptr ? face_->getUnderlineThickness() : 1; }
 
 private:
     std::unique_ptr<FontFace> face_;

@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -242,7 +244,20 @@ bool FontFace::setSize(int pixelHeight, std::string& error)
     if (lineHeight_ <= 0) {
         lineHeight_ = wholePixels(onScreen(metrics.ascender - metrics.descender));
     }
+    if (isScalable) {
+        setUnderline(FT_MulFix(face_->underline_position, metrics.y_scale),
+                     FT_MulFix(face_->underline_thickness, metrics.y_scale));
+    }
     return true;
+}
+
+// The font's underline position is its centre's height above the baseline (negative below), in
+// 26.6; the line is drawn in whole pixels, centred there.
+void FontFace::setUnderline(std::int64_t position, std::int64_t thickness)
+{
+    underlineThickness_ = std::max(1, static_cast<int>((thickness + 32) / 64));
+    const std::int64_t top = -position - std::int64_t{underlineThickness_} * 32;
+    underlineOffset_ = std::max(1, static_cast<int>(std::floor((static_cast<double>(top) + 32.0) / 64.0)));
 }
 
 std::string FontFace::getFamilyName() const { return face_->family_name != nullptr ? face_->family_name : ""; }
@@ -276,6 +291,34 @@ bool FontFace::render(unsigned glyphIndex, int sideMax, GlyphImage& image) const
                       static_cast<int>(std::max<std::int64_t>(height, 1)));
     }
     return true;
+}
+
+bool FontFace::renderOutlined(unsigned glyphIndex, int radius, int sideMax, GlyphImage& image) const
+{
+    FT_GlyphSlot slot = face_->glyph;
+    FT_Glyph glyph = nullptr;
+    if (FT_Load_Glyph(face_, glyphIndex, LOAD_FLAGS) != 0 || slot->format != FT_GLYPH_FORMAT_OUTLINE
+        || FT_Get_Glyph(slot, &glyph) != 0) {
+        return false;
+    }
+    FT_Stroker stroker = nullptr;
+    bool isRendered = FT_Stroker_New(slot->library, &stroker) == 0;
+    if (isRendered) {
+        FT_Stroker_Set(stroker, FT_Fixed{radius} * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        // The border outside the glyph, with the glyph's own area: the outline drawn under it.
+        isRendered = FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1) == 0
+            && FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_LIGHT, nullptr, 1) == 0;
+        FT_Stroker_Done(stroker);
+    }
+    if (isRendered) {
+        const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+        isRendered = static_cast<int>(bitmap->bitmap.width) <= sideMax
+            && static_cast<int>(bitmap->bitmap.rows) <= sideMax && copyCoverage(slot->library, bitmap->bitmap, image);
+        image.left = bitmap->left;
+        image.top = bitmap->top;
+    }
+    FT_Done_Glyph(glyph);
+    return isRendered;
 }
 
 }

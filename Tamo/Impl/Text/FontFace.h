@@ -57,17 +57,26 @@ public:
     int getAscender() const { return ascender_; }
     int getLineHeight() const { return lineHeight_; }
     int getPixelHeight() const { return pixelHeight_; }
+    // In whole pixels, at least 1: how far below the baseline an underline's top lies, and
+    // its thickness, from the font's own (a bitmap font has none, and takes 1 and 1).
+    int getUnderlineOffset() const { return underlineOffset_; }
+    int getUnderlineThickness() const { return underlineThickness_; }
     // FreeType's name of the face's family, for the tests to say which face a glyph came from.
     std::string getFamilyName() const;
     // Renders the glyph with light hinting into `image`, whose storage is reused; false when
     // the font cannot, or when the glyph is wider or taller than `sideMax` pixels, which is
     // judged before it is rendered (an empty glyph renders as 0 x 0 and is true).
     bool render(unsigned glyphIndex, int sideMax, GlyphImage& image) const;
+    // render for the glyph's outline `radius` pixels wide around it, by FreeType's stroker with
+    // round joins: the glyph's shape grown by the radius, which the glyph is drawn over. False
+    // also for a glyph of a bitmap font, which has no outline to stroke.
+    bool renderOutlined(unsigned glyphIndex, int radius, int sideMax, GlyphImage& image) const;
 
 private:
     FontFace() = default;
     bool setSize(int pixelHeight, std::string& error);
     void scaleShapingToStrike();
+    void setUnderline(std::int64_t position, std::int64_t thickness);
     bool isStrikeScaled() const { return strikeHeight_ > 0 && strikeHeight_ != pixelHeight_; }
     // A length in the strike's pixels (or any unit of them, as 26.6) at the height asked.
     std::int64_t onScreen(std::int64_t strikeLength) const;
@@ -78,6 +87,8 @@ private:
     int ascender_ = 0;
     int lineHeight_ = 0;
     int pixelHeight_ = 0;
+    int underlineOffset_ = 1;
+    int underlineThickness_ = 1;
     // The em of a bitmap font's strike in pixels; 0 for outlines.
     int strikeHeight_ = 0;
 };

@@ -16,4 +16,6 @@ bool FontFace::hasGlyphFor(char32_t) const { return false; }
 
 bool FontFace::render(unsigned, int, GlyphImage&) const { return false; }
 
+bool FontFace::renderOutlined(unsigned, int, int, GlyphImage&) const { return false; }
+
 }

@@ -66,6 +66,7 @@ std::unique_ptr<FontFace> FontLibrary::loadFile(const FontFile& file, int pixelH
     if (bytes == nullptr) {
         return nullptr;
     }
+    noteFontFileRead(file.path);
     return FontFace::load(freeType_, std::move(bytes), file.index, pixelHeight, error);
 }
 

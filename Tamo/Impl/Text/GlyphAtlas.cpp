@@ -10,23 +10,37 @@ namespace {
 // waste the height of a large one's shelf.
 bool isShelfFor(int shelfHeight, int height) { return shelfHeight >= height && shelfHeight <= height + height / 4 + 2; }
 
+// The solid texel's block: its centre texel is sampled, with solid neighbours on every side.
+constexpr int SOLID_SIDE = 3;
+
 }
 
 // The multiplier keeps its low half where std::size_t has 32 bits, as in WebAssembly.
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const
 {
     constexpr auto MULTIPLIER = static_cast<std::size_t>(0x9E3779B97F4A7C15ull);
-    return std::hash<const void*>()(key.face) ^ (std::hash<unsigned>()(key.glyphIndex) * MULTIPLIER);
+    return std::hash<const void*>()(key.face)
+        ^ ((std::hash<unsigned>()(key.glyphIndex) + static_cast<std::size_t>(key.outline) * 0x10000u) * MULTIPLIER);
 }
 
 GlyphAtlas::GlyphAtlas(std::function<void(const Texture&)> beforeEmptying) : beforeEmptying_(std::move(beforeEmptying))
 {
 }
 
-const AtlasGlyph& GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
+const AtlasGlyph& GlyphAtlas::find(const FontFace& face, unsigned glyphIndex, int outline)
 {
     ++uses_;
-    const Key key{&face, glyphIndex};
+    return find(Key{&face, glyphIndex, outline});
+}
+
+const AtlasGlyph& GlyphAtlas::findSolid()
+{
+    ++uses_;
+    return find(Key{nullptr, 0, 0});
+}
+
+const AtlasGlyph& GlyphAtlas::find(const Key& key)
+{
     const auto found = glyphs_.find(key);
     if (found == glyphs_.end()) {
         return add(key);
@@ -37,11 +51,29 @@ const AtlasGlyph& GlyphAtlas::find(const FontFace& face, unsigned glyphIndex)
     return found->second;
 }
 
+// The solid block is the key of no face.
 const AtlasGlyph& GlyphAtlas::add(const Key& key)
 {
-    if (!key.face->render(key.glyphIndex, PAGE_SIDE, image_)) {
+    if (key.face == nullptr) {
+        image_.width = image_.height = SOLID_SIDE;
+        image_.left = image_.top = 0;
+        image_.coverage.assign(std::size_t{SOLID_SIDE} * SOLID_SIDE, 0xFF);
+        AtlasGlyph& solid = addImage(key);
+        solid.u += 1;
+        solid.v += 1;
+        solid.width = solid.height = 1;
+        return solid;
+    }
+    const bool isRendered = key.outline > 0 ? key.face->renderOutlined(key.glyphIndex, key.outline, PAGE_SIDE, image_)
+                                            : key.face->render(key.glyphIndex, PAGE_SIDE, image_);
+    if (!isRendered) {
         return glyphs_.emplace(key, AtlasGlyph{nullptr, -1, 0, 0, 0, 0, 0, 0}).first->second;
     }
+    return addImage(key);
+}
+
+AtlasGlyph& GlyphAtlas::addImage(const Key& key)
+{
     AtlasGlyph glyph{nullptr, -1, 0, 0, image_.width, image_.height, image_.left, image_.top};
     if (image_.width > 0 && image_.height > 0) {
         const Place place = placeAnywhere(image_.width, image_.height);

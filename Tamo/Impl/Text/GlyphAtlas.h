@@ -34,10 +34,14 @@ public:
 
     explicit GlyphAtlas(std::function<void(const Texture&)> beforeEmptying);
 
-    // The glyph's place, rendered first when it has none. A glyph that the face cannot render,
-    // or larger than a page, has no page, as a space has none, and is not tried again until
-    // its face is forgotten. It stays valid while the generation stays the same.
-    const AtlasGlyph& find(const FontFace& face, unsigned glyphIndex);
+    // The glyph's place, rendered first when it has none; with an `outline` width, the place of
+    // its outline, beside it. A glyph that the face cannot render, or larger than a page, has
+    // no page, as a space has none, and is not tried again until its face is forgotten. It
+    // stays valid while the generation stays the same.
+    const AtlasGlyph& find(const FontFace& face, unsigned glyphIndex, int outline = 0);
+    // A texel of full coverage, inside a block of them so that stretched over any rectangle it
+    // stays solid: underlines are drawn with it, batched with the glyphs of their page.
+    const AtlasGlyph& findSolid();
     // Changes whenever a glyph's place may have gone: a page emptied, a face forgotten, the
     // texture objects deleted.
     std::uint64_t getGeneration() const { return generation_; }
@@ -57,7 +61,11 @@ private:
     struct Key {
         const FontFace* face;
         unsigned glyphIndex;
-        bool operator==(const Key& other) const { return face == other.face && glyphIndex == other.glyphIndex; }
+        int outline;  // its width in pixels; 0 for the glyph itself
+        bool operator==(const Key& other) const
+        {
+            return face == other.face && glyphIndex == other.glyphIndex && outline == other.outline;
+        }
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
@@ -75,7 +83,9 @@ private:
         int page, u, v;
     };
 
+    const AtlasGlyph& find(const Key& key);
     const AtlasGlyph& add(const Key& key);
+    AtlasGlyph& addImage(const Key& key);
     bool placeIn(int page, int width, int height, Place& place);
     Place placeAnywhere(int width, int height);
     void empty(int page);

@@ -22,21 +22,23 @@ std::uint64_t mixInt(std::uint64_t hash, int value)
 
 }
 
-TextLayout& LayoutCache::find(int fontId, const Font& font, const char* text, int wrapWidth)
+TextLayout& LayoutCache::find(int fontId, const Font& font, const char* text, int wrapWidth, const LineStyle& style)
 {
     std::uint64_t hash = mixInt(mixInt(FNV_OFFSET, fontId), wrapWidth);
+    hash = mixInt(mixInt(mixInt(hash, static_cast<int>(style.align)), style.lineHeight), style.isCut ? 1 : 0);
+    hash = mixInt(hash, style.tabWidth);
     std::size_t length = 0;
     for (; text[length] != '\0' && length <= TEXT_LENGTH_MAX; ++length) {
         hash = mix(hash, static_cast<std::uint8_t>(text[length]));
     }
     if (length > TEXT_LENGTH_MAX) {
-        shaper_.layOut(font, text, wrapWidth, uncached_);
+        shaper_.layOut(font, text, wrapWidth, uncached_, style);
         return uncached_;
     }
     const auto known = byHash_.find(hash);
     if (known != byHash_.end()) {
         Entry& entry = *known->second;
-        if (entry.fontId == fontId && entry.wrapWidth == wrapWidth && entry.text == text) {
+        if (entry.fontId == fontId && entry.wrapWidth == wrapWidth && entry.style == style && entry.text == text) {
             entries_.splice(entries_.begin(), entries_, known->second);
             return entry.layout;
         }
@@ -47,8 +49,9 @@ TextLayout& LayoutCache::find(int fontId, const Font& font, const char* text, in
     entry->hash = hash;
     entry->fontId = fontId;
     entry->wrapWidth = wrapWidth;
+    entry->style = style;
     entry->text.assign(text, length);
-    shaper_.layOut(font, text, wrapWidth, entry->layout);
+    shaper_.layOut(font, text, wrapWidth, entry->layout, style);
     byHash_.emplace(hash, entry);
     return entry->layout;
 }

@@ -11,7 +11,7 @@
 
 namespace Tamo {
 
-// The layouts of the texts drawn lately, by font, wrapping width and text, so that a frame
+// The layouts of the texts drawn lately, by font, wrapping width, style and text, so that a frame
 // that draws the text of the last one shapes nothing. Bounded in entries and in the length of
 // a text kept; the entry used least recently goes first. Finding a kept text allocates
 // nothing.
@@ -24,7 +24,8 @@ public:
     explicit LayoutCache(Shaper& shaper) : shaper_(shaper) {}
 
     // The layout of `text`, valid until the next call.
-    TextLayout& find(int fontId, const Font& font, const char* text, int wrapWidth);
+    TextLayout& find(int fontId, const Font& font, const char* text, int wrapWidth,
+                     const LineStyle& style = LineStyle());
     // Forgets the layouts of a font about to be released.
     void forget(int fontId);
     // Gives back the storage of a text too long to be kept.
@@ -35,6 +36,7 @@ private:
         std::uint64_t hash;
         int fontId;
         int wrapWidth;
+        LineStyle style;
         std::string text;
         TextLayout layout;
     };

@@ -4,10 +4,6 @@ namespace Tamo {
 
 // A page built without the font engine draws the built-in font's ASCII alone, whose lines
 // break after their spaces.
-LineBreaks::LineBreaks() = default;
-
-LineBreaks::~LineBreaks() = default;
-
 void LineBreaks::find(const char32_t* codePoints, std::size_t count, std::vector<std::uint8_t>& breaksBefore)
 {
     breaksBefore.assign(count, 0);

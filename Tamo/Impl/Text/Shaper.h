@@ -3,7 +3,10 @@
 
 #include "Impl/Text/Font.h"
 #include "Impl/Text/FontLibrary.h"
+#include "Impl/Text/Graphemes.h"
 #include "Impl/Text/LineBreaks.h"
+
+#include <Tamo/GraphicMgr.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,25 +16,61 @@
 namespace Tamo {
 
 // One glyph of laid-out text: glyph `glyph` of `face` (a cell code of the built-in font when
-// the face is null) with its pen at `x` pixels from the left of its line and its baseline `y`
-// pixels below the top of the text.
+// the face is null), from the character whose first byte is `byte` of the text (its cluster's
+// first; past 4 GiB, the largest), with its pen at `x` pixels from the left of its line and its
+// baseline `y` pixels below the top of the text.
 // Positions, pens and sizes here are 64-bit: a text of a few megabytes in a large font reaches
 // past an int's pixels, and a text's pens in 26.6 past an int sooner. No text that fits in
 // memory reaches past 64 bits.
 struct PlacedGlyph {
     const FontFace* face;
     unsigned glyph;
+    std::uint32_t byte;  // in the padding before x
     std::int64_t x;
     std::int64_t y;
 };
 
 struct AtlasGlyph;
 
+// One line of laid-out text: its glyphs end before `glyphEnd`, its left edge lies `left` pixels
+// right of the text's, and `width` pixels of it are drawn, on the baseline `baseline` pixels
+// below the top of the text.
+struct LaidOutLine {
+    std::size_t glyphEnd;
+    std::int64_t left;
+    std::int64_t width;
+    std::int64_t baseline;
+};
+
+// A place where a caret may stand in laid-out text: before the code point whose first byte is
+// `byte` of the text (or at the text's end), `x` pixels right of line `line`'s left edge.
+struct TextStop {
+    std::size_t byte;
+    std::size_t line;
+    std::int64_t x;
+};
+
+// How a box's lines are laid out beyond wrapping: across the box, how far apart (in pixels, 0
+// for the font's line height), and cut with an ellipsis rather than wrapped. The default is
+// drawTextBox's.
+struct LineStyle {
+    GraphicMgr::TextAlign align = GraphicMgr::TextAlign::LEFT;
+    int lineHeight = 0;
+    bool isCut = false;
+    int tabWidth = 0;  // in pixels; 0 is four times the font's pixel height
+    bool operator==(const LineStyle& other) const
+    {
+        return align == other.align && lineHeight == other.lineHeight && isCut == other.isCut
+            && tabWidth == other.tabWidth;
+    }
+};
+
 // Text laid out in lines: its glyphs, the lines, and the width and height they cover. Once
 // drawn, the glyphs' places in the atlas are kept with it, valid while the atlas's generation
 // is `atlasGeneration` (0: not yet found), with the pages they lie on.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
+    std::vector<LaidOutLine> lines;
     std::int64_t lineCount = 0;
     std::int64_t width = 0;
     std::int64_t height = 0;
@@ -52,8 +91,12 @@ public:
     Shaper(const Shaper&) = delete;
     Shaper& operator=(const Shaper&) = delete;
 
-    // `wrapWidth` 0 or less keeps each line whole.
-    void layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout);
+    // `wrapWidth` 0 or less keeps each line whole; it is the box's width for the style's
+    // alignment and cut.
+    // With `stops`, also where a caret may stand: at each grapheme's start and each line's end,
+    // in the order of the text.
+    void layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout,
+                const LineStyle& style = LineStyle(), std::vector<TextStop>* stops = nullptr);
 
 private:
     struct ShapedGlyph {
@@ -75,11 +118,22 @@ private:
     void shapeBuiltInRun(std::size_t first, std::size_t runFirst, std::size_t runEnd, std::int64_t& pen);
     // From here on, positions count code points from the line's start, `first` in the text.
     void findPens(std::size_t count, std::int64_t lineEnd);
+    std::int64_t advanceTabs(const Font& font, std::size_t first, std::int64_t lineEnd);
+    void tellOfRightToLeft();
     void findOpportunities(std::size_t first, std::size_t count);
     std::size_t fittingEnd(std::size_t first, std::size_t start, std::size_t count, int wrapWidth) const;
     bool fits(std::size_t first, std::size_t start, std::size_t end, int wrapWidth) const;
     std::int64_t widthOf(std::size_t first, std::size_t start, std::size_t end) const;
+    std::size_t contentEndOf(std::size_t first, std::size_t start, std::size_t end) const;
     void place(const Font& font, std::size_t start, std::size_t end, std::int64_t lineWidth, TextLayout& layout);
+    void placeCut(const Font& font, std::size_t first, std::size_t count, int boxWidth, TextLayout& layout);
+    std::int64_t shapeEllipsis(const Font& font);
+    std::int64_t baselineOf(const Font& font, const TextLayout& layout) const;
+    void placeGlyphs(std::size_t start, std::size_t end, std::int64_t baseline, TextLayout& layout);
+    std::uint32_t byteOf(std::size_t cluster) const;
+    void endLine(std::int64_t lineWidth, std::int64_t baseline, TextLayout& layout);
+    void addStops(std::size_t start, std::size_t end, const TextLayout& layout);
+    void align(int boxWidth, TextLayout& layout) const;
     void releaseLargeStorage();
 
     // Scratch storage beyond this many elements, left by a very long text, is given back after it.
@@ -97,6 +151,9 @@ private:
     std::unique_ptr<Engine> engine_;
     LineBreaks lineBreaks_;
     std::vector<char32_t> codePoints_;
+    // Whether each code point was a tab, shaped as a space.
+    std::vector<std::uint8_t> isTab_;
+    bool hasToldOfRightToLeft_ = false;
     // For each code point of the line: its pen position (26.6 pixels) and whether a cluster
     // of glyphs starts there; then whether and where a line may break.
     std::vector<std::int64_t> penAt_;
@@ -105,6 +162,17 @@ private:
     std::vector<std::size_t> nextOpportunity_;
     std::vector<ShapedGlyph> shaped_;
     std::size_t placedUpTo_ = 0;
+    LineStyle style_;
+    // Each code point's first byte (and the text's end after them), and the line's first code
+    // point in the text; where the stops go, when they are asked for, and where the line's
+    // graphemes start.
+    std::vector<std::size_t> byteStarts_;
+    std::size_t lineFirst_ = 0;
+    std::vector<TextStop>* stops_ = nullptr;
+    Graphemes graphemes_;
+    std::vector<std::uint8_t> graphemeStarts_;
+    // The glyphs of a cut line's ellipsis, with pens from its start.
+    std::vector<ShapedGlyph> ellipsis_;
 };
 
 }

@@ -35,12 +35,22 @@ public:
     bool loadFont(int id, const char* fileOrPattern, int pixelHeight);
     // Releases a loaded font, and the fallback faces that no font of its size uses any more.
     void releaseFont(int id);
+    using Style = GraphicMgr::TextBoxStyle;
     // The size of `utf8` in font `fontId` wrapped at `wrapWidth`, saturated to an int; (0, 0)
-    // for a null text.
-    Vector2i measure(int fontId, const char* utf8, int wrapWidth);
-    // Draws `utf8` with the top of its first line at (x, y), rounded to whole pixels; the
-    // number of lines, 0 for a null text.
-    int draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color);
+    // for a null text. The style's line height is checked (0.25 to 8).
+    Vector2i measure(int fontId, const char* utf8, int wrapWidth, const Style& style = Style());
+    // Draws `utf8` with the top of its first line at (x, y), rounded to whole pixels, the
+    // spans' bytes in their colours; the number of lines, 0 for a null text.
+    int draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style = Style(),
+             const GraphicMgr::TextSpan* spans = nullptr, int spanCount = 0);
+    // No count is negative, and spans are given where there are any.
+    static bool areSpansValid(const GraphicMgr::TextSpan* spans, int spanCount);
+
+    // Where a caret stands before the grapheme at `byteOffset` of `utf8` laid out as draw
+    // would lay it out, and the byte offset of the stop nearest (x, y): both from the box's
+    // corner; (0, 0, 0) and 0 for a null text.
+    GraphicMgr::TextCaret caret(int fontId, const char* utf8, int boxWidth, const Style& style, int byteOffset);
+    int offsetAt(int fontId, const char* utf8, int boxWidth, const Style& style, int x, int y);
 
     // After a change of display mode: glyph pages the GL lost are rendered again when drawn.
     void forgetLostPages() { glyphAtlas_.forgetLostPages(); }
@@ -51,22 +61,33 @@ public:
 
 private:
     // The layout of the text, null for a null text.
-    TextLayout* layOut(int fontId, const char* utf8, int wrapWidth);
+    TextLayout* layOut(int fontId, const char* utf8, int wrapWidth, const Style& style);
+    static LineStyle lineStyleOf(const Font& font, const Style& style);
+    // The text laid out with its stops, in stopLayout_ and stops_; false for a null text.
+    bool layOutStops(int fontId, const char* utf8, int boxWidth, const Style& style);
+    std::size_t lineAt(int y) const;
     Shaper& shaper();
     bool isAnyFontOfHeight(int pixelHeight) const;
-    void drawLayout(TextLayout& layout, float x, float y, Color color);
+    void drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color,
+                    const GraphicMgr::TextSpan* spans, int spanCount);
+    void drawOutlines(const TextLayout& layout, std::int64_t left, std::int64_t top, Color color, int width);
+    void drawUnderlines(const TextLayout& layout, const Font& font, std::int64_t left, std::int64_t top, Color color);
     const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);
     void drawBuiltInGlyph(Polygon& quad, const Texture& cells, unsigned code, std::int64_t x, std::int64_t y);
     void drawAtlasGlyph(Polygon& quad, const AtlasGlyph& glyph, std::int64_t x, std::int64_t y);
 
     GlyphTarget& target_;
-    // The faces of fonts_ and the atlas's glyphs need the library; the shaper starts at the
-    // first text, as the line-breaking rules take a moment to load.
+    // The faces of fonts_ and the atlas's glyphs need the library; the shaper and its layouts
+    // start at the first text, which a game of drawString alone never draws.
     FontLibrary fontLibrary_;
     Registry<Font> fonts_;
     GlyphAtlas glyphAtlas_;
     std::unique_ptr<Shaper> shaper_;
     std::unique_ptr<LayoutCache> layouts_;
+    // Carets and hit tests lay their text out apart from the cache: a text field's text changes
+    // as it is typed, and its stops are needed only there.
+    TextLayout stopLayout_;
+    std::vector<TextStop> stops_;
 };
 
 }

@@ -48,10 +48,13 @@ bool isScalarValue(char32_t codePoint)
 
 }
 
-void decodeUtf8(const char* text, std::vector<char32_t>& codePoints)
+void decodeUtf8(const char* text, std::vector<char32_t>& codePoints, std::vector<std::size_t>* starts)
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text);
     while (*bytes != 0) {
+        if (starts != nullptr) {
+            starts->push_back(static_cast<std::size_t>(reinterpret_cast<const char*>(bytes) - text));
+        }
         const std::uint8_t first = *bytes++;
         if (first < 0x80) {
             codePoints.push_back(first);

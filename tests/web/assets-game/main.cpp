@@ -1,0 +1,2 @@
+// Only packed, never played.
+int main() { return 0; }

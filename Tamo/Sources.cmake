@@ -50,8 +50,23 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Audio
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
   SOURCES ClampToUnit.cpp FormatString.cpp IntegerPart.cpp LoadReport.cpp ParseInt.cpp Precondition.cpp
-    PrintableText.cpp RegularFile.cpp RunReport.cpp
+    PrintableText.cpp RunReport.cpp
   TWINS
+    # Cp932.h: the UTF-8 of the library's messages, written in CP932.
+    Cp932
+    # Environment.h: a variable of the process's environment set, removed, or set unless the
+    # user has.
+    Environment
+    # Sdl2Library.h: SDL2's own functions, found in the SDL2 that sdl12-compat runs on.
+    Sdl2Library
+    # PathChecks.h: a directory where files may be made, and two names of one file.
+    PathChecks
+    # RegularFile.h: a regular file opened for reading in binary, with no wait on the way,
+    # and what tells it from any other file.
+    RegularFile
+    # WrittenFiles.h: files written in binary, never through a link at their name, and put in
+    # place of what has the name only when whole.
+    WrittenFiles
     # Storage.h: whether an address lies on the stack or in static storage, which no delete
     # may free.
     Storage)
@@ -63,6 +78,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
     # FramePacer.h: a frame ended at its budget with at least one sleep, a sleep, and the swap
     # at the display's refresh asked for or not.
     FramePacer
+    # GlFunctions.h: the OpenGL functions beyond 1.1 that the desktop's drawing calls.
+    GlFunctions
     # GlPath.h: the GL calls whose form the platform's OpenGL 1 draws correctly and at once
     # (wraps, texture formats, coverage textures, saved enables, strips, the blend state, the
     # screen's transform, pixels read back).
@@ -95,8 +112,11 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Text
   SOURCES FontBytes.cpp GlyphAtlas.cpp LayoutCache.cpp TextRenderer.cpp Utf8.cpp)
 
 tamo_sources(TAMO_LIBRARY Tamo/Settings
-  SOURCES AtomicFile.cpp IniFileA.cpp Settings.cpp SettingsText.cpp
+  SOURCES IniFileA.cpp Settings.cpp SettingsText.cpp
   TWINS
+    # AtomicFile.h: a file's content replaced whole or not at all, through a link to what it
+    # names, and never over a file the player may not write.
+    AtomicFile
     # KeepSettings.h: called after a manager changed a setting, so that the settings outlive a
     # program that ends without unloading the library.
     KeepSettings)
@@ -104,7 +124,7 @@ tamo_sources(TAMO_LIBRARY Tamo/Settings
 # Both text parts lay out their lines alike.
 set(text_lines ShaperLines.cpp)
 tamo_sources(TAMO_FONT_ENGINE Tamo/Impl/Text
-  SOURCES FontFace.cpp FontLibrary.cpp Graphemes.cpp LineBreaks.cpp Shaper.cpp ${text_lines}
+  SOURCES FontFace.cpp FontFamilies.cpp FontLibrary.cpp Graphemes.cpp LineBreaks.cpp Shaper.cpp ${text_lines}
   TWINS
     # FontLibrary.h (FontLibrary::Catalogue): fonts found by pattern, and a face that has a
     # glyph for a character that a font lacks.
@@ -117,22 +137,45 @@ tamo_sources(TAMO_BUILT_IN_TEXT Tamo/Impl/Text
 
 # The platforms, each with the suffix of its twins' files (the desktop's have none); a new
 # platform is one more here, and its case below.
-set(TAMO_PLATFORMS Desktop Web)
+set(TAMO_PLATFORMS Desktop Web Windows)
 set(TAMO_TWIN_SUFFIX_Desktop "")
 set(TAMO_TWIN_SUFFIX_Web Web)
+set(TAMO_TWIN_SUFFIX_Windows Windows)
 if(EMSCRIPTEN)
   set(TAMO_PLATFORM Web)
+elseif(WIN32)
+  set(TAMO_PLATFORM Windows)
 else()
   set(TAMO_PLATFORM Desktop)
 endif()
 
+# A platform whose twin of a contract would be another platform's file as it is takes that
+# file instead, named here as NAME=PLATFORM: Windows takes the desktop's where SDL and OpenGL
+# work there as on Linux, and the desktop's mixer and effect checks, its mixer being built from
+# the same SDL_mixer with the same decoders; the web takes the desktop's iconv, environment and
+# files.
+set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop EffectCheck=Desktop MusicFades=Desktop FramePacer=Desktop
+  VideoMode=Desktop Cursor=Desktop KeyTable=Desktop Pads=Desktop KeepSettings=Desktop GlPath=Desktop
+  MessageBox=Desktop TextInput=Desktop)
+set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
+  Sdl2Library=Desktop GlFunctions=Desktop PathChecks=Desktop)
+
 # tamo_part_files(VARIABLE PART PLATFORM)
 # The files of PART that PLATFORM builds, relative to the source tree: its sources, and its
-# twins' files of PLATFORM.
+# twins' files of PLATFORM, or of the platform it takes each from.
 function(tamo_part_files variable part platform)
-  set(twins ${${part}_TWINS})
-  list(TRANSFORM twins APPEND ${TAMO_TWIN_SUFFIX_${platform}}.cpp)
-  set(${variable} ${${part}_SOURCES} ${twins} PARENT_SCOPE)
+  set(files ${${part}_SOURCES})
+  foreach(twin ${${part}_TWINS})
+    get_filename_component(name ${twin} NAME)
+    set(from ${platform})
+    foreach(taken ${TAMO_TWINS_TAKEN_${platform}})
+      if(taken MATCHES "^${name}=(.+)$")
+        set(from ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    list(APPEND files ${twin}${TAMO_TWIN_SUFFIX_${from}}.cpp)
+  endforeach()
+  set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
 set(parts TAMO_LIBRARY TAMO_FONT_ENGINE TAMO_BUILT_IN_TEXT)

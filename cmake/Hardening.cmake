@@ -75,7 +75,11 @@ function(tamo_harden_library OBJECTS LIBRARY)
     return()
   endif()
   tamo_harden_objects(${OBJECTS})
-  target_link_options(${LIBRARY} PRIVATE LINKER:-z,relro,-z,now)
+  # ELF's; a Windows DLL's import table is written by the loader before the game runs and
+  # made read-only with it, and MinGW's linker marks the DLL for ASLR and DEP by default.
+  if(NOT WIN32)
+    target_link_options(${LIBRARY} PRIVATE LINKER:-z,relro,-z,now)
+  endif()
 endfunction()
 
 if(TAMO_DEBIAN_BUILDFLAGS)

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# install-deps.sh [--runtime | --build | --demo | --web | --test] [--print]
-# Installs the Debian packages that Tamo needs, for one of five uses: --runtime to run a game
+# install-deps.sh [--runtime | --build | --demo | --web | --windows | --test] [--print]
+# Installs the Debian packages that Tamo needs, for one of six uses: --runtime to run a game
 # built with Tamo, --build to build the library, its examples and its Debian packages, --demo
 # to play the demo, also where there is no display, --web to build them for the web as well,
-# each of these two with --build, and --test (the default) to run every test, the benchmarks
-# and the fuzz targets, with all the others. Does nothing when they are all there; --print
-# lists them instead.
+# --windows to cross-build them for Windows and play them under Wine, each of these three with
+# --build, and --test (the default) to run every test, the web's and Windows' among them, the
+# benchmarks and the fuzz targets, with all the others. Does nothing when they are all there;
+# --print lists them instead.
 # Runs apt-get as root, through sudo otherwise.
 set -euo pipefail
 
 usage() {
-  echo "Usage: tools/install-deps.sh [--runtime | --build | --demo | --web | --test] [--print]" >&2
+  echo "Usage: tools/install-deps.sh [--runtime | --build | --demo | --web | --windows | --test] [--print]" >&2
   exit 2
 }
 
@@ -48,6 +49,16 @@ web=(
   # The fonts that a page which draws text ships for patterns and fallback (cmake/Web.cmake).
   fonts-dejavu-core fonts-ipaexfont-gothic
 )
+windows=(
+  # MinGW-w64's compilers with the posix thread model (std::thread), and gendef of its tools;
+  # the libraries under Tamo are compiled from Debian's sources (tools/windows-deps.sh). Wine
+  # plays the games on a private X server, where the tests press keys with xdotool.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
+  xvfb xdotool
+  # The default fonts that a game which draws text ships (cmake/Windows.cmake), and Python,
+  # with whose zipfile tamo-pack --windows zips a game.
+  fonts-dejavu-core fonts-ipaexfont-gothic python3
+)
 test=(
   googletest libgtest-dev libbenchmark-dev
   xauth
@@ -75,6 +86,9 @@ test=(
   clang libclang-rt-14-dev
   # The web build's tests: Chromium plays the pages headless.
   chromium
+  # The Windows tests unzip what tamo-pack --windows makes, and build against GoogleTest's
+  # source (googletest, above).
+  unzip
 )
 
 use="test"
@@ -85,6 +99,7 @@ for argument in "$@"; do
     --build) use=build ;;
     --demo) use=demo ;;
     --web) use=web ;;
+    --windows) use=windows ;;
     --test) use="test" ;;
     --print) print=1 ;;
     *) echo "install-deps.sh: unknown option '$argument'" >&2; usage ;;
@@ -95,7 +110,8 @@ case $use in
   build) packages=("${runtime[@]}" "${build[@]}") ;;
   demo) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}") ;;
   web) packages=("${runtime[@]}" "${build[@]}" "${web[@]}") ;;
-  test) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}" "${web[@]}" "${test[@]}") ;;
+  windows) packages=("${runtime[@]}" "${build[@]}" "${windows[@]}") ;;
+  test) packages=("${runtime[@]}" "${build[@]}" "${demo[@]}" "${web[@]}" "${windows[@]}" "${test[@]}") ;;
 esac
 if [ -n "$print" ]; then
   printf '%s\n' "${packages[@]}"

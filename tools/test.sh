@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer, and one with clang), all with the library's warnings as errors,
 # and runs every test in each (clang-tidy over the library's sources once, in the normal
 # build), builds the web target and plays its pages in headless Chromium (tools/web.sh
-# --test), then runs each fuzz target for TAMO_FUZZ_SECONDS (60 unless set). Fails, naming
+# --test), cross-builds for Windows and plays the games under Wine (tools/windows.sh --test),
+# then runs each fuzz target for TAMO_FUZZ_SECONDS (60 unless set). Fails, naming
 # them, if the run leaves files in the source tree outside build/, new or changed.
 set -euo pipefail
 
@@ -52,6 +53,8 @@ for variant in normal sanitize clang; do
 done
 echo "== web build and tests"
 "$root/tools/web.sh" --test || status=1
+echo "== Windows build and tests"
+"$root/tools/windows.sh" --test || status=1
 "$root/tools/fuzz.sh" "${TAMO_FUZZ_SECONDS:-60}" || status=1
 
 echo "== the source tree"

@@ -23,7 +23,20 @@ options=(
   -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root"
 )
 
-unpacked() { find "$directory" -mindepth 1 -maxdepth 1 -type d -name "$1-[0-9]*" -print -quit; }
+unpacked() { find "$directory" -mindepth 1 -maxdepth 1 -xtype d -name "$1-[0-9]*" -print -quit; }
+
+# A package named by one of its binary packages (libsdl-mixer1.2) unpacks as its source
+# package (sdl-mixer1.2-1.2.12): that directory is linked under the name asked for, which
+# unpacked() then finds, in this run and the next.
+link_under_asked_name() {
+  [ -z "$(unpacked "$1")" ] || return 0
+  local source found
+  source=$(apt-cache "${options[@]}" showsrc "$1" | sed -n 's/^Package: //p' | head -n 1)
+  [ -n "$source" ] || return 0
+  found=$(unpacked "$source")
+  [ -n "$found" ] || return 0
+  ln -s "${found##*/}" "$directory/$1-${found##*/"$source"-}"
+}
 
 # The upstream tarball of PACKAGE/SUITE, unpacked under the name that unpacked() finds:
 # upstream's own top directory is named as its authors please.
@@ -63,6 +76,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   done
   if [ ${#release[@]} -gt 0 ]; then
     (cd "$directory" && timeout 300 apt-get "${options[@]}" -q source "${release[@]}" >&2)
+    for package in "${release[@]}"; do link_under_asked_name "${package%/*}"; done
   fi
 fi
 for package in "${@%/*}"; do

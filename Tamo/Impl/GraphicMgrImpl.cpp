@@ -2,6 +2,7 @@
 
 #include <Tamo/System.h>
 
+#include "Impl/Base/Environment.h"
 #include "Impl/Base/FormatString.h"
 #include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
@@ -63,7 +64,7 @@ Uint32 videoFlags(bool isFullScreen) { return isFullScreen ? SDL_FULLSCREEN | SD
 // window at every swap, and would answer mode checks with modes the display does not have.
 // Tamo centres its screen unscaled itself, so it asks for a plain window and a real
 // full-screen mode, as with SDL 1.2. A value the user set stays.
-void GraphicMgrImpl::prepareVideo() { setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0); }
+void GraphicMgrImpl::prepareVideo() { setEnvironmentDefault("SDL12COMPAT_OPENGL_SCALING", "0"); }
 
 GraphicMgrImpl::GraphicMgrImpl(bool isFullScreen, int width, int height, bool isSwapControlled, int depthBits)
     : currentTexture_(nullptr), textures_(), isFullScreen_(isFullScreen), width_(width), height_(height), modeWidth_(0),

@@ -1,5 +1,6 @@
 #include "Impl/InputMgrImpl.h"
 
+#include "Impl/Base/Environment.h"
 #include "Impl/Base/FormatString.h"
 #include "Impl/Base/ParseInt.h"
 #include "Impl/Base/Precondition.h"
@@ -110,7 +111,7 @@ int mouseButtonOfSdl(int sdlButton)
 // frames for seconds. The X server gives the window the pointer's events while a button is down
 // all the same; only a drag out of the window now stays at its edge, as a pointer that left it
 // without a button does. A value the user set stays.
-void InputMgrImpl::prepareMouse() { setenv("SDL_MOUSE_AUTO_CAPTURE", "0", 0); }
+void InputMgrImpl::prepareMouse() { setEnvironmentDefault("SDL_MOUSE_AUTO_CAPTURE", "0"); }
 
 InputMgrImpl::InputMgrImpl(std::function<ScreenPlacement()> placement)
     : current_(), previous_(), labels_(), assigns_(), joysticks_(), noLabel_(), placement_(std::move(placement)),

@@ -4,9 +4,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Tamo {
 
@@ -24,7 +21,7 @@ SettingsText readUpToLimit(int fd)
     std::string content;
     char buffer[65536];
     for (;;) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
+        const long long count = readSome(fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -41,33 +38,21 @@ SettingsText readUpToLimit(int fd)
     }
 }
 
-SettingsText readOpenFile(int fd)
-{
-    struct stat status {};
-    if (fstat(fd, &status) != 0) {
-        return refused(std::strerror(errno));
-    }
-    const std::string kind = whyNotRegular(status);
-    if (!kind.empty()) {
-        return refused(kind);
-    }
-    if (static_cast<unsigned long long>(status.st_size) > SIZE_LIMIT) {
-        return refused(TOO_LARGE);
-    }
-    return readUpToLimit(fd);
-}
-
 }
 
 SettingsText readSettingsText(const std::string& fileName)
 {
-    const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    const RegularFile file(fileName.c_str());
+    if (file.isOfAnotherKind()) {
+        return refused(file.getProblem());
+    }
+    if (!file.isOpen()) {
         return {SettingsText::Outcome::NOT_OPENED, "", ""};
     }
-    SettingsText text = readOpenFile(fd);
-    close(fd);
-    return text;
+    if (file.getSize() > SIZE_LIMIT) {
+        return refused(TOO_LARGE);
+    }
+    return readUpToLimit(file.getDescriptor());
 }
 
 }

@@ -27,6 +27,8 @@ struct FakeReader {
     png_error_ptr onError = nullptr;
     void* errorPointer = nullptr;
     std::FILE* file = nullptr;
+    png_rw_ptr readFunction = nullptr;
+    png_voidp ioPointer = nullptr;
     unsigned width = 0;
     unsigned height = 0;
     bool isTruncated = false;
@@ -48,16 +50,23 @@ std::uint32_t bigEndian(const unsigned char* bytes)
 
 // A real PNG file, such as the font image, gives the size in its header; its pixels read as
 // white like any other. Anything else is read again from the start as a line of text.
-bool readRealHeader(FakeReader& r)
+bool isRealHeader(FakeReader& r, const unsigned char (&header)[24])
 {
     static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    unsigned char header[24];
-    const bool isPng = std::fread(header, 1, sizeof header, r.file) == sizeof header
-        && std::memcmp(header, SIGNATURE, sizeof SIGNATURE) == 0 && std::memcmp(header + 12, "IHDR", 4) == 0;
+    const bool isPng =
+        std::memcmp(header, SIGNATURE, sizeof SIGNATURE) == 0 && std::memcmp(header + 12, "IHDR", 4) == 0;
     if (isPng) {
         r.width = bigEndian(header + 16);
         r.height = bigEndian(header + 20);
-    } else {
+    }
+    return isPng;
+}
+
+bool readRealHeader(FakeReader& r)
+{
+    unsigned char header[24];
+    const bool isPng = std::fread(header, 1, sizeof header, r.file) == sizeof header && isRealHeader(r, header);
+    if (!isPng) {
         std::rewind(r.file);
     }
     return isPng;
@@ -102,10 +111,29 @@ void png_longjmp(png_const_structrp png, int value) { std::longjmp(reader(png)->
 
 void png_init_io(png_structrp png, png_FILE_p file) { reader(png)->file = file; }
 
+// Bytes in memory are a real PNG's, such as the built-in font image's.
+void png_set_read_fn(png_structrp png, png_voidp ioPointer, png_rw_ptr readFunction)
+{
+    reader(png)->ioPointer = ioPointer;
+    reader(png)->readFunction = readFunction;
+}
+
+png_voidp png_get_io_ptr(png_const_structrp png) { return reader(png)->ioPointer; }
+
+void png_error(png_const_structrp png, png_const_charp message) { fail(const_cast<png_structrp>(png), message); }
+
 void png_read_info(png_structrp png, png_inforp)
 {
     log().record(call("png_read_info"));
     FakeReader* r = reader(png);
+    if (r->file == nullptr) {
+        unsigned char header[24];
+        r->readFunction(png, header, sizeof header);
+        if (!isRealHeader(*r, header)) {
+            fail(png, "Not a PNG file");
+        }
+        return;
+    }
     if (readRealHeader(*r)) {
         return;
     }

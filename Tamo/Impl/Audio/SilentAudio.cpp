@@ -1,5 +1,6 @@
 #include "Impl/Audio/SilentAudio.h"
 
+#include "Impl/Base/Environment.h"
 #include "Impl/Base/RunReport.h"
 
 #include <SDL.h>
@@ -18,13 +19,9 @@ bool startDummyDriver()
 {
     const char* chosen = std::getenv(AUDIO_DRIVER);
     const std::optional<std::string> userChoice = chosen != nullptr ? std::optional<std::string>(chosen) : std::nullopt;
-    setenv(AUDIO_DRIVER, "dummy", 1);
+    setEnvironmentVariable(AUDIO_DRIVER, "dummy");
     const bool isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (userChoice) {
-        setenv(AUDIO_DRIVER, userChoice->c_str(), 1);
-    } else {
-        unsetenv(AUDIO_DRIVER);
-    }
+    setEnvironmentVariable(AUDIO_DRIVER, userChoice ? userChoice->c_str() : nullptr);
     return isStarted;
 }
 

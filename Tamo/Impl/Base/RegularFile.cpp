@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Tamo {
@@ -32,16 +33,19 @@ RegularFile::RegularFile(const char* fileName)
         problem_ = systemReason();
         return;
     }
-    if (fstat(descriptor_, &status_) != 0) {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) {
         refuse(systemReason());
         return;
     }
-    const std::string kind = whyNotRegular(status_);
+    const std::string kind = whyNotRegular(status);
     if (!kind.empty()) {
         isOfAnotherKind_ = true;
         refuse(kind);
         return;
     }
+    identity_ = {status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size), status.st_ctim.tv_sec,
+                 status.st_ctim.tv_nsec};
     // Reads wait as they would on any regular file from here on.
     const int flags = fcntl(descriptor_, F_GETFL);
     if (flags < 0 || fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -62,6 +66,8 @@ void RegularFile::refuse(const std::string& problem)
     close(descriptor_);
     descriptor_ = -1;
 }
+
+long long readSome(int descriptor, void* buffer, std::size_t size) { return ::read(descriptor, buffer, size); }
 
 RegularFile::Stream RegularFile::takeStream()
 {

@@ -1,15 +1,18 @@
 #ifndef TAMO_IMPL_BASE_REGULARFILE_H
 #define TAMO_IMPL_BASE_REGULARFILE_H
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace Tamo {
 
 // Why a file of `status` is not a regular file, "it is a directory" or "it is not a regular
-// file", as every reader of the library says it; an empty text for a regular file.
+// file", as every reader of the library says it; an empty text for a regular file. POSIX's,
+// for the twins that look at a file with fstat.
 std::string whyNotRegular(const struct stat& status);
 
 // A file opened for reading, but only a regular file. It is opened without blocking and looked
@@ -19,6 +22,9 @@ std::string whyNotRegular(const struct stat& status);
 class RegularFile {
 public:
     using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+    // The file's volume and its number there, its size and the time of its last change: two
+    // opens have the same identity only when they are of the same file, unchanged between.
+    using Identity = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::int64_t, std::int64_t>;
 
     explicit RegularFile(const char* fileName);
     ~RegularFile();
@@ -31,8 +37,9 @@ public:
     // Why the file is not open: "no file name", the system's reason ("No such file or
     // directory"), "it is a directory" or "it is not a regular file".
     const std::string& getProblem() const { return problem_; }
-    // What fstat said of the open file.
-    const struct stat& getStatus() const { return status_; }
+    // The open file's size in bytes.
+    std::uint64_t getSize() const { return std::get<2>(identity_); }
+    const Identity& getIdentity() const { return identity_; }
     int getDescriptor() const { return descriptor_; }
     // The file as a stream that closes it, which this object no longer does; null when it is
     // not open or no stream can be made (getProblem says why).
@@ -44,8 +51,12 @@ private:
     int descriptor_ = -1;
     bool isOfAnotherKind_ = false;
     std::string problem_;
-    struct stat status_ {};
+    Identity identity_{};
 };
+
+// Reads what the open file has next, up to `size` bytes: the count read, 0 at the end, or -1
+// with errno set.
+long long readSome(int descriptor, void* buffer, std::size_t size);
 
 }
 

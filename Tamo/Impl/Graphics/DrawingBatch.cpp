@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include <GL/gl.h>
+// GL_FUNC_ADD is OpenGL 1.2's, which Windows' gl.h, stopping at 1.1, leaves to glext.h.
+#include <GL/glext.h>
 
 namespace Tamo {
 

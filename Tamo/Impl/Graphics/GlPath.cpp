@@ -1,7 +1,6 @@
-// glMultiDrawArrays is OpenGL 1.4, exported by the system's libGL; its prototype is declared
-// only when asked for before the first GL header.
-#define GL_GLEXT_PROTOTYPES
 #include "Impl/Graphics/GlPath.h"
+
+#include "Impl/Graphics/GlFunctions.h"
 
 #include <GL/glext.h>
 
@@ -29,7 +28,7 @@ void popEnables() { glPopAttrib(); }
 
 void drawStrips(const GLint* firsts, const GLsizei* counts, GLsizei count)
 {
-    glMultiDrawArrays(GL_TRIANGLE_STRIP, firsts, counts, count);
+    GlFunctions::multiDrawArrays(GL_TRIANGLE_STRIP, firsts, counts, count);
 }
 
 Blending readBlending()

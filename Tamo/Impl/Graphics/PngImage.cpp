@@ -29,6 +29,18 @@ struct FileCloser {
 }
 void ignoreWarning(png_structp, png_const_charp) {}
 
+// In the words of libpng's own reading from a file that ends short.
+void readFromMemory(png_structp png, png_bytep data, std::size_t length)
+{
+    auto* memory = static_cast<PngImage::MemoryBytes*>(png_get_io_ptr(png));
+    if (length > memory->size) {
+        png_error(png, "Read Error");
+    }
+    std::memcpy(data, memory->bytes, length);
+    memory->bytes += length;
+    memory->size -= length;
+}
+
 bool fitsLimits(png_uint_32 width, png_uint_32 height, int sideMax)
 {
     const auto side = static_cast<png_uint_32>(sideMax > 0 ? sideMax : 0);
@@ -68,10 +80,12 @@ bool PngImage::read(const char* fileName, int sideMax)
     return readStream(file.takeStream().release(), sideMax);
 }
 
-// The bytes are read through a stream like a file's, so that both go through one decoder.
+// The bytes are read as a file's are, and go through the same decoder; what a file would
+// end short of, they do too.
 bool PngImage::readMemory(const std::uint8_t* bytes, std::size_t size, int sideMax)
 {
-    return readStream(fmemopen(const_cast<std::uint8_t*>(bytes), size, "rb"), sideMax);
+    MemoryBytes memory{bytes, size};
+    return readFrom(nullptr, &memory, sideMax);
 }
 
 bool PngImage::readStream(std::FILE* stream, int sideMax)
@@ -81,12 +95,21 @@ bool PngImage::readStream(std::FILE* stream, int sideMax)
         error_ = std::strerror(errno);
         return false;
     }
+    return readFrom(file.get(), nullptr, sideMax);
+}
+
+bool PngImage::readFrom(std::FILE* file, MemoryBytes* memory, int sideMax)
+{
     error_.clear();
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error_, jumpOnError, ignoreWarning);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     bool isRead = false;
     if (info != nullptr) {
-        png_init_io(png, file.get());
+        if (file != nullptr) {
+            png_init_io(png, file);
+        } else {
+            png_set_read_fn(png, memory, readFromMemory);
+        }
         isRead = decode(png, info, sideMax);
     } else {
         error_ = "libpng: out of memory";

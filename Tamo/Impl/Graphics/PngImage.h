@@ -39,9 +39,17 @@ public:
     int getHeight() const { return height_; }
     const std::uint8_t* getPixels() const { return pixels_.data(); }
 
+    // What is left to read of bytes in memory.
+    struct MemoryBytes {
+        const std::uint8_t* bytes;
+        std::size_t size;
+    };
+
 private:
     // Decodes from the stream and closes it; a null stream failed to open, as errno says.
     bool readStream(std::FILE* stream, int sideMax);
+    // Decodes from the file, or where it is null from the memory.
+    bool readFrom(std::FILE* file, MemoryBytes* memory, int sideMax);
     // Holds libpng's setjmp; it owns nothing with a destructor, since a longjmp out of
     // libpng passes over its frame's locals.
     bool decode(png_struct_def* png, png_info_def* info, int sideMax);

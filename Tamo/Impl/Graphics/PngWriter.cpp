@@ -1,10 +1,10 @@
 #include "Impl/Graphics/PngWriter.h"
 
+#include "Impl/Base/WrittenFiles.h"
+
 #include <png.h>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace Tamo {
@@ -30,21 +30,6 @@ bool encode(png_structp png, png_infop info, std::FILE* file, int width, int hei
     return true;
 }
 
-// Whatever already has the name, a planted link above all, makes the creation fail rather
-// than be written through. 0644 less the umask, as any picture a program saves.
-std::FILE* createNewFile(const std::string& fileName)
-{
-    const int fd = open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return nullptr;
-    }
-    std::FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        close(fd);
-    }
-    return file;
-}
-
 // True when the whole image is on the disk; the file is closed either way.
 bool encodeAndClose(std::FILE* file, int width, int height, png_bytepp rows)
 {
@@ -52,7 +37,7 @@ bool encodeAndClose(std::FILE* file, int width, int height, png_bytepp rows)
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     bool isWritten = info != nullptr && encode(png, info, file, width, height, rows);
     png_destroy_write_struct(&png, &info);
-    isWritten = isWritten && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    isWritten = isWritten && isOnDisk(file);
     return std::fclose(file) == 0 && isWritten;
 }
 
@@ -70,16 +55,16 @@ bool writePng(const std::string& fileName, int width, int height, const std::uin
     for (int y = 0; y < height; ++y) {
         rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(rgb + std::size_t(y) * std::size_t(width) * 3);
     }
-    const std::string temporary = fileName + "." + std::to_string(getpid()) + ".tmp";
+    const std::string temporary = temporaryNameFor(fileName);
     std::FILE* file = createNewFile(temporary);
     if (file == nullptr) {
         return false;
     }
-    if (!encodeAndClose(file, width, height, rows.data()) || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        unlink(temporary.c_str());
+    if (!encodeAndClose(file, width, height, rows.data())) {
+        removeFile(temporary);
         return false;
     }
-    return true;
+    return replaceWith(temporary, fileName);
 }
 
 }

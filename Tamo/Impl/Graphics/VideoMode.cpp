@@ -3,10 +3,10 @@
 #include <Tamo/System.h>
 
 #include "Impl/Base/Messages.h"
+#include "Impl/Base/Sdl2Library.h"
 
 #include <SDL.h>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <string>
 
 namespace Tamo::VideoMode {
@@ -55,19 +55,19 @@ bool isSwitchDue(bool isF11Triggered, bool /*isFullScreen*/) { return isF11Trigg
 // (another SDL 1.2, the tests' fakes) the window stays until the video ends.
 void setWindowShown(bool isShown)
 {
-    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    void* sdl2 = openSdl2(true);
     if (sdl2 == nullptr) {
         return;
     }
     using CurrentWindow = void* (*)();
     using WindowChange = void (*)(void* window);
-    const auto current = reinterpret_cast<CurrentWindow>(dlsym(sdl2, "SDL_GL_GetCurrentWindow"));
-    const auto change = reinterpret_cast<WindowChange>(dlsym(sdl2, isShown ? "SDL_ShowWindow" : "SDL_HideWindow"));
+    const auto current = reinterpret_cast<CurrentWindow>(findInSdl2(sdl2, "SDL_GL_GetCurrentWindow"));
+    const auto change = reinterpret_cast<WindowChange>(findInSdl2(sdl2, isShown ? "SDL_ShowWindow" : "SDL_HideWindow"));
     void* window = current != nullptr ? current() : nullptr;
     if (window != nullptr && change != nullptr) {
         change(window);
     }
-    dlclose(sdl2);
+    closeSdl2(sdl2);
 }
 
 }

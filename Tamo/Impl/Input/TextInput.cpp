@@ -6,9 +6,10 @@
 // loaded. Without one (another SDL 1.2, the tests' fakes) nothing is typed.
 #include "Impl/Input/TextInput.h"
 
+#include "Impl/Base/Sdl2Library.h"
+
 #include <cstdint>
 #include <cstring>
-#include <dlfcn.h>
 
 namespace Tamo {
 
@@ -47,11 +48,9 @@ using GetClipboardFunction = char* (*)();
 using SetClipboardFunction = int (*)(const char* text);
 using FreeFunction = void (*)(void* memory);
 
-constexpr char SDL2_LIBRARY[] = "libSDL2-2.0.so.0";
-
 template <typename Function> Function find(void* library, const char* name)
 {
-    return library == nullptr ? nullptr : reinterpret_cast<Function>(dlsym(library, name));
+    return library == nullptr ? nullptr : reinterpret_cast<Function>(findInSdl2(library, name));
 }
 
 // The text is cut at its terminator or at the field's end, whichever comes first.
@@ -61,8 +60,8 @@ std::string textOf(const Sdl2TextEvent& event) { return std::string(event.text, 
 
 TextInput::TextInput(const Receiver& receiver) : receiver_(receiver), sdl2_(nullptr)
 {
-    // RTLD_NOLOAD: only the copy already there is of use, as only it queues the window's events.
-    void* sdl2 = dlopen(SDL2_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    // Only the copy already there is of use, as only it queues the window's events.
+    void* sdl2 = openSdl2(true);
     if (sdl2 == nullptr) {
         return;
     }
@@ -70,7 +69,7 @@ TextInput::TextInput(const Receiver& receiver) : receiver_(receiver), sdl2_(null
     const auto startTextInput = find<VoidFunction>(sdl2, "SDL_StartTextInput");
     if (addWatch == nullptr || startTextInput == nullptr
         || find<EventWatchFunction>(sdl2, "SDL_DelEventWatch") == nullptr) {
-        dlclose(sdl2);
+        closeSdl2(sdl2);
         return;
     }
     sdl2_ = sdl2;
@@ -84,7 +83,7 @@ TextInput::~TextInput()
         return;
     }
     find<EventWatchFunction>(sdl2_, "SDL_DelEventWatch")(&TextInput::watch, this);
-    dlclose(sdl2_);
+    closeSdl2(sdl2_);
 }
 
 void TextInput::setActive(bool isActive)

@@ -3,50 +3,13 @@
 #include "Impl/Base/LittleEndian.h"
 #include "Impl/Base/PrintableText.h"
 #include "Impl/Base/RunReport.h"
+#include "Impl/Base/WrittenFiles.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace Tamo {
-
-namespace {
-
-// The file to record into, opened for writing from its start, or null with why not. A link
-// is not followed and only a regular file is written, so a link planted where the recording
-// goes cannot turn the recording against another file. The file is emptied only once it is
-// known to be one.
-std::FILE* openRecordingFile(const std::string& fileName, std::string& whyNot)
-{
-    const int descriptor = open(fileName.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        // A FIFO without a reader, or a device without its hardware, answers ENXIO.
-        whyNot = errno == ELOOP ? "it is a symbolic link, which is not followed"
-            : errno == ENXIO    ? "it is not a regular file"
-                                : std::strerror(errno);
-        return nullptr;
-    }
-    struct stat status {};
-    const bool isKnown = fstat(descriptor, &status) == 0;
-    std::FILE* file = nullptr;
-    if (isKnown && !S_ISREG(status.st_mode)) {
-        whyNot = "it is not a regular file";
-    } else if (!isKnown || ftruncate(descriptor, 0) != 0) {
-        whyNot = std::strerror(errno);
-    } else {
-        file = fdopen(descriptor, "wb");
-    }
-    if (file == nullptr) {
-        close(descriptor);
-    }
-    return file;
-}
-
-}
 
 InputRecorder::InputRecorder(const std::string& fileName, const InputRecording::Header& header)
     : fileName_(fileName), file_(nullptr), previous_(), previousMouse_(), record_()
@@ -55,7 +18,7 @@ InputRecorder::InputRecorder(const std::string& fileName, const InputRecording::
     previousMouse_.x = header.width / 2;
     previousMouse_.y = header.height / 2;
     std::string whyNot;
-    file_ = openRecordingFile(fileName, whyNot);
+    file_ = rewriteFile(fileName, whyNot);
     if (file_ == nullptr) {
         reportRunProblem("TAMO_RECORD: \"" + printableText(fileName_) + "\" cannot be created (" + whyNot
                          + "); the run is not recorded");

@@ -8,11 +8,8 @@
 #include <bitset>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Tamo {
 
@@ -385,24 +382,6 @@ InputRecording InputRecording::parse(const std::uint8_t* data, std::size_t size)
 
 namespace {
 
-// Closes the descriptor however reading ends.
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-    ~OpenFile()
-    {
-        if (descriptor_ >= 0) {
-            close(descriptor_);
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
 std::string systemReason() { return std::strerror(errno); }
 
 // Every byte of a regular file of `size` bytes; a file that shrinks meanwhile is cut short.
@@ -411,7 +390,7 @@ std::vector<std::uint8_t> readWhole(int descriptor, std::size_t size)
     std::vector<std::uint8_t> bytes(size);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t count = ::read(descriptor, bytes.data() + done, size - done);
+        const long long count = readSome(descriptor, bytes.data() + done, size - done);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -429,30 +408,26 @@ std::vector<std::uint8_t> readWhole(int descriptor, std::size_t size)
 
 }
 
-// Opened without blocking, so that a FIFO given by mistake is refused instead of waiting
-// for a writer for ever.
+// Opened as a regular file only, so that a FIFO given by mistake is refused instead of
+// waiting for a writer for ever.
 InputRecording InputRecording::read(const std::string& fileName)
 {
     const auto refused = [&fileName](const std::string& why) {
         return std::runtime_error("The replay \"" + printableText(fileName) + "\" cannot be used: " + why + ".");
     };
-    const OpenFile file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
-        throw refused("the file cannot be opened (" + systemReason() + ")");
+    const RegularFile file(fileName.c_str());
+    if (file.isOfAnotherKind()) {
+        throw refused(file.getProblem());
     }
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0) {
-        throw refused("the file cannot be read (" + systemReason() + ")");
+    if (!file.isOpen()) {
+        throw refused("the file cannot be opened (" + file.getProblem() + ")");
     }
-    const std::string kind = whyNotRegular(status);
-    if (!kind.empty()) {
-        throw refused(kind);
-    }
-    if (static_cast<unsigned long long>(status.st_size) > FILE_SIZE_MAX) {
+    if (file.getSize() > FILE_SIZE_MAX) {
         throw refused("the file is too large to be a recording");
     }
     try {
-        const std::vector<std::uint8_t> bytes = readWhole(file.get(), static_cast<std::size_t>(status.st_size));
+        const std::vector<std::uint8_t> bytes =
+            readWhole(file.getDescriptor(), static_cast<std::size_t>(file.getSize()));
         return parse(bytes.data(), bytes.size());
     } catch (const std::runtime_error& error) {
         throw refused(error.what());

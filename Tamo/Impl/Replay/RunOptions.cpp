@@ -1,6 +1,7 @@
 #include "Impl/Replay/RunOptions.h"
 
 #include "Impl/Base/Messages.h"
+#include "Impl/Base/PathChecks.h"
 #include "Impl/Base/PrintableText.h"
 
 #include <Tamo/System.h>
@@ -8,8 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Tamo {
 
@@ -70,12 +69,6 @@ bool parseFrameList(const std::string& text, std::vector<std::uint32_t>& frames)
     return true;
 }
 
-bool isWritableDirectory(const std::string& path)
-{
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && access(path.c_str(), W_OK | X_OK) == 0;
-}
-
 // 0 or 1; unset or empty is 0.
 bool readSwitch(const char* name)
 {
@@ -133,16 +126,6 @@ void readDepthBits(RunOptions& options)
         refuse(name, value, "it is not a number of bits from 0 to 32");
     }
     options.depthBits = static_cast<int>(bits);
-}
-
-// The same file under another spelling (./x.rec, a link, a hard link) is found by what it
-// is, not by its name: recording over the replay being read would destroy it.
-bool isSameFile(const std::string& first, const std::string& second)
-{
-    struct stat firstStatus;
-    struct stat secondStatus;
-    return stat(first.c_str(), &firstStatus) == 0 && stat(second.c_str(), &secondStatus) == 0
-        && firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
 }
 
 // The list's directory must take the file; the file itself is made at the first font.

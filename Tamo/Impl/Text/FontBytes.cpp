@@ -4,7 +4,6 @@
 #include "Impl/Text/FontFace.h"
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace Tamo {
 
@@ -16,7 +15,7 @@ bool readWhole(int descriptor, std::vector<std::uint8_t>& bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        const long long count = readSome(descriptor, bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -37,20 +36,17 @@ FontBytes FontFiles::read(const std::string& path, std::string& error)
         error = file.getProblem();
         return nullptr;
     }
-    const struct stat& status = file.getStatus();
-    if (static_cast<unsigned long long>(status.st_size) > FontFace::FILE_SIZE_MAX) {
+    if (file.getSize() > FontFace::FILE_SIZE_MAX) {
         error = "larger than the 64 MiB a font may have";
         return nullptr;
     }
     forgetReleased();
-    const Identity identity{status.st_dev, status.st_ino, status.st_size, status.st_ctim.tv_sec,
-                            status.st_ctim.tv_nsec};
-    std::weak_ptr<const std::vector<std::uint8_t>>& known = files_[identity];
+    std::weak_ptr<const std::vector<std::uint8_t>>& known = files_[file.getIdentity()];
     FontBytes bytes = known.lock();
     if (bytes != nullptr) {
         return bytes;
     }
-    auto read = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(status.st_size));
+    auto read = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(file.getSize()));
     if (!readWhole(file.getDescriptor(), *read)) {
         error = "cannot be read";
         return nullptr;

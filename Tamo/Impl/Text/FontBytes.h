@@ -1,14 +1,13 @@
 #ifndef TAMO_IMPL_TEXT_FONTBYTES_H
 #define TAMO_IMPL_TEXT_FONTBYTES_H
 
+#include "Impl/Base/RegularFile.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/types.h>
-#include <tuple>
 #include <vector>
 
 namespace Tamo {
@@ -28,11 +27,9 @@ public:
     std::size_t getHeldCount() const;
 
 private:
-    using Identity = std::tuple<dev_t, ino_t, off_t, std::time_t, long>;
-
     void forgetReleased();
 
-    std::map<Identity, std::weak_ptr<const std::vector<std::uint8_t>>> files_;
+    std::map<RegularFile::Identity, std::weak_ptr<const std::vector<std::uint8_t>>> files_;
 };
 
 }

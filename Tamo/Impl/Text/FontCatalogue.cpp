@@ -38,16 +38,6 @@ bool isSameName(const std::string& a, const FcChar8* b)
     return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(a.c_str()), b) == 0;
 }
 
-bool isGenericFamily(const std::string& family)
-{
-    for (const char* generic : GENERIC_FONT_FAMILIES) {
-        if (isSameName(family, reinterpret_cast<const FcChar8*>(generic))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A font may carry its family name in several languages ("IPAexゴシック", "IPAexGothic").
 bool isOfFamily(FcPattern* match, const std::string& family)
 {

@@ -1,0 +1,60 @@
+#ifndef TAMO_IMPL_BASE_WINDOWSFILES_H
+#define TAMO_IMPL_BASE_WINDOWSFILES_H
+
+// What the Windows twins of the library's files share. Included by Windows' files alone.
+#include <windows.h>
+
+#include <cerrno>
+#include <string>
+
+namespace Tamo::WindowsFiles {
+
+// A file name of the game's, UTF-8 as on every platform, in the UTF-16 of the wide API: the
+// narrow one would read it in the system's code page. Empty when it is not UTF-8.
+inline std::wstring wideName(const char* utf8)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, nullptr, 0);
+    if (size <= 0) {
+        return {};
+    }
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, wide.data(), size);
+    wide.pop_back();
+    return wide;
+}
+
+// The errno of a system error, so that the reasons given are the desktop's words.
+inline int errnoOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    default:
+        return EIO;
+    }
+}
+
+// Sets errno from the last system error and answers false, for a call that failed.
+inline bool failed()
+{
+    errno = errnoOf(GetLastError());
+    return false;
+}
+
+}
+
+#endif

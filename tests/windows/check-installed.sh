@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# A game that tamo-new writes, outside Tamo's tree, built for Windows with the one command of
+# the guide against a Windows Tamo installed from BUILD_DIR, and packed by the installed
+# tamo-pack --windows: unzipped, it replays its own recording under Wine with its own
+# reference picture, finding its DLLs in its folder alone.
+#     check-installed.sh RUN BUILD_DIR OUT_DIR
+# RUN runs a Windows program (tools/windows-run.sh), on the display of DISPLAY.
+set -euo pipefail
+
+run=$1
+build=$2
+out=$3
+
+rm -rf "$out"
+mkdir -p "$out/player" "$out/screenshots"
+cmake --install "$build" --prefix "$out/prefix" >"$out/install.txt"
+"$out/prefix/bin/tamo-new" starfall "$out/starfall" >/dev/null
+cmake -S "$out/starfall" -B "$out/starfall/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$out/prefix/share/tamo/WindowsToolchain.cmake" >"$out/configure.txt" \
+  || { cat "$out/configure.txt"; exit 1; }
+cmake --build "$out/starfall/build" >"$out/build.txt" || { cat "$out/build.txt"; exit 1; }
+"$out/prefix/bin/tamo-pack" --windows --output "$out/starfall.zip" "$out/starfall/build/starfall.exe"
+(cd "$out/player" && unzip -q ../starfall.zip)
+frame=$(sed -n 's/^set(GAME_TEST_FRAME \([0-9]*\))$/\1/p' "$out/starfall/CMakeLists.txt")
+(cd "$out/player/starfall-0.1.0" && env TAMO_UNPACED=1 TAMO_HEADLESS=1 SDL_AUDIODRIVER=dummy \
+  "TAMO_QUIT_AFTER=$((frame + 1))" "TAMO_REPLAY=$out/starfall/tests/replay.rec" \
+  "TAMO_SCREENSHOTS=$out/screenshots:$frame" "$run" --alone ./starfall.exe >>"$out/output.txt" 2>&1) \
+  || { echo "the unzipped game ended with status $?; its output:"; cat "$out/output.txt"; exit 1; }
+cmp "$out/starfall/tests/expected.png" "$out/screenshots/frame-$frame.png" \
+  || { echo "the unzipped game's frame $frame is not its reference picture"; exit 1; }

@@ -3,7 +3,7 @@
 #
 # A room names its SOURCES, the same on every platform, and its TWINS: a contract, stated by
 # a header of the room, that each platform keeps in a file of its own. Twin Name is Name.cpp
-# on the desktop and NameWeb.cpp on the web, and will be NameWindows.cpp on Windows, each
+# on the desktop, NameWeb.cpp on the web and NameWindows.cpp on Windows, each
 # beside the others. The TWINS are a port's checklist: each name is a file that a new platform
 # provides, and the comment above it names the header and says the contract in a line. The
 # sources beside them take POSIX's files (open, fstat, rename, access), which Emscripten
@@ -156,7 +156,7 @@ endif()
 # files.
 set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop EffectCheck=Desktop MusicFades=Desktop FramePacer=Desktop
   VideoMode=Desktop Cursor=Desktop KeyTable=Desktop Pads=Desktop KeepSettings=Desktop GlPath=Desktop
-  MessageBox=Desktop TextInput=Desktop)
+  MessageBox=Desktop TextInput=Desktop GamePads=Desktop)
 set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
   Sdl2Library=Desktop GlFunctions=Desktop PathChecks=Desktop)
 

@@ -6,9 +6,9 @@
 #include "Impl/Input/GamePads.h"
 
 #include "Impl/Base/LoadReport.h"
+#include "Impl/Base/Sdl2Library.h"
 
 #include <cstdio>
-#include <dlfcn.h>
 #include <unistd.h>
 
 namespace Tamo {
@@ -23,37 +23,39 @@ struct Sdl2Guid {
 constexpr int GUID_TEXT_SIZE = 33;
 constexpr int JOYSTICK_BUTTON_COUNT = 16;
 
-constexpr char SDL2_LIBRARY[] = "libSDL2-2.0.so.0";
 // Beside the game: the community's mapping database, read as SDL2 reads its own.
 constexpr char MAPPINGS_FILE[] = "gamecontrollerdb.txt";
 
 template <typename Function> Function find(void* library, const char* name)
 {
-    return library == nullptr ? nullptr : reinterpret_cast<Function>(dlsym(library, name));
+    return library == nullptr ? nullptr : reinterpret_cast<Function>(findInSdl2(library, name));
 }
 
-// Where the executable lies; "" when that cannot be told.
-std::string gameDirectory()
+// Where the executable lies, as SDL2 finds it on each platform, with its separator at the
+// end; "" when that cannot be told.
+std::string gameDirectory(void* sdl2)
 {
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) {
+    const auto basePath = find<char* (*)()>(sdl2, "SDL_GetBasePath");
+    const auto release = find<void (*)(void*)>(sdl2, "SDL_free");
+    char* path = basePath != nullptr && release != nullptr ? basePath() : nullptr;
+    if (path == nullptr) {
         return std::string();
     }
-    const std::string executable(path, static_cast<std::size_t>(length));
-    return executable.substr(0, executable.rfind('/') + 1);
+    const std::string directory = path;
+    release(path);
+    return directory;
 }
 
 }
 
 GamePads::GamePads() : sdl2_(nullptr), slots_()
 {
-    void* sdl2 = dlopen(SDL2_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    void* sdl2 = openSdl2(true);
     const auto init = find<int (*)(std::uint32_t)>(sdl2, "SDL_InitSubSystem");
     if (init == nullptr || find<void* (*)(int)>(sdl2, "SDL_GameControllerOpen") == nullptr
         || init(SDL2_INIT_GAMECONTROLLER) != 0) {
         if (sdl2 != nullptr) {
-            dlclose(sdl2);
+            closeSdl2(sdl2);
         }
         return;
     }
@@ -73,7 +75,7 @@ GamePads::~GamePads()
         }
     }
     find<void (*)(std::uint32_t)>(sdl2_, "SDL_QuitSubSystem")(SDL2_INIT_GAMECONTROLLER);
-    dlclose(sdl2_);
+    closeSdl2(sdl2_);
 }
 
 // SDL2 itself reads SDL_GAMECONTROLLERCONFIG as its subsystem starts.
@@ -81,7 +83,7 @@ void GamePads::addMappingsBesideTheGame()
 {
     const auto fromFile = find<void* (*)(const char*, const char*)>(sdl2_, "SDL_RWFromFile");
     const auto addMappings = find<int (*)(void*, int)>(sdl2_, "SDL_GameControllerAddMappingsFromRW");
-    const std::string path = gameDirectory() + MAPPINGS_FILE;
+    const std::string path = gameDirectory(sdl2_) + MAPPINGS_FILE;
     if (fromFile == nullptr || addMappings == nullptr || access(path.c_str(), R_OK) != 0) {
         return;
     }

@@ -276,6 +276,15 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"voc blocks after its terminator", "after.voc",
                 [](const char* f) { writeBytes(f, VOC_HEADER + vocSound(100, 100) + '\0' + vocSound(5000, 5000)); },
                 "more follows the block that ends it"},
+        // An extended block's rate of 256, then a silence of another rate, which the mixer
+        // scales by 256 less the first.
+        Hostile{"voc silence scaled by a rate of 256", "zero.voc",
+                [](const char* f) {
+                    writeBytes(f,
+                               VOC_HEADER + "\x08" + littleEndian(4, 3) + littleEndian(256, 2) + std::string(2, '\0')
+                                   + "\x03" + littleEndian(3, 3) + littleEndian(100, 2) + "\xd3");
+                },
+                "would have the mixer divide by zero"},
         Hostile{"voc block shorter than its header", "tiny.voc",
                 [](const char* f) { writeBytes(f, VOC_HEADER + "\x01" + littleEndian(1, 3) + "\xd3" + '\0'); },
                 "not plain 8-bit samples"}),

@@ -455,7 +455,15 @@ bool readVocSilence(Reader& reader, VocWalk& walk)
     if (walk.rateCode == VOC_NO_RATE) {
         walk.rateCode = code;
     } else if (code != walk.rateCode) {
-        length = static_cast<std::uint16_t>(length * (256 - code) / (256 - walk.rateCode));
+        // As the mixer scales it, in int: by 256 less the rate, which an extended block's rate
+        // of 256 makes 0, dividing the mixer by zero.
+        if (walk.rateCode == 256) {
+            walk.problem = "a block of its silence would have the mixer divide by zero";
+            return false;
+        }
+        const std::int64_t scaled =
+            std::int64_t{length} * (256 - std::int64_t{code}) / (256 - std::int64_t{walk.rateCode});
+        length = static_cast<std::uint16_t>(scaled);
     }
     walk.decoded.size += length;
     return true;

@@ -4,7 +4,6 @@
 
 #include "Impl/Base/Environment.h"
 #include "Impl/Base/FormatString.h"
-#include "Impl/Base/IntegerPart.h"
 #include "Impl/Base/LoadReport.h"
 #include "Impl/Base/Messages.h"
 #include "Impl/Base/ParseInt.h"
@@ -25,7 +24,6 @@
 #include <SDL.h>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 namespace Tamo {
 

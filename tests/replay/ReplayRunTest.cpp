@@ -19,7 +19,12 @@ protected:
     // output.
     std::string runGame(const std::string& variables, const std::string& prefix = "")
     {
-        const rig::CommandRun run = rig::runInDirectory(dir_.path(), variables, prefix + " " REPLAY_GAME);
+        return runCommand(REPLAY_GAME, variables, prefix);
+    }
+
+    std::string runCommand(const std::string& command, const std::string& variables, const std::string& prefix = "")
+    {
+        const rig::CommandRun run = rig::runInDirectory(dir_.path(), variables, prefix + " " + command);
         status_ = run.status;
         return run.output;
     }
@@ -51,6 +56,31 @@ TEST_F(ReplayRun, AKeyReassignedOnTheKeyScreenIsReassignedInTheReplayAndSystemIn
     EXPECT_EQ(status_, 0);
     EXPECT_EQ(replayed, recorded);
     EXPECT_EQ(readFile(path("system.ini")), "[Input]\r\nVC1_LEFT_0=0\r\n");
+}
+
+// The player fires a shot, pauses every sound for a while, fires again, fades the engine out
+// and quits, heard through the disk driver. The replay, unpaced and on the dummy driver, sees
+// each voice start and end at the same frames, since voices end by the game's clock and never
+// by the mixer's.
+TEST_F(ReplayRun, VoicesStartAndEndAtTheSameFramesInAnUnpacedReplay)
+{
+    rig::KeyScript player("voice game",
+                          "sleep 0.3 " + holdKey("space") + "sleep 0.3 " + holdKey("p") + "sleep 0.5 " + holdKey("p")
+                              + "sleep 1.3 " + holdKey("space") + "sleep 0.2 " + holdKey("s") + "sleep 0.5 "
+                              + holdKey("Escape"));
+    const std::string game = VOICE_GAME " " TAMO_TEST_SOURCE_DIR "/audio/data/tone.wav";
+    const std::string recorded =
+        runCommand(game, "TAMO_RECORD=run.rec SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=mixed.raw");
+    player.join();
+    ASSERT_EQ(player.status(), 0);
+    ASSERT_EQ(status_, 0) << recorded;
+    ASSERT_EQ(recorded.rfind("frame 1: engine 1 shot 0\n", 0), 0u) << recorded;
+    ASSERT_NE(recorded.find("engine 1 shot 1\nframe "), std::string::npos) << "no shot ended: " << recorded;
+    ASSERT_NE(recorded.find("engine 0 shot 0\n"), std::string::npos) << "the engine did not end: " << recorded;
+
+    const std::string replayed = runCommand(game, "TAMO_REPLAY=run.rec TAMO_UNPACED=1");
+    EXPECT_EQ(status_, 0);
+    EXPECT_EQ(replayed, recorded);
 }
 
 // Screenshots every 10 frames up to frame 3000, in `directory`: the run ends well before.

@@ -197,18 +197,30 @@ public:
     virtual int getTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style, int x,
                                 int y) = 0;
     /// A range of a text in a colour of its own: `byteCount` bytes from where the span before
-    /// it ends (from the text's start for the first).
+    /// it ends (from the text's start for the first), and optionally in a font of its own,
+    /// `fontId`, such as the bold or italic face of the paragraph's family.
+    /// A span's font must be registered and loaded at the paragraph font's pixel height (the
+    /// height given to loadFont): its glyphs are shaped at that size, while the lines' height,
+    /// baseline, underline and ellipsis stay the paragraph font's. A font that is not
+    /// registered or of another pixel height is a precondition report, and the span's bytes
+    /// keep its colour in the paragraph's font. -1, and the paragraph's own id, are the
+    /// paragraph's font.
     struct TextSpan {
         int byteCount;
         Color color;
+        int fontId = -1;
     };
     /// drawStyledTextBox with the ranges of `spans` (`spanCount` of them) in their colours and
-    /// the rest in `color`: one paragraph, laid out, wrapped and shaped as it is without them,
-    /// so that kerning and ligatures across a span's edge stay as they are (a ligature takes
-    /// the colour of its first character, an ellipsis that of the first character it hides).
-    /// measureStyledTextBox, getTextCaret and getTextOffsetAt serve it as they are. Bytes of
-    /// spans past the text's end are left out. Draws nothing, with a precondition report, for
-    /// a negative `spanCount` or `byteCount`, or spans null with `spanCount` above 0.
+    /// fonts and the rest in `color`: one paragraph, laid out and wrapped as one, each run of a
+    /// font shaped whole with the line around it as context, so that kerning and ligatures
+    /// across the edge of a span in the same font stay as they are (a ligature takes the
+    /// colour of its first character, an ellipsis that of the first character it hides); a
+    /// span's edge between two fonts is a run's edge. measureSpannedTextBox,
+    /// getSpannedTextCaret and getSpannedTextOffsetAt measure and hit-test the same layout
+    /// (with spans of colour alone, measureStyledTextBox, getTextCaret and getTextOffsetAt do
+    /// too). Bytes of spans past the text's end are left out. Draws nothing, with a
+    /// precondition report, for a negative `spanCount` or `byteCount`, or spans null with
+    /// `spanCount` above 0.
     virtual int drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
                                    const TextSpan* spans, int spanCount, const TextBoxStyle& style) = 0;
     /// Registers texture `id` as a blank `width` x `height` image, every texel transparent black,
@@ -233,6 +245,18 @@ public:
     /// image, which is blank since: for the game to draw it again. An unknown id is a
     /// precondition report, and false.
     virtual bool isRenderTextureLost(int id) = 0;
+    /// measureStyledTextBox of the text as drawSpannedTextBox lays it out with the same spans;
+    /// (0, 0), with its precondition reports, for what it refuses.
+    virtual Vector2i measureSpannedTextBox(int fontId, const char* utf8, int boxWidth, const TextSpan* spans,
+                                           int spanCount, const TextBoxStyle& style) = 0;
+    /// getTextCaret in drawSpannedTextBox's layout of the text with the same spans; (0, 0, 0)
+    /// for a null text and, with its precondition reports, for what it refuses.
+    virtual TextCaret getSpannedTextCaret(int fontId, const char* utf8, int boxWidth, const TextSpan* spans,
+                                          int spanCount, const TextBoxStyle& style, int byteOffset) = 0;
+    /// getTextOffsetAt in drawSpannedTextBox's layout of the text with the same spans; 0 for a
+    /// null text and, with its precondition reports, for what it refuses.
+    virtual int getSpannedTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextSpan* spans, int spanCount,
+                                       const TextBoxStyle& style, int x, int y) = 0;
 };
 
 }

@@ -18,6 +18,9 @@ codes_of() { /usr/bin/python3 -c 'import sys; print(",".join(sorted({"U+%04X" % 
 pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --unicodes="$latin" \
   --layout-features='kern,mark,mkmk,liga,ccmp' --no-hinting --desubroutinize \
   --output-file="$out/TitleSans.ttf"
+pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --unicodes="$latin" \
+  --layout-features='kern,mark,mkmk,liga,ccmp' --no-hinting --desubroutinize \
+  --output-file="$out/TitleSansBold.ttf"
 pyftsubset /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf --unicodes="$kana,$punctuation,$(codes_of "$katakana$kanji"),U+0020" \
   --layout-features='*' --no-hinting --output-file="$out/DialogueGothic.ttf"
 # Debian's python3, whose fontTools the fonttools package installs, whatever python3 is first
@@ -40,6 +43,8 @@ font.save(path)
 PYTHON
 }
 rename "$out/TitleSans.ttf" "Tamo Test Sans"
+rename "$out/TitleSansBold.ttf" "Tamo Test Sans Bold"
 rename "$out/DialogueGothic.ttf" "Tamo Test Gothic"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$out/TitleSans-LICENSE.txt"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$out/TitleSansBold-LICENSE.txt"
 cp /usr/share/doc/fonts-ipaexfont-gothic/copyright "$out/DialogueGothic-LICENSE.txt"

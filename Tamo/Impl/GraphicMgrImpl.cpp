@@ -420,23 +420,29 @@ bool GraphicMgrImpl::checkText(int fontId, const TextBoxStyle& style)
                       u"isOutlineInRange && \"縁取りの幅が不正です。\"", "the outline width is not from 0 to 16");
 }
 
+bool GraphicMgrImpl::checkSpannedText(int fontId, const TextBoxStyle& style, const TextSpan* spans, int spanCount)
+{
+    if (!checkText(fontId, style)
+        || !TAMO_CHECK(TextRenderer::areSpansValid(spans, spanCount), u"areSpansValid && \"文字列の範囲が不正です。\"",
+                       "a span count or byte count is negative, or the spans are null")) {
+        return false;
+    }
+    TAMO_CHECK(text_.areSpanFontsUsable(fontId, {spans, spanCount}),
+               u"areSpanFontsUsable && \"範囲のフォントが不正です。\"",
+               "a span's font is not registered or not of the paragraph font's pixel height");
+    return true;
+}
+
 int GraphicMgrImpl::drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
                                        const TextSpan* spans, int spanCount, const TextBoxStyle& style)
 {
     currentTexture_ = nullptr;
     if (!TAMO_CHECK(isWithinWholePixels(x) && isWithinWholePixels(y), u"isPositionInRange && \"描画位置が不正です。\"",
                     "x or y is not a number from -16777215 to 16777215")
-        || !checkText(fontId, style)
-        || !TAMO_CHECK(TextRenderer::areSpansValid(spans, spanCount), u"areSpansValid && \"文字列の範囲が不正です。\"",
-                       "a span count or byte count is negative, or the spans are null")) {
+        || !checkSpannedText(fontId, style, spans, spanCount)) {
         return 0;
     }
-    return text_.draw(fontId, x, y, boxWidth, utf8, color, style, spans, spanCount);
-}
-
-Vector2i GraphicMgrImpl::measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style)
-{
-    return checkText(fontId, style) ? text_.measure(fontId, utf8, boxWidth, style) : Vector2i(0, 0);
+    return text_.draw(fontId, x, y, boxWidth, utf8, color, style, {spans, spanCount});
 }
 
 void GraphicMgrImpl::drawGlyph(Polygon& quad, const Texture& texture) { drawVertices(quad, &texture); }

@@ -74,15 +74,18 @@ public:
     }
     int drawSpannedTextBox(int fontId, float x, float y, int boxWidth, const char* utf8, Color color,
                            const TextSpan* spans, int spanCount, const TextBoxStyle& style) override;
-    Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) override;
+    Vector2i measureStyledTextBox(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style) override
+    {
+        return measureSpannedTextBox(fontId, utf8, boxWidth, nullptr, 0, style);
+    }
     TextCaret getTextCaret(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style,
                            int byteOffset) override
     {
-        return checkText(fontId, style) ? text_.caret(fontId, utf8, boxWidth, style, byteOffset) : TextCaret{0, 0, 0};
+        return getSpannedTextCaret(fontId, utf8, boxWidth, nullptr, 0, style, byteOffset);
     }
     int getTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextBoxStyle& style, int x, int y) override
     {
-        return checkText(fontId, style) ? text_.offsetAt(fontId, utf8, boxWidth, style, x, y) : 0;
+        return getSpannedTextOffsetAt(fontId, utf8, boxWidth, nullptr, 0, style, x, y);
     }
     void pushClip(int x, int y, int width, int height) override { drawingState_.pushClip(x, y, width, height); }
     void popClip() override { drawingState_.popClip(); }
@@ -102,6 +105,27 @@ public:
     void beginRenderTexture(int id) override;
     void endRenderTexture() override { renderTarget_.end(); }
     bool isRenderTextureLost(int id) override;
+    Vector2i measureSpannedTextBox(int fontId, const char* utf8, int boxWidth, const TextSpan* spans, int spanCount,
+                                   const TextBoxStyle& style) override
+    {
+        return checkSpannedText(fontId, style, spans, spanCount)
+            ? text_.measure(fontId, utf8, boxWidth, style, {spans, spanCount})
+            : Vector2i(0, 0);
+    }
+    TextCaret getSpannedTextCaret(int fontId, const char* utf8, int boxWidth, const TextSpan* spans, int spanCount,
+                                  const TextBoxStyle& style, int byteOffset) override
+    {
+        return checkSpannedText(fontId, style, spans, spanCount)
+            ? text_.caret(fontId, utf8, boxWidth, style, {spans, spanCount}, byteOffset)
+            : TextCaret{0, 0, 0};
+    }
+    int getSpannedTextOffsetAt(int fontId, const char* utf8, int boxWidth, const TextSpan* spans, int spanCount,
+                               const TextBoxStyle& style, int x, int y) override
+    {
+        return checkSpannedText(fontId, style, spans, spanCount)
+            ? text_.offsetAt(fontId, utf8, boxWidth, style, {spans, spanCount}, x, y)
+            : 0;
+    }
 
     // The glyph pages in use, for the tests of the atlas bound.
     int getGlyphPageCount() const { return text_.getGlyphPageCount(); }
@@ -151,6 +175,9 @@ private:
     Texture* findTexture(int id);
     // Whether `fontId` is registered and `style` in range; reports what is not.
     bool checkText(int fontId, const TextBoxStyle& style);
+    // checkText, and whether the spans are valid; reports a span's font that cannot stand in
+    // the paragraph, which then takes the paragraph's font.
+    bool checkSpannedText(int fontId, const TextBoxStyle& style, const TextSpan* spans, int spanCount);
     // Drawn at once, or gathered while drawing is held; in the vertex colours alone for a null
     // texture.
     void drawVertices(const VertexList& vertices, const Texture* texture);

@@ -24,6 +24,7 @@ constexpr char LINE[] = "The quick brown fox jumps over the lazy dog 0123456789 
 constexpr int LINES = 200;
 constexpr int TEXT_SIZE = 16;
 constexpr const char* PEER_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* PEER_BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct Sprite {
     float x, y;

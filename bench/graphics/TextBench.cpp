@@ -1,7 +1,8 @@
 // drawText characters per 16 ms frame on this GL, held, against sf::Text built once with the
 // same font file and pixel size: Latin lines, 2,000 distinct Japanese characters, the Latin
-// lines outlined (against an outline thickness), and the first drawing of 2,000 new Japanese
-// glyphs; the heap allocations of a steady frame of text
+// lines outlined (against an outline thickness), the Latin lines with a bold word and a
+// coloured name in spans (against the plain lines), and the first drawing of 2,000 new
+// Japanese glyphs; the heap allocations of a steady frame of text
 // already seen, and the memory that 10,000 distinct glyphs take. Run under a private X
 // server, see CMakeLists.txt beside this file.
 #include "BenchScene.h"
@@ -28,6 +29,7 @@ constexpr int LATIN_FONT = 1;
 constexpr int JAPANESE = 2;
 constexpr int FRESH_JAPANESE = 3;
 constexpr int MANY = 4;
+constexpr int LATIN_BOLD = 5;
 constexpr int ROUNDS = 3;
 
 void drawLines(GraphicMgrImpl& graphics, int font, const std::vector<std::string>& lines)
@@ -48,6 +50,20 @@ void drawOutlinedLines(GraphicMgrImpl& graphics, int font, const std::vector<std
     for (std::size_t i = 0; i < lines.size(); ++i) {
         graphics.drawStyledTextBox(font, 0, static_cast<float>((i * 16) % SCREEN_HEIGHT), 0, lines[i].c_str(),
                                    Tamo::Color(0xFFFFFF00), outlined);
+    }
+    graphics.holdDrawing(false);
+}
+
+// LINE's "quick" in bold and its "fox", a name, in gold.
+void drawSpannedLines(GraphicMgrImpl& graphics, int font, const std::vector<std::string>& lines)
+{
+    const Tamo::Color white(0xFFFFFF00);
+    const Tamo::GraphicMgr::TextSpan spans[] = {
+        {4, white}, {5, white, LATIN_BOLD}, {7, white}, {3, Tamo::Color(0xFFFFC040)}};
+    graphics.holdDrawing(true);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        graphics.drawSpannedTextBox(font, 0, static_cast<float>((i * 16) % SCREEN_HEIGHT), 0, lines[i].c_str(), white,
+                                    spans, 4, Tamo::GraphicMgr::TextBoxStyle());
     }
     graphics.holdDrawing(false);
 }
@@ -93,7 +109,8 @@ int main(int argc, char** argv)
     auto graphics = std::make_unique<GraphicMgrImpl>(false, SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!graphics->loadFont(LATIN_FONT, PEER_FONT, TEXT_SIZE) || !graphics->loadFont(JAPANESE, JAPANESE_FONT, TEXT_SIZE)
         || !graphics->loadFont(FRESH_JAPANESE, JAPANESE_FONT, TEXT_SIZE)
-        || !graphics->loadFont(MANY, JAPANESE_FONT, TEXT_SIZE)) {
+        || !graphics->loadFont(MANY, JAPANESE_FONT, TEXT_SIZE)
+        || !graphics->loadFont(LATIN_BOLD, PEER_BOLD_FONT, TEXT_SIZE)) {
         std::fprintf(stderr, "the fonts do not load (tools/install-deps.sh installs them)\n");
         return 1;
     }
@@ -109,7 +126,8 @@ int main(int argc, char** argv)
         }
         rounds.push_back(medianBatchMs({[&] { drawLines(*graphics, LATIN_FONT, latin); },
                                         [&] { drawLines(*graphics, JAPANESE, japanese); },
-                                        [&] { drawOutlinedLines(*graphics, LATIN_FONT, latin); }}));
+                                        [&] { drawOutlinedLines(*graphics, LATIN_FONT, latin); },
+                                        [&] { drawSpannedLines(*graphics, LATIN_FONT, latin); }}));
     }
     const auto medianOf = [&](auto value) {
         std::vector<double> values;
@@ -121,6 +139,7 @@ int main(int argc, char** argv)
     const double latinMs = medianOf([](const std::vector<double>& r) { return r[0]; });
     const double japaneseMs = medianOf([](const std::vector<double>& r) { return r[1]; });
     const double outlinedMs = medianOf([](const std::vector<double>& r) { return r[2]; });
+    const double spannedMs = medianOf([](const std::vector<double>& r) { return r[3]; });
     const std::vector<std::string> fresh = japaneseLines(JAPANESE_CHARACTERS, JAPANESE_LINE, 0x7000);
     const double firstJapaneseMs = batchMs([&] { drawLines(*graphics, FRESH_JAPANESE, fresh); });
 
@@ -128,6 +147,7 @@ int main(int argc, char** argv)
     const auto steadyFrame = [&] {
         drawLines(*graphics, LATIN_FONT, latin);
         drawLines(*graphics, JAPANESE, japanese);
+        drawSpannedLines(*graphics, LATIN_FONT, latin);
     };
     steadyFrame();
     const long allocationsBefore = allocationCount();
@@ -144,6 +164,7 @@ int main(int argc, char** argv)
     const double latinCharacters = perFrame(LINES * (sizeof LINE - 1), latinMs);
     const double japaneseCharacters = perFrame(charactersOf(japanese), japaneseMs);
     const double outlinedCharacters = perFrame(LINES * (sizeof LINE - 1), outlinedMs);
+    const double spannedCharacters = perFrame(LINES * (sizeof LINE - 1), spannedMs);
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("drawText characters per 16 ms frame, held, median of %d rounds taking turns with SFML\n", ROUNDS);
     std::printf("  Latin (%d lines of %zu, DejaVu Sans %d px)        %9.0f\n", LINES, sizeof LINE - 1, TEXT_SIZE,
@@ -151,6 +172,8 @@ int main(int argc, char** argv)
     std::printf("  Japanese (%d distinct, IPAex Gothic %d px)       %9.0f\n", JAPANESE_CHARACTERS, TEXT_SIZE,
                 japaneseCharacters);
     std::printf("  Latin outlined %d px                                %9.0f\n", OUTLINE, outlinedCharacters);
+    std::printf("  Latin spanned: a bold word and a gold name     %9.0f (spanned / plain %.2fx)\n", spannedCharacters,
+                spannedCharacters / latinCharacters);
     std::printf("  first drawing of %d new Japanese glyphs     %9.1f ms\n", JAPANESE_CHARACTERS, firstJapaneseMs);
     if (peerRounds.size() == ROUNDS) {
         const auto peerMedian = [&](double TextPeerFigures::*field) {

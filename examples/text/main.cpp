@@ -1,5 +1,5 @@
 // Text: an outlined title in a large font, a right-aligned score, a translated menu, a
-// player's name in gold inside a sentence, and a Japanese dialogue box that wraps and types
+// player's name in gold and a word in bold inside a sentence, and a Japanese dialogue box that wraps and types
 // itself out letter by letter. Fonts are loaded from files shipped with the
 // game, so that every machine draws the same letters; "sans-serif" or "Noto Sans CJK JP"
 // would take whatever the player's system has.
@@ -17,6 +17,7 @@ namespace {
 constexpr int TITLE = 1;
 constexpr int LATIN = 2;
 constexpr int JAPANESE = 3;
+constexpr int LATIN_BOLD = 4;
 constexpr int BOX_WIDTH = 560;
 const char* const DIALOGUE = "勇者よ、王様の城へ旅をはじめるのだ！剣をもって、村のみんなをまもってくれ。";
 const char* const MENU[][2] = {{"はじめる", "Start"}, {"つづき", "Continue"}, {"せってい", "Options"}};
@@ -68,14 +69,18 @@ public:
 
 private:
     // The player's name, which came from the player, is a span of its own: the text itself is
-    // never read as markup.
+    // never read as markup. The king's word is in the bold font of the same size.
     static void drawGreeting(Tamo::GraphicMgr& graphics)
     {
         const std::string before = "Welcome back, ";
-        const std::string greeting = before + PLAYER + "! The king awaits you.";
+        const std::string between = "! The king ";
+        const std::string bold = "awaits";
+        const std::string greeting = before + PLAYER + between + bold + " you.";
         const Tamo::GraphicMgr::TextSpan spans[] = {{static_cast<int>(before.size()), Tamo::Color()},
-                                                    {static_cast<int>(PLAYER.size()), Tamo::Color(0xFFFFC030)}};
-        graphics.drawSpannedTextBox(LATIN, 40, 280, BOX_WIDTH, greeting.c_str(), Tamo::Color(), spans, 2,
+                                                    {static_cast<int>(PLAYER.size()), Tamo::Color(0xFFFFC030)},
+                                                    {static_cast<int>(between.size()), Tamo::Color()},
+                                                    {static_cast<int>(bold.size()), Tamo::Color(), LATIN_BOLD}};
+        graphics.drawSpannedTextBox(LATIN, 40, 280, BOX_WIDTH, greeting.c_str(), Tamo::Color(), spans, 4,
                                     Tamo::GraphicMgr::TextBoxStyle());
     }
 
@@ -105,6 +110,7 @@ int main()
         // A font that does not load leaves one line on standard error and draws nothing.
         graphics->loadFont(TITLE, "TitleSans.ttf", 64);
         graphics->loadFont(LATIN, "TitleSans.ttf", 22);
+        graphics->loadFont(LATIN_BOLD, "TitleSansBold.ttf", 22);
         graphics->loadFont(JAPANESE, "DialogueGothic.ttf", 28);
         system->getTaskMgr()->insert(0, new TitleScreen(), nullptr);
         system->run();

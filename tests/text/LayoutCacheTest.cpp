@@ -189,6 +189,27 @@ TEST_F(LayoutCacheTest, AForgottenFontsTextsAreLaidOutAnewAndTheOthersStayKept)
     EXPECT_EQ(find(other).state, KEPT);
 }
 
+// A text with a run in another font is a key of its own, and goes with that font too: its
+// layout holds the run font's faces.
+TEST_F(LayoutCacheTest, ATextWithAFontRunIsKeptApartAndForgottenWithTheRunsFont)
+{
+    const Tamo::FontRuns runs = {{0, 2, SANS_32, &font(SANS_32)}};
+    const auto findWithRun = [&] {
+        Tamo::TextLayout& layout = cache_.find(SANS_16, font(SANS_16), "AV To", 0, Tamo::LineStyle(), runs);
+        const std::uint64_t mark = layout.atlasGeneration;
+        layout.atlasGeneration = ++lastMark_;
+        return std::string(mark == 0 ? ANEW : KEPT);
+    };
+    const Key plain{SANS_16, 0, "AV To"};
+    find(plain);
+    EXPECT_EQ(findWithRun(), ANEW);
+    EXPECT_EQ(findWithRun(), KEPT);
+    EXPECT_EQ(find(plain).state, KEPT);
+    cache_.forget(SANS_32);
+    EXPECT_EQ(findWithRun(), ANEW);
+    EXPECT_EQ(find(plain).state, KEPT);
+}
+
 // Keys drawn from a pool larger than the cache holds, often one of the last used: each find
 // is kept exactly when the texts found since its last use number fewer than the entries
 // (the least recently used first out), and gives what laying out afresh gives.

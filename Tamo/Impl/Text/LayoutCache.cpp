@@ -1,5 +1,6 @@
 #include "Impl/Text/LayoutCache.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Tamo {
@@ -22,23 +23,35 @@ std::uint64_t mixInt(std::uint64_t hash, int value)
 
 }
 
-TextLayout& LayoutCache::find(int fontId, const Font& font, const char* text, int wrapWidth, const LineStyle& style)
+// Byte offsets past an int lie beyond any text kept (TEXT_LENGTH_MAX).
+std::uint64_t LayoutCache::hashOf(int fontId, int wrapWidth, const LineStyle& style, const FontRuns& fontRuns)
 {
     std::uint64_t hash = mixInt(mixInt(FNV_OFFSET, fontId), wrapWidth);
     hash = mixInt(mixInt(mixInt(hash, static_cast<int>(style.align)), style.lineHeight), style.isCut ? 1 : 0);
     hash = mixInt(hash, style.tabWidth);
+    for (const FontRun& run : fontRuns) {
+        hash = mixInt(mixInt(mixInt(hash, static_cast<int>(run.first)), static_cast<int>(run.end)), run.fontId);
+    }
+    return hash;
+}
+
+TextLayout& LayoutCache::find(int fontId, const Font& font, const char* text, int wrapWidth, const LineStyle& style,
+                              const FontRuns& fontRuns)
+{
+    std::uint64_t hash = hashOf(fontId, wrapWidth, style, fontRuns);
     std::size_t length = 0;
     for (; text[length] != '\0' && length <= TEXT_LENGTH_MAX; ++length) {
         hash = mix(hash, static_cast<std::uint8_t>(text[length]));
     }
     if (length > TEXT_LENGTH_MAX) {
-        shaper_.layOut(font, text, wrapWidth, uncached_, style);
+        shaper_.layOut(font, text, wrapWidth, uncached_, style, nullptr, &fontRuns);
         return uncached_;
     }
     const auto known = byHash_.find(hash);
     if (known != byHash_.end()) {
         Entry& entry = *known->second;
-        if (entry.fontId == fontId && entry.wrapWidth == wrapWidth && entry.style == style && entry.text == text) {
+        if (entry.fontId == fontId && entry.wrapWidth == wrapWidth && entry.style == style && entry.text == text
+            && entry.fontRuns == fontRuns) {
             entries_.splice(entries_.begin(), entries_, known->second);
             return entry.layout;
         }
@@ -51,7 +64,8 @@ TextLayout& LayoutCache::find(int fontId, const Font& font, const char* text, in
     entry->wrapWidth = wrapWidth;
     entry->style = style;
     entry->text.assign(text, length);
-    shaper_.layOut(font, text, wrapWidth, entry->layout, style);
+    entry->fontRuns = fontRuns;
+    shaper_.layOut(font, text, wrapWidth, entry->layout, style, nullptr, &fontRuns);
     byHash_.emplace(hash, entry);
     return entry->layout;
 }
@@ -71,13 +85,20 @@ LayoutCache::Entries::iterator LayoutCache::reuseOrAdd()
 void LayoutCache::forget(int fontId)
 {
     for (auto i = entries_.begin(); i != entries_.end();) {
-        if (i->fontId == fontId) {
+        if (usesFont(*i, fontId)) {
             byHash_.erase(i->hash);
             i = entries_.erase(i);
         } else {
             ++i;
         }
     }
+}
+
+bool LayoutCache::usesFont(const Entry& entry, int fontId)
+{
+    return entry.fontId == fontId
+        || std::any_of(entry.fontRuns.begin(), entry.fontRuns.end(),
+                       [fontId](const FontRun& run) { return run.fontId == fontId; });
 }
 
 void LayoutCache::releaseUncached() { uncached_ = TextLayout(); }

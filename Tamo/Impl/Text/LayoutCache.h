@@ -11,7 +11,8 @@
 
 namespace Tamo {
 
-// The layouts of the texts drawn lately, by font, wrapping width, style and text, so that a frame
+// The layouts of the texts drawn lately, by font, wrapping width, style, text and the runs of
+// its bytes in other fonts, so that a frame
 // that draws the text of the last one shapes nothing. Bounded in entries and in the length of
 // a text kept; the entry used least recently goes first. Finding a kept text allocates
 // nothing.
@@ -25,8 +26,8 @@ public:
 
     // The layout of `text`, valid until the next call.
     TextLayout& find(int fontId, const Font& font, const char* text, int wrapWidth,
-                     const LineStyle& style = LineStyle());
-    // Forgets the layouts of a font about to be released.
+                     const LineStyle& style = LineStyle(), const FontRuns& fontRuns = FontRuns());
+    // Forgets the layouts of a font about to be released, as a paragraph's font or a run's.
     void forget(int fontId);
     // Gives back the storage of a text too long to be kept.
     void releaseUncached();
@@ -38,11 +39,14 @@ private:
         int wrapWidth;
         LineStyle style;
         std::string text;
+        FontRuns fontRuns;
         TextLayout layout;
     };
     using Entries = std::list<Entry>;
 
     Entries::iterator reuseOrAdd();
+    static std::uint64_t hashOf(int fontId, int wrapWidth, const LineStyle& style, const FontRuns& fontRuns);
+    static bool usesFont(const Entry& entry, int fontId);
 
     Shaper& shaper_;
     Entries entries_;  // the one used last first

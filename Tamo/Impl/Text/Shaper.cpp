@@ -25,7 +25,7 @@ struct Shaper::Engine {
     Engine& operator=(const Engine&) = delete;
 
     void chooseFaces(const Shaper& shaper, const Font& font, std::size_t first, std::size_t end);
-    const FontFace* faceFor(const Shaper& shaper, const Font& font, std::size_t index);
+    const FontFace* faceFor(const Shaper& shaper, const Font& paragraphFont, std::size_t index);
     void shapeRun(Shaper& shaper, const FontFace* face, std::size_t first, std::size_t end, std::size_t runFirst,
                   std::size_t runEnd, std::int64_t& pen);
 
@@ -71,14 +71,15 @@ void Shaper::Engine::chooseFaces(const Shaper& shaper, const Font& font, std::si
 }
 
 // A combining mark stays with the face of the letter it sits on when that face has it, so
-// that the two are shaped together; any other character takes the font's face when it has
-// it, the fallback face otherwise, and the font's own missing glyph when no face has it.
-const FontFace* Shaper::Engine::faceFor(const Shaper& shaper, const Font& font, std::size_t index)
+// that the two are shaped together; any other character takes its font's face when it has
+// it, the fallback face otherwise, and its font's own missing glyph when no face has it.
+const FontFace* Shaper::Engine::faceFor(const Shaper& shaper, const Font& paragraphFont, std::size_t index)
 {
     const char32_t codePoint = shaper.codePoints_[index];
     if (!faces.empty() && faces.back() != nullptr && isMark(codePoint) && faces.back()->hasGlyphFor(codePoint)) {
         return faces.back();
     }
+    const Font& font = shaper.fontAt(paragraphFont, index);
     const FontFace* face = font.getFace();
     if (face != nullptr ? face->hasGlyphFor(codePoint) : Font::isInBuiltInFont(codePoint)) {
         return face;

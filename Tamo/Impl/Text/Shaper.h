@@ -65,6 +65,22 @@ struct LineStyle {
     }
 };
 
+// Bytes `first` to `end` of a text shaped in a font of their own, `font`, the game's `fontId`,
+// of the paragraph font's pixel height. A text's runs come in the order of its bytes and do
+// not overlap; the bytes outside them take the paragraph's font. In 64 bits, as spans' byte
+// counts add up past a 32-bit size_t's.
+struct FontRun {
+    std::uint64_t first;
+    std::uint64_t end;
+    int fontId;
+    const Font* font;
+    bool operator==(const FontRun& other) const
+    {
+        return first == other.first && end == other.end && fontId == other.fontId && font == other.font;
+    }
+};
+using FontRuns = std::vector<FontRun>;
+
 // Text laid out in lines: its glyphs, the lines, and the width and height they cover. Once
 // drawn, the glyphs' places in the atlas are kept with it, valid while the atlas's generation
 // is `atlasGeneration` (0: not yet found), with the pages they lie on.
@@ -94,9 +110,11 @@ public:
     // `wrapWidth` 0 or less keeps each line whole; it is the box's width for the style's
     // alignment and cut.
     // With `stops`, also where a caret may stand: at each grapheme's start and each line's end,
-    // in the order of the text.
+    // in the order of the text. With `fontRuns`, their bytes in their own fonts; the lines'
+    // heights, baselines, tabs and ellipses stay `font`'s.
     void layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout,
-                const LineStyle& style = LineStyle(), std::vector<TextStop>* stops = nullptr);
+                const LineStyle& style = LineStyle(), std::vector<TextStop>* stops = nullptr,
+                const FontRuns* fontRuns = nullptr);
 
 private:
     struct ShapedGlyph {
@@ -111,6 +129,12 @@ private:
     // Unicode's general categories Mn, Mc and Me.
     static bool isCombiningMark(char32_t codePoint);
     void decode(const char* text);
+    void findFonts(const Font& font, const FontRuns* fontRuns);
+    // The font of code point `index` of the text; the paragraph's past its end (an ellipsis).
+    const Font& fontAt(const Font& font, std::size_t index) const
+    {
+        return index < fontOf_.size() ? *fontOf_[index] : font;
+    }
     void layOutLine(const Font& font, std::size_t first, std::size_t end, int wrapWidth, TextLayout& layout);
     // The twins' part: code points `first` to `end` of the text, one line, shaped left to right
     // into shaped_ with clusters and pens from the line's start; the pen at its end (26.6).
@@ -151,6 +175,8 @@ private:
     std::unique_ptr<Engine> engine_;
     LineBreaks lineBreaks_;
     std::vector<char32_t> codePoints_;
+    // Each code point's font where runs of other fonts were given, empty where none were.
+    std::vector<const Font*> fontOf_;
     // Whether each code point was a tab, shaped as a space.
     std::vector<std::uint8_t> isTab_;
     bool hasToldOfRightToLeft_ = false;

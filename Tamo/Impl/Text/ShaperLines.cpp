@@ -56,7 +56,7 @@ std::int64_t roundToPixel(std::int64_t value)
 }
 
 void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayout& layout, const LineStyle& style,
-                    std::vector<TextStop>* stops)
+                    std::vector<TextStop>* stops, const FontRuns* fontRuns)
 {
     style_ = style;
     stops_ = stops;
@@ -69,6 +69,7 @@ void Shaper::layOut(const Font& font, const char* text, int wrapWidth, TextLayou
     layout.width = 0;
     layout.atlasGeneration = 0;
     decode(text);
+    findFonts(font, fontRuns);
     if (!codePoints_.empty()) {
         std::size_t first = 0;
         for (std::size_t i = 0; i <= codePoints_.size(); ++i) {
@@ -115,6 +116,24 @@ void Shaper::decode(const char* text)
         }
     }
     tellOfRightToLeft();
+}
+
+// A code point takes the font of the run its first byte lies in.
+void Shaper::findFonts(const Font& font, const FontRuns* fontRuns)
+{
+    fontOf_.clear();
+    if (fontRuns == nullptr || fontRuns->empty()) {
+        return;
+    }
+    fontOf_.assign(codePoints_.size(), &font);
+    std::size_t i = 0;
+    for (const FontRun& run : *fontRuns) {
+        for (; i < codePoints_.size() && byteStarts_[i] < run.end; ++i) {
+            if (byteStarts_[i] >= run.first) {
+                fontOf_[i] = run.font;
+            }
+        }
+    }
 }
 
 // Once a run: a game's translator finds the line on standard error, and the guide says why.
@@ -396,6 +415,7 @@ void Shaper::releaseLargeStorage()
     releaseWhenLarge(byteStarts_);
     releaseWhenLarge(isTab_);
     releaseWhenLarge(graphemeStarts_);
+    releaseWhenLarge(fontOf_);
 }
 
 }

@@ -86,14 +86,45 @@ Shaper& TextRenderer::shaper()
     return *shaper_;
 }
 
-TextLayout* TextRenderer::layOut(int fontId, const char* utf8, int wrapWidth, const Style& style)
+TextLayout* TextRenderer::layOut(int fontId, const char* utf8, int wrapWidth, const Style& style, Spans spans)
 {
     if (utf8 == nullptr) {
         return nullptr;
     }
     shaper();
     const Font& font = *fonts_.at(fontId);
-    return &layouts_->find(fontId, font, utf8, wrapWidth, lineStyleOf(font, style));
+    return &layouts_->find(fontId, font, utf8, wrapWidth, lineStyleOf(font, style), fontRunsOf(fontId, spans));
+}
+
+bool TextRenderer::isSpanFontUsable(int fontId, int spanFontId) const
+{
+    if (spanFontId == -1 || spanFontId == fontId) {
+        return true;
+    }
+    const auto spanFont = fonts_.find(spanFontId);
+    return spanFont != fonts_.end() && spanFont->second->getPixelHeight() == fonts_.at(fontId)->getPixelHeight();
+}
+
+bool TextRenderer::areSpanFontsUsable(int fontId, Spans spans) const
+{
+    return std::all_of(spans.spans, spans.spans + spans.count,
+                       [&](const GraphicMgr::TextSpan& span) { return isSpanFontUsable(fontId, span.fontId); });
+}
+
+// A span whose font cannot stand in the paragraph keeps the paragraph's font.
+const FontRuns& TextRenderer::fontRunsOf(int fontId, Spans spans)
+{
+    fontRuns_.clear();
+    std::uint64_t end = 0;
+    for (int i = 0; i < spans.count; ++i) {
+        const GraphicMgr::TextSpan& span = spans.spans[i];
+        const std::uint64_t first = end;
+        end += static_cast<std::uint64_t>(span.byteCount);
+        if (span.fontId != -1 && span.fontId != fontId && span.byteCount > 0 && isSpanFontUsable(fontId, span.fontId)) {
+            fontRuns_.push_back({first, end, span.fontId, fonts_.at(span.fontId).get()});
+        }
+    }
+    return fontRuns_;
 }
 
 LineStyle TextRenderer::lineStyleOf(const Font& font, const Style& style)
@@ -102,22 +133,22 @@ LineStyle TextRenderer::lineStyleOf(const Font& font, const Style& style)
                      style.isCutWithEllipsis, style.tabWidth > 0 ? style.tabWidth : 0};
 }
 
-bool TextRenderer::layOutStops(int fontId, const char* utf8, int boxWidth, const Style& style)
+bool TextRenderer::layOutStops(int fontId, const char* utf8, int boxWidth, const Style& style, Spans spans)
 {
     if (utf8 == nullptr) {
         return false;
     }
     const Font& font = *fonts_.at(fontId);
-    shaper().layOut(font, utf8, boxWidth, stopLayout_, lineStyleOf(font, style), &stops_);
+    shaper().layOut(font, utf8, boxWidth, stopLayout_, lineStyleOf(font, style), &stops_, &fontRunsOf(fontId, spans));
     return true;
 }
 
 // The last stop at or before the offset: where a wrapped line ends, the next line's start,
 // which shares its byte, comes later.
-GraphicMgr::TextCaret TextRenderer::caret(int fontId, const char* utf8, int boxWidth, const Style& style,
+GraphicMgr::TextCaret TextRenderer::caret(int fontId, const char* utf8, int boxWidth, const Style& style, Spans spans,
                                           int byteOffset)
 {
-    if (!layOutStops(fontId, utf8, boxWidth, style)) {
+    if (!layOutStops(fontId, utf8, boxWidth, style, spans)) {
         return {0, 0, 0};
     }
     const Font& font = *fonts_.at(fontId);
@@ -135,9 +166,9 @@ GraphicMgr::TextCaret TextRenderer::caret(int fontId, const char* utf8, int boxW
             integerPart(static_cast<double>(line.baseline - font.getAscender())), font.getLineHeight()};
 }
 
-int TextRenderer::offsetAt(int fontId, const char* utf8, int boxWidth, const Style& style, int x, int y)
+int TextRenderer::offsetAt(int fontId, const char* utf8, int boxWidth, const Style& style, Spans spans, int x, int y)
 {
-    if (!layOutStops(fontId, utf8, boxWidth, style) || stops_.empty()) {
+    if (!layOutStops(fontId, utf8, boxWidth, style, spans) || stops_.empty()) {
         return 0;
     }
     const std::size_t line = lineAt(y + fonts_.at(fontId)->getAscender());
@@ -162,9 +193,9 @@ std::size_t TextRenderer::lineAt(int baselineY) const
     return line;
 }
 
-Vector2i TextRenderer::measure(int fontId, const char* utf8, int wrapWidth, const Style& style)
+Vector2i TextRenderer::measure(int fontId, const char* utf8, int wrapWidth, const Style& style, Spans spans)
 {
-    const TextLayout* layout = layOut(fontId, utf8, wrapWidth, style);
+    const TextLayout* layout = layOut(fontId, utf8, wrapWidth, style, spans);
     if (layout == nullptr) {
         return Vector2i(0, 0);
     }
@@ -178,9 +209,9 @@ Vector2i TextRenderer::measure(int fontId, const char* utf8, int wrapWidth, cons
 // Whole pixels for the origin as for every glyph's, so that a glyph's texels fall on pixels one
 // for one wherever the text is.
 int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style,
-                       const GraphicMgr::TextSpan* spans, int spanCount)
+                       Spans spans)
 {
-    TextLayout* layout = layOut(fontId, utf8, wrapWidth, style);
+    TextLayout* layout = layOut(fontId, utf8, wrapWidth, style, spans);
     if (layout == nullptr) {
         return 0;
     }
@@ -194,13 +225,13 @@ int TextRenderer::draw(int fontId, float x, float y, int wrapWidth, const char* 
         if (style.outlineWidth > 0) {
             drawOutlines(*layout, shadowLeft, shadowTop, style.shadowColor, style.outlineWidth);
         } else {
-            drawLayout(*layout, shadowLeft, shadowTop, style.shadowColor, nullptr, 0);
+            drawLayout(*layout, shadowLeft, shadowTop, style.shadowColor, Spans());
         }
     }
     if (style.outlineWidth > 0) {
         drawOutlines(*layout, left, top, style.outlineColor, style.outlineWidth);
     }
-    drawLayout(*layout, left, top, color, spans, spanCount);
+    drawLayout(*layout, left, top, color, spans);
     if (style.isUnderlined) {
         drawUnderlines(*layout, *fonts_.at(fontId), left, top, color);
     }
@@ -219,8 +250,7 @@ bool TextRenderer::areSpansValid(const GraphicMgr::TextSpan* spans, int spanCoun
 
 // Text drawn again finds its glyphs' places kept with its layout while the atlas has moved none.
 // A glyph's colour is its first byte's span's; the glyphs come in the order of their bytes.
-void TextRenderer::drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color,
-                              const GraphicMgr::TextSpan* spans, int spanCount)
+void TextRenderer::drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color, Spans spans)
 {
     const Texture* builtInCells = target_.getBuiltInCells();
     const std::uint64_t generation = glyphAtlas_.getGeneration();
@@ -233,10 +263,10 @@ void TextRenderer::drawLayout(TextLayout& layout, std::int64_t left, std::int64_
     }
     Polygon quad;
     quad.setColor(color);  // the glyphs below change positions and texture positions, and colours at spans
-    SpanWalk spanWalk{spans, spanCount, color};
+    SpanWalk spanWalk{spans.spans, spans.count, color};
     for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
         const PlacedGlyph& glyph = layout.glyphs[i];
-        if (spanCount > 0) {
+        if (spans.count > 0) {
             quad.setColor(spanWalk.colorAt(glyph.byte));
         }
         if (glyph.face == nullptr) {

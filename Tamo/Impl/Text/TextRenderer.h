@@ -16,6 +16,12 @@
 
 namespace Tamo {
 
+// A call's spans, checked by TextRenderer::areSpansValid; none by default.
+struct TextSpans {
+    const GraphicMgr::TextSpan* spans = nullptr;
+    int count = 0;
+};
+
 // The owner of text drawing: the fonts by the game's ids (font 0 the built-in one), the
 // library of faces and fallbacks, the shaper, the cache of layouts and the atlas of glyphs.
 // Text goes one way: laid out, its glyphs found in the atlas, their quads handed to the
@@ -36,21 +42,25 @@ public:
     // Releases a loaded font, and the fallback faces that no font of its size uses any more.
     void releaseFont(int id);
     using Style = GraphicMgr::TextBoxStyle;
+    using Spans = TextSpans;
     // The size of `utf8` in font `fontId` wrapped at `wrapWidth`, saturated to an int; (0, 0)
     // for a null text. The style's line height is checked (0.25 to 8).
-    Vector2i measure(int fontId, const char* utf8, int wrapWidth, const Style& style = Style());
+    Vector2i measure(int fontId, const char* utf8, int wrapWidth, const Style& style = Style(), Spans spans = {});
     // Draws `utf8` with the top of its first line at (x, y), rounded to whole pixels, the
-    // spans' bytes in their colours; the number of lines, 0 for a null text.
+    // spans' bytes in their colours and fonts; the number of lines, 0 for a null text.
     int draw(int fontId, float x, float y, int wrapWidth, const char* utf8, Color color, const Style& style = Style(),
-             const GraphicMgr::TextSpan* spans = nullptr, int spanCount = 0);
+             Spans spans = {});
     // No count is negative, and spans are given where there are any.
     static bool areSpansValid(const GraphicMgr::TextSpan* spans, int spanCount);
+    // Whether every span's font may stand in a paragraph of font `fontId` (isSpanFontUsable).
+    bool areSpanFontsUsable(int fontId, Spans spans) const;
 
     // Where a caret stands before the grapheme at `byteOffset` of `utf8` laid out as draw
     // would lay it out, and the byte offset of the stop nearest (x, y): both from the box's
     // corner; (0, 0, 0) and 0 for a null text.
-    GraphicMgr::TextCaret caret(int fontId, const char* utf8, int boxWidth, const Style& style, int byteOffset);
-    int offsetAt(int fontId, const char* utf8, int boxWidth, const Style& style, int x, int y);
+    GraphicMgr::TextCaret caret(int fontId, const char* utf8, int boxWidth, const Style& style, Spans spans,
+                                int byteOffset);
+    int offsetAt(int fontId, const char* utf8, int boxWidth, const Style& style, Spans spans, int x, int y);
 
     // After a change of display mode: glyph pages the GL lost are rendered again when drawn.
     void forgetLostPages() { glyphAtlas_.forgetLostPages(); }
@@ -61,15 +71,19 @@ public:
 
 private:
     // The layout of the text, null for a null text.
-    TextLayout* layOut(int fontId, const char* utf8, int wrapWidth, const Style& style);
+    TextLayout* layOut(int fontId, const char* utf8, int wrapWidth, const Style& style, Spans spans);
     static LineStyle lineStyleOf(const Font& font, const Style& style);
+    // A span's own font: registered, and of the paragraph font's pixel height. -1 and the
+    // paragraph's id are the paragraph's font.
+    bool isSpanFontUsable(int fontId, int spanFontId) const;
+    // The bytes of the spans in usable fonts other than the paragraph's, in fontRuns_.
+    const FontRuns& fontRunsOf(int fontId, Spans spans);
     // The text laid out with its stops, in stopLayout_ and stops_; false for a null text.
-    bool layOutStops(int fontId, const char* utf8, int boxWidth, const Style& style);
+    bool layOutStops(int fontId, const char* utf8, int boxWidth, const Style& style, Spans spans);
     std::size_t lineAt(int y) const;
     Shaper& shaper();
     bool isAnyFontOfHeight(int pixelHeight) const;
-    void drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color,
-                    const GraphicMgr::TextSpan* spans, int spanCount);
+    void drawLayout(TextLayout& layout, std::int64_t left, std::int64_t top, Color color, Spans spans);
     void drawOutlines(const TextLayout& layout, std::int64_t left, std::int64_t top, Color color, int width);
     void drawUnderlines(const TextLayout& layout, const Font& font, std::int64_t left, std::int64_t top, Color color);
     const AtlasGlyph* placeGlyph(TextLayout& layout, std::size_t index, bool isPlaced);
@@ -88,6 +102,8 @@ private:
     // as it is typed, and its stops are needed only there.
     TextLayout stopLayout_;
     std::vector<TextStop> stops_;
+    // Kept from call to call, so that a steady frame of spanned text allocates nothing.
+    FontRuns fontRuns_;
 };
 
 }

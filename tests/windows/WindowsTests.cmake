@@ -61,3 +61,8 @@ add_test(NAME windows_default_fonts_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check
   "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:example-text> ${TAMO_WINDOWS_RUNTIME_DIR}
   ${PROJECT_SOURCE_DIR}/examples/text/expected-default-fonts.png ${CMAKE_CURRENT_BINARY_DIR}/windows_default_fonts_test 60)
 set_tests_properties(windows_default_fonts_test PROPERTIES TIMEOUT 120)
+
+# system.ini where the game's folder cannot be written.
+add_test(NAME windows_unwritable_folder_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-unwritable-folder.sh
+  "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:example-hello> ${CMAKE_CURRENT_BINARY_DIR}/windows_unwritable_folder_test)
+set_tests_properties(windows_unwritable_folder_test PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)

@@ -23,6 +23,33 @@ inline std::wstring wideName(const char* utf8)
     return wide;
 }
 
+// A name of the wide API in the UTF-8 of the game's names.
+inline std::string utf8Name(const std::wstring& wide)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) {
+        return {};
+    }
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, utf8.data(), size, nullptr, nullptr);
+    utf8.pop_back();
+    return utf8;
+}
+
+// The current directory through the wide API, whatever the system's code page: empty where
+// there is none.
+inline std::wstring currentDirectory()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD size = GetCurrentDirectoryW(static_cast<DWORD>(path.size()), path.data());
+    if (size >= path.size()) {
+        path.resize(size);
+        size = GetCurrentDirectoryW(static_cast<DWORD>(path.size()), path.data());
+    }
+    path.resize(size < path.size() ? size : 0);
+    return path;
+}
+
 // The errno of a system error, so that the reasons given are the desktop's words.
 inline int errnoOf(DWORD error)
 {

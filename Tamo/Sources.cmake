@@ -57,6 +57,9 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     # Environment.h: a variable of the process's environment set, removed, or set unless the
     # user has.
     Environment
+    # ErrorOutput.h: a line of the library's reports written where the game's programmer reads
+    # it.
+    ErrorOutput
     # Sdl2Library.h: SDL2's own functions, found in the SDL2 that sdl12-compat runs on.
     Sdl2Library
     # PathChecks.h: a directory where files may be made, and two names of one file.
@@ -157,7 +160,7 @@ endif()
 set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop EffectCheck=Desktop MusicFades=Desktop FramePacer=Desktop
   VideoMode=Desktop Cursor=Desktop KeyTable=Desktop Pads=Desktop KeepSettings=Desktop GlPath=Desktop
   MessageBox=Desktop TextInput=Desktop GamePads=Desktop)
-set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
+set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop ErrorOutput=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
   Sdl2Library=Desktop GlFunctions=Desktop PathChecks=Desktop)
 
 # tamo_part_files(VARIABLE PART PLATFORM)

@@ -62,6 +62,20 @@ add_test(NAME windows_default_fonts_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check
   ${PROJECT_SOURCE_DIR}/examples/text/expected-default-fonts.png ${CMAKE_CURRENT_BINARY_DIR}/windows_default_fonts_test 60)
 set_tests_properties(windows_default_fonts_test PROPERTIES TIMEOUT 120)
 
+# The games' subsystem and resources: the demo's name of its own, and an example's, which is
+# its target's; both take Tamo's project version.
+add_test(NAME windows_resources_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-resources.sh
+  ${PROJECT_SOURCE_DIR}/cmake/windows-game/tamo.ico ${PROJECT_VERSION} "Windows GUI"
+  $<TARGET_FILE:tamo-demo> "Star Catcher" $<TARGET_FILE:example-hello> example-hello)
+
+# A GUI game's precondition report, with no standard error to take it, in tamo.log.
+add_executable(windows_report_game ${TAMO_WINDOWS_TESTS_DIR}/ReportGame.cpp)
+target_link_libraries(windows_report_game PRIVATE Tamo::Tamo)
+tamo_add_windows_game(windows_report_game)
+add_test(NAME windows_error_log_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-error-log.sh
+  "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:windows_report_game> ${CMAKE_CURRENT_BINARY_DIR}/windows_error_log_test)
+set_tests_properties(windows_error_log_test PROPERTIES TIMEOUT 120)
+
 # system.ini where the game's folder cannot be written.
 add_test(NAME windows_unwritable_folder_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-unwritable-folder.sh
   "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:example-hello> ${CMAKE_CURRENT_BINARY_DIR}/windows_unwritable_folder_test)

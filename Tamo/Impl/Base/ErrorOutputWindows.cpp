@@ -16,12 +16,10 @@ namespace Tamo {
 
 namespace {
 
-constexpr char LOG_NAME[] = "tamo.log";
-constexpr char OLD_LOG_NAME[] = "tamo-old.log";
+constexpr wchar_t LOG_NAME[] = L"tamo.log";
+constexpr wchar_t OLD_LOG_NAME[] = L"tamo-old.log";
 // A few thousand reports: far more than a programmer reads, little on any disk.
 constexpr ErrorLog::Limits LIMITS{1024 * 1024, 256 * 1024};
-
-std::wstring wide(const char* ascii) { return {ascii, ascii + std::char_traits<char>::length(ascii)}; }
 
 // The directory that system.ini is bound to (Settings.cpp), taken as the library loads.
 const std::wstring& logDirectory()
@@ -41,25 +39,6 @@ bool hasStandardError()
     return handle != nullptr && handle != INVALID_HANDLE_VALUE;
 }
 
-// Closes a handle however the write ends.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle()
-    {
-        if (isOpen()) {
-            CloseHandle(handle_);
-        }
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
-
 std::string withWindowsLineEnds(const std::string& line)
 {
     std::string text;
@@ -75,7 +54,7 @@ std::string withWindowsLineEnds(const std::string& line)
 }
 
 ErrorLog::ErrorLog(const std::wstring& directory, Limits limits)
-    : path_(directory + L"\\" + wide(LOG_NAME)), oldPath_(directory + L"\\" + wide(OLD_LOG_NAME)), limits_(limits)
+    : path_(directory + L"\\" + LOG_NAME), oldPath_(directory + L"\\" + OLD_LOG_NAME), limits_(limits)
 {
 }
 
@@ -113,9 +92,9 @@ void ErrorLog::startRun()
 // FILE_APPEND_DATA puts each write at the end, whatever another run of the game wrote since.
 bool ErrorLog::write(const std::string& text)
 {
-    const Handle file(CreateFileW(path_.c_str(), FILE_APPEND_DATA,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    const WindowsFiles::Handle file(CreateFileW(path_.c_str(), FILE_APPEND_DATA,
+                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     return file.isOpen() && WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr)
         && written == text.size();

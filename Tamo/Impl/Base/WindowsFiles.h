@@ -9,6 +9,25 @@
 
 namespace Tamo::WindowsFiles {
 
+// Closes a handle of the wide API however the call that opened it ends.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle()
+    {
+        if (isOpen()) {
+            CloseHandle(handle_);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
 // A file name of the game's, UTF-8 as on every platform, in the UTF-16 of the wide API: the
 // narrow one would read it in the system's code page. Empty when it is not UTF-8.
 inline std::wstring wideName(const char* utf8)

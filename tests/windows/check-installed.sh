@@ -28,7 +28,13 @@ cmake -S "$out/starfall" -B "$out/starfall/console" -G Ninja -DTAMO_WINDOWS_CONS
   || { cat "$out/configure.txt"; exit 1; }
 cmake --build "$out/starfall/console" >>"$out/build.txt" || { cat "$out/build.txt"; exit 1; }
 "$resources" "$icon" 0.1.0 "Windows CUI" "$out/starfall/console/starfall.exe" starfall
-"$out/prefix/bin/tamo-pack" --windows --output "$out/starfall.zip" "$out/starfall/build/starfall.exe"
+"$out/prefix/bin/tamo-pack" --windows --output "$out/console.zip" "$out/starfall/console/starfall.exe" \
+  2>"$out/console-pack.txt" >/dev/null
+grep -q "^tamo-pack: starfall.exe is a console program" "$out/console-pack.txt" \
+  || { echo "tamo-pack did not say that the console build is one:"; cat "$out/console-pack.txt"; exit 1; }
+"$out/prefix/bin/tamo-pack" --windows --output "$out/starfall.zip" "$out/starfall/build/starfall.exe" \
+  2>"$out/pack.txt" || { cat "$out/pack.txt"; exit 1; }
+[ ! -s "$out/pack.txt" ] || { echo "tamo-pack said of the GUI game:"; cat "$out/pack.txt"; exit 1; }
 (cd "$out/player" && unzip -q ../starfall.zip)
 frame=$(sed -n 's/^set(GAME_TEST_FRAME \([0-9]*\))$/\1/p' "$out/starfall/CMakeLists.txt")
 (cd "$out/player/starfall-0.1.0" && env TAMO_UNPACED=1 TAMO_HEADLESS=1 SDL_AUDIODRIVER=dummy \

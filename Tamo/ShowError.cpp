@@ -1,10 +1,10 @@
 #include <Tamo/System.h>
 
 #include "Impl/Base/Cp932.h"
+#include "Impl/Base/ErrorOutput.h"
 #include "Impl/Graphics/MessageBox.h"
 #include "Impl/Replay/RunOptions.h"
 
-#include <cstdio>
 #include <string>
 
 namespace Tamo {
@@ -35,8 +35,7 @@ std::string textOf(const std::exception& error)
 void showError(const std::exception& error)
 {
     const std::string text = textOf(error);
-    std::fprintf(stderr, "%s: %s\n", CAPTION, text.c_str());
-    std::fflush(stderr);
+    writeErrorLine(std::string(CAPTION) + ": " + text + "\n");
     if (!isRunUnattended()) {
         showMessageBox(CAPTION, text);
     }

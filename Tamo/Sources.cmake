@@ -4,7 +4,9 @@
 # A room names its SOURCES, the same on every platform, and its TWINS: a contract, stated by
 # a header of the room, that each platform keeps in a file of its own. Twin Name is Name.cpp
 # on the desktop, NameWeb.cpp on the web and NameWindows.cpp on Windows, each
-# beside the others. The TWINS are a port's checklist: each name is a file that a new platform
+# beside the others. What the twins of some platforms share lives once beside them, in a
+# file that the room names as SHARED NAME=PLATFORM,PLATFORM..., built for those platforms
+# alone. The TWINS are a port's checklist: each name is a file that a new platform
 # provides, and the comment above it names the header and says the contract in a line. The
 # sources beside them take POSIX's files (open, fstat, rename, access), which Emscripten
 # provides as Linux does.
@@ -19,14 +21,16 @@
 #   Graphemes.h, LineBreaks.h and Shaper.h) with no font ever loaded.
 # Each part's files for the platform being built are in TAMO_<PART>_FILES.
 
-# tamo_sources(PART DIRECTORY [SOURCES FILE...] [TWINS NAME...])
+# tamo_sources(PART DIRECTORY [SOURCES FILE...] [TWINS NAME...] [SHARED NAME=PLATFORM,...])
 # Adds a room's files, under DIRECTORY, to PART.
 function(tamo_sources part directory)
-  cmake_parse_arguments(PARSE_ARGV 2 ROOM "" "" "SOURCES;TWINS")
+  cmake_parse_arguments(PARSE_ARGV 2 ROOM "" "" "SOURCES;TWINS;SHARED")
   list(TRANSFORM ROOM_SOURCES PREPEND ${directory}/)
   list(TRANSFORM ROOM_TWINS PREPEND ${directory}/)
+  list(TRANSFORM ROOM_SHARED PREPEND ${directory}/)
   set(${part}_SOURCES ${${part}_SOURCES} ${ROOM_SOURCES} PARENT_SCOPE)
   set(${part}_TWINS ${${part}_TWINS} ${ROOM_TWINS} PARENT_SCOPE)
+  set(${part}_SHARED ${${part}_SHARED} ${ROOM_SHARED} PARENT_SCOPE)
 endfunction()
 
 tamo_sources(TAMO_LIBRARY Tamo
@@ -57,6 +61,9 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     # Environment.h: a variable of the process's environment set, removed, or set unless the
     # user has.
     Environment
+    # ErrorOutput.h: a line of the library's reports written where the game's programmer reads
+    # it.
+    ErrorOutput
     # Sdl2Library.h: SDL2's own functions, found in the SDL2 that sdl12-compat runs on.
     Sdl2Library
     # PathChecks.h: a directory where files may be made, and two names of one file.
@@ -127,8 +134,12 @@ tamo_sources(TAMO_FONT_ENGINE Tamo/Impl/Text
   SOURCES FontFace.cpp FontFamilies.cpp FontLibrary.cpp Graphemes.cpp LineBreaks.cpp Shaper.cpp ${text_lines}
   TWINS
     # FontLibrary.h (FontLibrary::Catalogue): fonts found by pattern, and a face that has a
-    # glyph for a character that a font lacks.
-    FontCatalogue)
+    # glyph for a character that a font lacks; without fontconfig, FontFileCatalogue.h's files.
+    FontCatalogue
+  SHARED
+    # FontFileCatalogue.h: the catalogue of a list of font files, for the platforms without
+    # fontconfig.
+    FontFileCatalogue=Web,Windows)
 
 tamo_sources(TAMO_BUILT_IN_TEXT Tamo/Impl/Text
   SOURCES FontFaceBuiltInOnly.cpp FontLibraryBuiltInOnly.cpp GraphemesBuiltInOnly.cpp LineBreaksBuiltInOnly.cpp
@@ -157,14 +168,22 @@ endif()
 set(TAMO_TWINS_TAKEN_Windows ChunkPlayback=Desktop EffectCheck=Desktop MusicFades=Desktop FramePacer=Desktop
   VideoMode=Desktop Cursor=Desktop KeyTable=Desktop Pads=Desktop KeepSettings=Desktop GlPath=Desktop
   MessageBox=Desktop TextInput=Desktop GamePads=Desktop)
-set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
+set(TAMO_TWINS_TAKEN_Web Cp932=Desktop Environment=Desktop ErrorOutput=Desktop RegularFile=Desktop WrittenFiles=Desktop AtomicFile=Desktop
   Sdl2Library=Desktop GlFunctions=Desktop PathChecks=Desktop)
 
 # tamo_part_files(VARIABLE PART PLATFORM)
-# The files of PART that PLATFORM builds, relative to the source tree: its sources, and its
-# twins' files of PLATFORM, or of the platform it takes each from.
+# The files of PART that PLATFORM builds, relative to the source tree: its sources, its
+# twins' files of PLATFORM, or of the platform it takes each from, and the files that its twins
+# share with other platforms'.
 function(tamo_part_files variable part platform)
   set(files ${${part}_SOURCES})
+  foreach(shared ${${part}_SHARED})
+    string(REGEX MATCH "^([^=]+)=(.+)$" matched ${shared})
+    string(REPLACE "," ";" sharers ${CMAKE_MATCH_2})
+    if(platform IN_LIST sharers)
+      list(APPEND files ${CMAKE_MATCH_1}.cpp)
+    endif()
+  endforeach()
   foreach(twin ${${part}_TWINS})
     get_filename_component(name ${twin} NAME)
     set(from ${platform})

@@ -23,6 +23,11 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/TamoConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/TamoConfig.cmake ${PROJECT_BINARY_DIR}/TamoConfigVersion.cmake
   DESTINATION ${TAMO_CMAKE_DIR} COMPONENT Development)
+if(WIN32)
+  # tamo_add_windows_game, which TamoConfig.cmake includes where it lies beside it.
+  install(FILES ${PROJECT_SOURCE_DIR}/cmake/WindowsGame.cmake DESTINATION ${TAMO_CMAKE_DIR} COMPONENT Development)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/cmake/windows-game DESTINATION ${TAMO_CMAKE_DIR} COMPONENT Development)
+endif()
 
 # tamo.pc names its directories by absolute path, from the prefix of the install
 # (`cmake --install --prefix`, /usr for the packages), as Debian's own .pc files do: only so

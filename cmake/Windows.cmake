@@ -21,6 +21,9 @@ list(JOIN names "," names)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/Tamo/Impl/Text/FontCatalogueWindows.cpp PROPERTIES
   COMPILE_DEFINITIONS "TAMO_WINDOWS_DEFAULT_FONTS=${names}")
 
+# The games' own resources and subsystem, also for games against an installed Tamo.
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsGame.cmake)
+
 # tamo_windows_library(TARGET)
 # tamo.dll, beside libtamo.dll.a, the import library that -ltamo finds. The stack protector's
 # checks are GCC's libssp on Windows, which MinGW's C runtime does not hold.

@@ -86,9 +86,9 @@ test=(
   clang libclang-rt-14-dev
   # The web build's tests: Chromium plays the pages headless.
   chromium
-  # The Windows tests unzip what tamo-pack --windows makes, and build against GoogleTest's
-  # source (googletest, above).
-  unzip
+  # The Windows tests unzip what tamo-pack --windows makes, build against GoogleTest's source
+  # (googletest, above), and read the games' icons, versions and manifests with wrestool.
+  unzip icoutils
 )
 
 use="test"

@@ -21,24 +21,7 @@ namespace Tamo {
 
 namespace {
 
-// Closes a handle however the save ends.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle()
-    {
-        if (isOpen()) {
-            CloseHandle(handle_);
-        }
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
+using WindowsFiles::Handle;
 
 Replacement done() { return {true, ""}; }
 

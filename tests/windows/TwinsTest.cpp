@@ -2,6 +2,7 @@
 // calls that differ from the desktop's, on real files of a temporary directory.
 #include "Impl/Base/Cp932.h"
 #include "Impl/Base/Environment.h"
+#include "Impl/Base/ErrorLog.h"
 #include "Impl/Base/PathChecks.h"
 #include "Impl/Base/RegularFile.h"
 #include "Impl/Base/Storage.h"
@@ -201,6 +202,38 @@ TEST_F(WindowsTwins, AKilledSavesLeftoverGoesAtTheNextSave)
     EXPECT_TRUE(Tamo::replaceFileContent(path("system.ini"), "new"));
     EXPECT_FALSE(fs::exists(path("system.ini.999999.tmp")));
     EXPECT_EQ(fileCount(), 1u);
+}
+
+// The log's bounds, made small: what one run adds, and the size past which a run starts anew.
+TEST_F(WindowsTwins, TheLogTakesEachRunsLinesUpToItsBoundsAndSaysWhereItStopped)
+{
+    const std::wstring directory = fs::path(path("")).wstring();
+    const Tamo::ErrorLog::Limits limits{64, 40};
+    Tamo::ErrorLog first(directory, limits);
+    EXPECT_TRUE(first.append("one report\n"));
+    EXPECT_TRUE(first.append("a box's text\nof two lines\n"));
+    EXPECT_EQ(read("tamo.log"), "one report\r\na box's text\r\nof two lines\r\n");
+    EXPECT_TRUE(first.append("a line past what a run may add\n"));
+    EXPECT_TRUE(first.append("and one more\n"));
+    const std::string full =
+        "one report\r\na box's text\r\nof two lines\r\n"
+        "Tamo: this run's later lines are left out: the log has taken all that one run may add\r\n";
+    EXPECT_EQ(read("tamo.log"), full);
+
+    Tamo::ErrorLog second(directory, limits);
+    EXPECT_TRUE(second.append("the next run\n"));
+    EXPECT_EQ(read("tamo-old.log"), full);
+    EXPECT_EQ(read("tamo.log"), "the next run\r\n");
+    Tamo::ErrorLog third(directory, limits);
+    EXPECT_TRUE(third.append("and the run after\n"));
+    EXPECT_EQ(read("tamo.log"), "the next run\r\nand the run after\r\n");
+    EXPECT_EQ(fileCount(), 2u);
+}
+
+TEST_F(WindowsTwins, ALogThatCannotBeWrittenSaysSo)
+{
+    Tamo::ErrorLog log(fs::path(path("missing")).wstring(), {1024, 1024});
+    EXPECT_FALSE(log.append("a report\n"));
 }
 
 }

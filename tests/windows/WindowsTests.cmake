@@ -61,3 +61,43 @@ add_test(NAME windows_default_fonts_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check
   "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:example-text> ${TAMO_WINDOWS_RUNTIME_DIR}
   ${PROJECT_SOURCE_DIR}/examples/text/expected-default-fonts.png ${CMAKE_CURRENT_BINARY_DIR}/windows_default_fonts_test 60)
 set_tests_properties(windows_default_fonts_test PROPERTIES TIMEOUT 120)
+
+# The games' subsystem and resources: the demo's name of its own, and an example's, which is
+# its target's; both take Tamo's project version.
+add_test(NAME windows_resources_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-resources.sh
+  ${PROJECT_SOURCE_DIR}/cmake/windows-game/tamo.ico ${PROJECT_VERSION} "Windows GUI"
+  $<TARGET_FILE:tamo-demo> "Star Catcher" $<TARGET_FILE:example-hello> example-hello)
+
+# A GUI game's precondition report, with no standard error to take it, in tamo.log.
+add_executable(windows_report_game ${TAMO_WINDOWS_TESTS_DIR}/ReportGame.cpp)
+target_link_libraries(windows_report_game PRIVATE Tamo::Tamo)
+tamo_add_windows_game(windows_report_game)
+add_test(NAME windows_error_log_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-error-log.sh
+  "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:windows_report_game> ${CMAKE_CURRENT_BINARY_DIR}/windows_error_log_test)
+set_tests_properties(windows_error_log_test PROPERTIES TIMEOUT 120)
+
+# system.ini where the game's folder cannot be written.
+add_test(NAME windows_unwritable_folder_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-unwritable-folder.sh
+  "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:example-hello> ${CMAKE_CURRENT_BINARY_DIR}/windows_unwritable_folder_test)
+set_tests_properties(windows_unwritable_folder_test PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+
+# The save through links.
+add_test(NAME windows_settings_links_test COMMAND ${TAMO_WINDOWS_TESTS_DIR}/check-settings-links.sh
+  "${CMAKE_CROSSCOMPILING_EMULATOR}" $<TARGET_FILE:example-hello> ${CMAKE_CURRENT_BINARY_DIR}/windows_settings_links_test)
+set_tests_properties(windows_settings_links_test PROPERTIES TIMEOUT 120)
+
+# The desktop's wrapping table, and its paragraph of Japanese and Latin words, broken by the
+# Windows build's libunibreak: the Latin letters through fallback to the default fonts, in
+# "fonts" beside the test's .exe as beside a game's. The fonts are read from the source tree
+# through Wine's drive Z:, the root of the Unix file system.
+set(text_test_dir ${CMAKE_CURRENT_BINARY_DIR}/windows_text_test)
+add_executable(windows_text_test ${PROJECT_SOURCE_DIR}/tests/text/LineBreakTest.cpp $<TARGET_OBJECTS:tamo_objects>)
+target_include_directories(windows_text_test PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Tamo)
+target_compile_definitions(windows_text_test PRIVATE TAMO_TEST_SOURCE_DIR="Z:${PROJECT_SOURCE_DIR}/tests")
+target_link_libraries(windows_text_test PRIVATE GTest::gtest_main $<TARGET_PROPERTY:tamo,LINK_LIBRARIES>)
+set_target_properties(windows_text_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${text_test_dir})
+add_custom_command(TARGET windows_text_test POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${text_test_dir}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${TAMO_WINDOWS_DEFAULT_FONTS} ${text_test_dir}/fonts)
+add_test(NAME windows_text_test COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:windows_text_test>)
+set_tests_properties(windows_text_test PROPERTIES TIMEOUT 120)

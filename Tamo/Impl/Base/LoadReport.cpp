@@ -1,10 +1,10 @@
 #include "Impl/Base/LoadReport.h"
 
+#include "Impl/Base/ErrorOutput.h"
 #include "Impl/Base/RegularFile.h"
 #include "Impl/Base/RunReport.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -36,8 +36,8 @@ void reportLoadFailure(const char* kind, const char* fileName, const std::string
     if (isQuiet()) {
         return;
     }
-    std::fprintf(stderr, "Tamo: cannot load %s \"%s\" from %s: %s\n", kind, fileName != nullptr ? fileName : "",
-                 currentDirectory().c_str(), reason.c_str());
+    writeErrorLine(std::string("Tamo: cannot load ") + kind + " \"" + (fileName != nullptr ? fileName : "") + "\" from "
+                   + currentDirectory() + ": " + reason + "\n");
 }
 
 void reportLoadNotice(const std::string& text)

@@ -5,6 +5,15 @@
 
 namespace Tamo {
 
+std::string pathInCurrentDirectory(const std::string& name)
+{
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer) == nullptr) {
+        return name;
+    }
+    return std::string(buffer) + "/" + name;
+}
+
 bool isWritableDirectory(const std::string& path)
 {
     struct stat status;

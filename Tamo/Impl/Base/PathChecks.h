@@ -5,6 +5,10 @@
 
 namespace Tamo {
 
+// `name` in the current directory: an absolute path in UTF-8, with the platform's separator;
+// `name` as it is where there is no current directory.
+std::string pathInCurrentDirectory(const std::string& name);
+
 // A directory where the player may create files.
 bool isWritableDirectory(const std::string& path);
 

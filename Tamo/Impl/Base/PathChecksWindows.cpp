@@ -30,6 +30,14 @@ bool identify(const std::string& path, BY_HANDLE_FILE_INFORMATION& information)
 
 }
 
+// The narrow getcwd would give the directory in the system's code page, which is not UTF-8
+// before Windows 10 1903 and its manifests.
+std::string pathInCurrentDirectory(const std::string& name)
+{
+    const std::wstring directory = WindowsFiles::currentDirectory();
+    return directory.empty() ? name : WindowsFiles::utf8Name(directory) + "\\" + name;
+}
+
 // Windows has no access(); the directory is opened for adding files, which its access list
 // grants or refuses. (Its read-only attribute does not keep files out of a directory.)
 bool isWritableDirectory(const std::string& path)

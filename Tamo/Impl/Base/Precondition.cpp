@@ -1,6 +1,7 @@
 #include "Impl/Base/Precondition.h"
 
-#include <cstdio>
+#include "Impl/Base/ErrorOutput.h"
+
 #include <string>
 
 namespace Tamo {
@@ -49,8 +50,8 @@ std::string toUtf8(const char16_t* text)
 // the narrow form of the UTF-16 text on this platform.
 void reportPrecondition(const char16_t* text, const char* explanation, const char* file, int line)
 {
-    std::fprintf(stderr, "%s:%d: precondition failed: %s (%s)\n", file, line, toUtf8(text).c_str(), explanation);
-    std::fflush(stderr);
+    writeErrorLine(std::string(file) + ":" + std::to_string(line) + ": precondition failed: " + toUtf8(text) + " ("
+                   + explanation + ")\n");
 }
 
 }

@@ -1,9 +1,9 @@
 #include "Impl/Base/RunReport.h"
 
-#include <cstdio>
+#include "Impl/Base/ErrorOutput.h"
 
 namespace Tamo {
 
-void reportRunProblem(const std::string& text) { std::fprintf(stderr, "Tamo: %s\n", text.c_str()); }
+void reportRunProblem(const std::string& text) { writeErrorLine("Tamo: " + text + "\n"); }
 
 }

@@ -16,9 +16,9 @@ namespace bench {
 
 struct DrawPeer {
     const char* name;
-    const char* package;             // the Debian package that brings it
-    std::vector<const char*> ways;   // how it draws the sprites, one row of the table each
-    bool isFound;                    // when this was built
+    const char* package;            // the Debian package that brings it
+    std::vector<const char*> ways;  // how it draws the sprites, one row of the table each
+    bool isFound;                   // when this was built
     // Each way's SpriteMs, one after the other, then whatever else the peer measures; nothing
     // if the peer failed.
     std::function<std::optional<std::vector<double>>()> measure;

@@ -44,7 +44,7 @@ bool writeLoveScene()
 
 std::optional<LoveFigures> measureLove(const std::string& program, const std::string& scriptDirectory)
 {
-    const std::optional<std::string> output = outputOf({program, scriptDirectory});
+    const std::optional<std::string> output = outputOf({program, scriptDirectory, "draw"});
     if (!output) {
         return std::nullopt;
     }

@@ -7,7 +7,7 @@ namespace bench {
 
 constexpr bool IS_SFML_FOUND = TAMO_BENCH_SFML;
 constexpr bool IS_ALLEGRO_FOUND = TAMO_BENCH_ALLEGRO;
-// LÖVE's program, and the directory of the script it runs; the program is empty if not found.
+// LÖVE's program, and the directory of the scripts it runs; the program is empty if not found.
 constexpr const char* LOVE_PROGRAM = TAMO_BENCH_LOVE;
 constexpr const char* LOVE_SCRIPT = TAMO_BENCH_LOVE_SCRIPT;
 

@@ -1,12 +1,13 @@
--- The drawing benchmark's sprites drawn by LÖVE 11 as its games draw many, timed as the
--- benchmark times its own ways: the frame cleared and the GL finished, then from the first draw
--- to LÖVE's flush of its batch and glFinish (through LuaJIT's FFI: LÖVE has no call that waits
--- for the GL). The cases take turns batch after batch, after one batch each to warm up, and the
--- medians are printed on one line: "figures", then the milliseconds of the auto-batched draws
--- and of the SpriteBatch, each by sheet and then by sprite count.
+-- The drawing benchmark's sprites drawn as LÖVE's games draw many, timed as the benchmark
+-- times its own ways: the frame cleared and the GL finished, then from the first draw to LÖVE's
+-- flush of its batch and glFinish (through LuaJIT's FFI: LÖVE has no call that waits for the
+-- GL). The cases take turns batch after batch, after one batch each to warm up, and the medians
+-- are printed on one line: "figures", then the milliseconds of the auto-batched draws and of
+-- the SpriteBatch, each by sheet and then by sprite count.
 local ffi = require("ffi")
 ffi.cdef("void glFinish(void);")
 local gl = ffi.load("libGL.so.1")
+local loadSheet = require("outside")
 
 local function readScene()
   local scene = assert(io.open("scene.txt"))
@@ -24,14 +25,6 @@ local function readScene()
   end
   scene:close()
   return spriteSize, batches, sheets, counts
-end
-
--- The sheets are beside the scene, outside LÖVE's own file system.
-local function loadSheet(name)
-  local file = assert(io.open(name, "rb"))
-  local data = love.filesystem.newFileData(file:read("*a"), name)
-  file:close()
-  return love.graphics.newImage(data)
 end
 
 local function batchMs(draw)
@@ -107,7 +100,7 @@ local function measure()
   return medians
 end
 
-function love.run()
+return function()
   io.write("figures ", table.concat(measure(), " "), "\n")
   io.flush()
   return function() return 0 end

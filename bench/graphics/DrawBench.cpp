@@ -9,6 +9,7 @@
 #include "BenchScene.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "common/AllocationCount.h"
+#include "common/Machine.h"
 
 #include "DrawPeers.h"
 #include "PeerProcess.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    printMachine("Machine at the start");
     GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
@@ -265,6 +267,7 @@ int main(int argc, char** argv)
     const double textImmediate = perFrame(characters, immediateMs[4]);
     const double textHeld = perFrame(characters, batchedMs[BATCHED_PER_CASE * 4]);
 
+    printMachine("Machine at the end");
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("Textured %dx%d sprites per 16 ms frame, the drawing alone (first draw call to glFinish), "
                 "median of the batches; held, floor and the peers the median of %d rounds taking turns\n",

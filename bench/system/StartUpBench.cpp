@@ -7,6 +7,7 @@
 // of the pipe for its marks as its last argument.
 #include "PngFile.h"
 #include "StartUpMark.h"
+#include "common/Machine.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -218,6 +219,7 @@ int main(int argc, char** argv)
                      "in a directory it may write to\n");
         return 1;
     }
+    bench::printMachine("Machine at the start");
     std::vector<std::vector<Run>> runs(programs.size());
     for (int round = 0; round < ROUNDS; ++round) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
@@ -238,6 +240,7 @@ int main(int argc, char** argv)
         std::printf(" %12s", phase);
     }
     std::printf(" %12s %9s %9s\n", "process end", "CPU ms", "peak MiB");
+    bench::printMachine("Machine at the end");
     std::vector<Run> medians;
     for (std::size_t i = 0; i < programs.size(); ++i) {
         medians.push_back(medianOf(runs[i]));

@@ -33,6 +33,8 @@ add_peer() {  # NAME WHAT_BRINGS_IT PROGRAM [ARGUMENT...]
 add_peer SFML libsfml-dev "$build/bench/system/idle_sfml"
 add_peer "Allegro 5" liballegro5-dev "$build/bench/system/idle_allegro"
 add_peer "LÖVE 11" love "${love:-/nonexistent}" "$source/bench/love" idle "$build/bench/system/libframe_recorder_ffi.so"
+machine() { echo "$1: nproc $(nproc), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
+machine "Machine at the start"
 for ((round = 1; round <= rounds; round++)); do
   "$xvfb" "$build/bench/system/bare_sdl_pacing"
   SDL12COMPAT_OPENGL_SCALING=1 TAMO_GL_DEPTH_SIZE=16 \
@@ -43,6 +45,7 @@ for ((round = 1; round <= rounds; round++)); do
     eval "\"\$xvfb\" $peer"
   done
 done | tee "$work/runs.txt"
+machine "Machine at the end"
 # Each line holds "<name>  <n> frames ... stddev <ms> ms ... main thread <ms> ms  process <ms> ms ...";
 # the peers' lines follow the lean Tamo's of their round.
 awk '

@@ -231,7 +231,8 @@ int main(int argc, char** argv)
     for (const std::vector<std::vector<double>>& rounds : peerRounds) {
         peerMs.push_back(rounds.size() == ROUNDS ? std::optional(medianOfRounds(rounds)) : std::nullopt);
     }
-    const std::optional<PeerFigures> peer = peerMs[0] ? std::optional(sfmlFiguresOf(*peerMs[0])) : std::nullopt;
+    const std::optional<PeerFigures> peer =
+        peerMs[SFML_PEER] ? std::optional(sfmlFiguresOf(*peerMs[SFML_PEER])) : std::nullopt;
 
     // A steady held frame: the second of two alike, once the vertex store has grown to it.
     const auto heldFrame = [&] {

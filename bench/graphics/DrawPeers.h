@@ -25,6 +25,8 @@ struct DrawPeer {
 };
 
 const std::vector<DrawPeer>& drawPeers();
+// SFML's place among them, whose figures the targets and the text's rows use.
+constexpr std::size_t SFML_PEER = 0;
 // Writes into the current directory what the peers read beside the sheets; false if it cannot.
 bool preparePeers();
 // In a peer's process (isPeerRun): the named peer's figures measured and sent; the exit status.

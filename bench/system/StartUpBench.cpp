@@ -232,6 +232,7 @@ int main(int argc, char** argv)
             }
         }
     }
+    bench::printMachine("Machine at the end");
     std::printf("Start-up: a 640x480 window, one %dx%d PNG, one frame, the end; median of %d runs taking "
                 "turns, ms from the start of the process\n",
                 bench::STARTUP_IMAGE_SIDE, bench::STARTUP_IMAGE_SIDE, ROUNDS);
@@ -240,7 +241,6 @@ int main(int argc, char** argv)
         std::printf(" %12s", phase);
     }
     std::printf(" %12s %9s %9s\n", "process end", "CPU ms", "peak MiB");
-    bench::printMachine("Machine at the end");
     std::vector<Run> medians;
     for (std::size_t i = 0; i < programs.size(); ++i) {
         medians.push_back(medianOf(runs[i]));

@@ -1,18 +1,19 @@
-// The close benchmark's game in SFML: a window that draws nothing until ESC, then closes it.
+// The close benchmark's game in SFML, its tutorial's loop: a window that draws nothing, closed
+// as soon as the events bring ESC (the clear and the display after do nothing once it is).
 #include <SFML/Graphics.hpp>
 
 int main()
 {
     sf::RenderWindow window(sf::VideoMode(320, 240), "tamo close");
     window.setFramerateLimit(60);
-    bool isRunning = true;
-    while (isRunning) {
+    while (window.isOpen()) {
         sf::Event event;
         while (window.pollEvent(event)) {
-            isRunning = isRunning && !(event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape);
+            if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape) {
+                window.close();
+            }
         }
         window.clear();
         window.display();
     }
-    window.close();
 }

@@ -74,8 +74,10 @@ test=(
   # abidw and abidiff, which compare the library's binary interface with its baseline, and
   # patchelf, with which tamo-pack sets the run paths of a game's download.
   abigail-tools patchelf
-  # Benchmarks only: the drawing benchmark's peer, SFML, and the font its sf::Text uses.
-  libsfml-dev fonts-dejavu-core
+  # Benchmarks only: the drawing benchmark's peers, SFML (and the font its sf::Text uses),
+  # Allegro 5 with its image and audio addons, and LÖVE 11, which the start-up and frame pacing
+  # benchmarks start too.
+  libsfml-dev fonts-dejavu-core liballegro5-dev liballegro-image5-dev liballegro-audio5-dev love
   # Benchmarks only: the close benchmark presses ESC through XTest and plays through
   # PulseAudio's null sink.
   libxtst-dev pulseaudio

@@ -10,12 +10,6 @@
 
 namespace bench {
 
-namespace {
-
-constexpr int BATCHES = 15;
-
-}
-
 double batchMs(const std::function<void()>& batch)
 {
     glClear(GL_COLOR_BUFFER_BIT);
@@ -73,6 +67,22 @@ std::vector<double> medianBatchMs(const std::vector<std::function<void()>>& ways
         medians.push_back(median(std::move(wayTimes)));
     }
     return medians;
+}
+
+SpriteMs medianSpriteMs(const std::function<void(int sheet, int count)>& draw)
+{
+    std::vector<std::function<void()>> ways;
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        for (int count = 0; count < 2; ++count) {
+            ways.push_back([&draw, sheet, count] { draw(sheet, count); });
+        }
+    }
+    const std::vector<double> medians = medianBatchMs(ways);
+    SpriteMs figures{};
+    for (int way = 0; way < 4; ++way) {
+        figures.ms[way / 2][way % 2] = medians[static_cast<std::size_t>(way)];
+    }
+    return figures;
 }
 
 double median(std::vector<double> values)

@@ -14,6 +14,7 @@ constexpr int SPRITE_SIZE = 32;
 constexpr int SHEET_SIZE = 128;
 constexpr double FRAME_MS = 16.0;
 constexpr int SPRITE_COUNTS[] = {5000, 20000};
+constexpr int BATCHES = 15;  // of each way, after one to warm up
 
 // The two sprite sheets: sprites with transparent texels, and a tile map with none.
 constexpr const char* SHEETS[] = {"sprites.png", "tiles.png"};
@@ -49,6 +50,13 @@ double batchMs(const std::function<void()>& batch);
 // Median milliseconds of one batch of each way, the GL's work included. The ways take turns,
 // so that a change in the machine's load falls on all of them alike.
 std::vector<double> medianBatchMs(const std::vector<std::function<void()>>& ways);
+// Milliseconds of one batch of a way of drawing the sprites, by sheet, then by sprite count.
+struct SpriteMs {
+    double ms[2][2];
+};
+// The median milliseconds of each sheet and sprite count, drawn by `draw(sheet, count)`, the
+// four cases taking turns as medianBatchMs has them.
+SpriteMs medianSpriteMs(const std::function<void(int sheet, int count)>& draw);
 // The middle value, the upper one of the two middle values of an even count.
 double median(std::vector<double> values);
 double perFrame(double count, double batchMs);

@@ -2,14 +2,17 @@
 // immediate and held (one polygon moved from sprite to sprite, and one built for every sprite
 // as a game does), drawSprite held with a Sprite described for every sprite, a sprite batch
 // unchanged and with every sprite moved each frame, one vertex-array call (the floor of the
-// GL), and SFML's vertex array and sf::Text beside them when SFML was found; the ratios and the targets; the heap
-// allocations of a steady held frame. Run under a private X server, see CMakeLists.txt beside this file.
+// GL), and beside them the peers that were found (SFML's vertex array and sf::Text, Allegro 5's
+// held drawing, LÖVE 11's auto-batched draw and SpriteBatch); the ratios and the targets; the
+// heap allocations of a steady held frame. Run under a private X server, see CMakeLists.txt
+// beside this file.
 #include "BenchScene.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "common/AllocationCount.h"
+#include "common/Machine.h"
 
+#include "DrawPeers.h"
 #include "PeerProcess.h"
-#include "SfmlPeer.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -117,37 +120,6 @@ std::vector<double> medianOfRounds(const std::vector<std::vector<double>>& round
     return medians;
 }
 
-std::vector<double> valuesOf(const PeerFigures& f)
-{
-    return {f.spriteMs[0][0], f.spriteMs[0][1], f.spriteMs[1][0], f.spriteMs[1][1], f.cachedTextMs, f.rebuiltTextMs};
-}
-
-PeerFigures figuresOf(const std::vector<double>& v) { return {{{v[0], v[1]}, {v[2], v[3]}}, v[4], v[5]}; }
-
-void printSpriteRow(const char* name, const double values[2][2])
-{
-    std::printf("  %-26s", name);
-    for (int sheet = 0; sheet < 2; ++sheet) {
-        for (int count = 0; count < 2; ++count) {
-            std::printf(" %9.0f", values[sheet][count]);
-        }
-        std::printf("   ");
-    }
-    std::printf("\n");
-}
-
-void printRatioRow(const char* name, const double numerator[2][2], const double denominator[2][2])
-{
-    std::printf("  %-26s", name);
-    for (int sheet = 0; sheet < 2; ++sheet) {
-        for (int count = 0; count < 2; ++count) {
-            std::printf(" %8.2fx", numerator[sheet][count] / denominator[sheet][count]);
-        }
-        std::printf("   ");
-    }
-    std::printf("\n");
-}
-
 const char* verdict(bool isMet) { return isMet ? "met" : "NOT met"; }
 
 // The least ratio to SFML's vertex array, by sprite count, for each sheet.
@@ -182,15 +154,17 @@ void printFloorTarget(const char* name, double tamo, double floor, double target
 
 int main(int argc, char** argv)
 {
+    std::string peerName;
     int peerDescriptor = 0;
-    if (isPeerRun(argc, argv, peerDescriptor)) {
-        return runAsPeer<PeerFigures>(peerDescriptor, [](PeerFigures& figures) { return measureSfml(figures); });
+    if (isPeerRun(argc, argv, peerName, peerDescriptor)) {
+        return runDrawPeer(peerName, peerDescriptor);
     }
-    if (!writeSheets()) {
-        std::fprintf(stderr, "cannot write the sprite sheets\n");
+    if (!writeSheets() || !preparePeers()) {
+        std::fprintf(stderr, "cannot write the sprite sheets and the scene\n");
         return 1;
     }
 
+    printMachine("Machine at the start");
     GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
@@ -239,19 +213,26 @@ int main(int argc, char** argv)
     immediateWays.push_back([&] { drawLines(*graphics); });
     batchedWays.push_back([&] { drawHeld(*graphics, [&] { drawLines(*graphics); }); });
     const std::vector<double> immediateMs = medianBatchMs(immediateWays);
-    // The batched ways and the peer take turns, round after round, so that a change in the
-    // machine's load falls on both alike.
+    // The batched ways and the peers take turns, round after round, so that a change in the
+    // machine's load falls on all alike.
+    const std::vector<DrawPeer>& peers = drawPeers();
     std::vector<std::vector<double>> batchedRounds;
-    std::vector<std::vector<double>> peerRounds;
+    std::vector<std::vector<std::vector<double>>> peerRounds(peers.size());
     for (int round = 0; round < ROUNDS; ++round) {
-        if (const std::optional<PeerFigures> figures = measurePeer<PeerFigures>()) {
-            peerRounds.push_back(valuesOf(*figures));
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            if (const std::optional<std::vector<double>> ms = peers[i].isFound ? peers[i].measure() : std::nullopt) {
+                peerRounds[i].push_back(*ms);
+            }
         }
         batchedRounds.push_back(medianBatchMs(batchedWays));
     }
     const std::vector<double> batchedMs = medianOfRounds(batchedRounds);
+    std::vector<std::optional<std::vector<double>>> peerMs;
+    for (const std::vector<std::vector<double>>& rounds : peerRounds) {
+        peerMs.push_back(rounds.size() == ROUNDS ? std::optional(medianOfRounds(rounds)) : std::nullopt);
+    }
     const std::optional<PeerFigures> peer =
-        peerRounds.size() == ROUNDS ? std::optional<PeerFigures>(figuresOf(medianOfRounds(peerRounds))) : std::nullopt;
+        peerMs[SFML_PEER] ? std::optional(sfmlFiguresOf(*peerMs[SFML_PEER])) : std::nullopt;
 
     // A steady held frame: the second of two alike, once the vertex store has grown to it.
     const auto heldFrame = [&] {
@@ -280,20 +261,22 @@ int main(int argc, char** argv)
             still[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 3]);
             moving[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 4]);
             floor[sheet][count] = perFrame(n, batchedMs[BATCHED_PER_CASE * way + 5]);
-            sfml[sheet][count] = peer ? perFrame(n, peer->spriteMs[sheet][count]) : 0.0;
+            sfml[sheet][count] = peer ? perFrame(n, peer->sprites.ms[sheet][count]) : 0.0;
         }
     }
     const double characters = lineCharacters();
     const double textImmediate = perFrame(characters, immediateMs[4]);
     const double textHeld = perFrame(characters, batchedMs[BATCHED_PER_CASE * 4]);
 
+    printMachine("Machine at the end");
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("Textured %dx%d sprites per 16 ms frame, the drawing alone (first draw call to glFinish), "
-                "median of the batches; held, floor and SFML the median of %d rounds taking turns\n",
+                "median of the batches; held, floor and the peers the median of %d rounds taking turns\n",
                 SPRITE_SIZE, SPRITE_SIZE, ROUNDS);
-    std::printf("  %-26s %-33s %s\n", "", SHEET_NAMES[0], SHEET_NAMES[1]);
-    std::printf("  %-26s %9d %9d    %9d %9d\n", "sprites per batch", SPRITE_COUNTS[0], SPRITE_COUNTS[1],
-                SPRITE_COUNTS[0], SPRITE_COUNTS[1]);
+    printName("", NAME_WIDTH);
+    std::printf(" %-33s %s\n", SHEET_NAMES[0], SHEET_NAMES[1]);
+    printName("sprites per batch", NAME_WIDTH);
+    std::printf(" %9d %9d    %9d %9d\n", SPRITE_COUNTS[0], SPRITE_COUNTS[1], SPRITE_COUNTS[0], SPRITE_COUNTS[1]);
     printSpriteRow("drawPolygon immediate", immediate);
     printSpriteRow("drawPolygon held", held);
     printSpriteRow("held, built per sprite", built);
@@ -301,10 +284,8 @@ int main(int argc, char** argv)
     printSpriteRow("sprite batch, unchanged", still);
     printSpriteRow("sprite batch, all moved", moving);
     printSpriteRow("one vertex array (floor)", floor);
-    if (peer) {
-        printSpriteRow("SFML sf::VertexArray", sfml);
-        printRatioRow("held / SFML", held, sfml);
-        printRatioRow("built per sprite / SFML", built, sfml);
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        printPeerRows(peers[i], peerMs[i], held, built);
     }
     printRatioRow("held / immediate", held, immediate);
     printRatioRow("held / floor", held, floor);
@@ -337,7 +318,7 @@ int main(int argc, char** argv)
         printSpriteTarget("transparent sprites built per sprite", built[0], sfml[0], SPRITE_TARGETS[0]);
         printSpriteTarget("opaque tiles built per sprite", built[1], sfml[1], SPRITE_TARGETS[1]);
     } else {
-        std::printf("(SFML was not found when this was built: no peer figures)\n");
+        std::printf("(no SFML figures: no text peer, no targets against SFML)\n");
     }
     std::printf("Heap allocations in a steady held frame (%d sprites of each kind and %d lines): %ld\n",
                 SPRITE_COUNTS[1], LINES, heldFrameAllocations);

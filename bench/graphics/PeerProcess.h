@@ -3,43 +3,39 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <vector>
 
-// A peer measured in a process of its own, the benchmark started again, so that its GL context
-// never meets Tamo's: the child is given a pipe and writes its figures, a plain struct, to it.
+// A peer measured in a process of its own, so that its GL context never meets Tamo's. A peer
+// written in C++ is the benchmark started again with the peer's name: the child is given a pipe
+// and writes its figures, a plain struct, to it. A peer that is a program of its own (LÖVE's
+// interpreter) writes them on its standard output.
 namespace bench {
 
-// True, with the pipe's descriptor, when this run is the peer's.
-bool isPeerRun(int argc, char** argv, int& descriptor);
-// Starts the peer and reads its `size` bytes of figures into `figures`; false if it failed.
-bool measureInPeer(void* figures, std::size_t size);
+// True, with the peer's name and the pipe's descriptor, when this run is a peer's.
+bool isPeerRun(int argc, char** argv, std::string& peer, int& descriptor);
+// Starts the named peer and reads its `size` bytes of figures into `figures`; false if it failed.
+bool measureInPeer(const char* peer, void* figures, std::size_t size);
 // In the peer: writes the figures; the process's exit status.
 int sendFigures(int descriptor, const void* figures, std::size_t size);
+// What `command` (a program and its arguments) wrote on its standard output, once it ended with
+// status 0; nothing if it failed or had not ended within the bound of a peer's run.
+std::optional<std::string> outputOf(const std::vector<std::string>& command);
 
-// The peer's figures, when SFML was found and the peer's process measured them.
-template <typename Figures> std::optional<Figures> measurePeer()
+template <typename Figures> std::optional<Figures> measurePeer(const char* peer)
 {
-#ifdef TAMO_BENCH_SFML
     Figures figures{};
-    if (measureInPeer(&figures, sizeof figures)) {
+    if (measureInPeer(peer, &figures, sizeof figures)) {
         return figures;
     }
-#endif
     return std::nullopt;
 }
 
-// In the peer: the figures that `measure` fills, sent; the process's exit status. Without SFML
-// there is no peer, and `measure` is never called, so it may call what only SFML's build has.
+// In the peer: the figures that `measure` fills, sent; the process's exit status.
 template <typename Figures, typename Measure> int runAsPeer(int descriptor, Measure measure)
 {
-#ifdef TAMO_BENCH_SFML
     Figures figures{};
-    if (measure(figures)) {
-        return sendFigures(descriptor, &figures, sizeof figures);
-    }
-#endif
-    (void)descriptor;
-    (void)measure;
-    return 1;
+    return measure(figures) ? sendFigures(descriptor, &figures, sizeof figures) : 1;
 }
 
 }

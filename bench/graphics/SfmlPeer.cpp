@@ -66,7 +66,7 @@ bool measureSfml(PeerFigures& figures)
     const std::vector<double> medians = medianBatchMs(ways);
     for (int sheet = 0; sheet < 2; ++sheet) {
         for (int count = 0; count < 2; ++count) {
-            figures.spriteMs[sheet][count] = medians[sheet * 2 + count];
+            figures.sprites.ms[sheet][count] = medians[sheet * 2 + count];
         }
     }
     figures.cachedTextMs = medians[4];

@@ -8,6 +8,7 @@
 #include "BenchScene.h"
 #include "Impl/GraphicMgrImpl.h"
 #include "PeerProcess.h"
+#include "PeersFound.h"
 #include "TextScene.h"
 #include "common/AllocationCount.h"
 
@@ -96,10 +97,13 @@ const char* verdict(bool isMet) { return isMet ? "met" : "NOT met"; }
 
 int main(int argc, char** argv)
 {
+    std::string peerName;
     int peerDescriptor = 0;
-    if (isPeerRun(argc, argv, peerDescriptor)) {
-        return runAsPeer<TextPeerFigures>(peerDescriptor,
-                                          [](TextPeerFigures& figures) { return measureSfmlText(figures); });
+    if (isPeerRun(argc, argv, peerName, peerDescriptor)) {
+        if constexpr (IS_SFML_FOUND) {
+            return runAsPeer<TextPeerFigures>(peerDescriptor, measureSfmlText);
+        }
+        return 1;
     }
     GraphicMgrImpl::prepareVideo();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -121,8 +125,10 @@ int main(int argc, char** argv)
     std::vector<std::vector<double>> rounds;
     std::vector<TextPeerFigures> peerRounds;
     for (int round = 0; round < ROUNDS; ++round) {
-        if (const std::optional<TextPeerFigures> figures = measurePeer<TextPeerFigures>()) {
-            peerRounds.push_back(*figures);
+        if constexpr (IS_SFML_FOUND) {
+            if (const std::optional<TextPeerFigures> figures = measurePeer<TextPeerFigures>("sfml")) {
+                peerRounds.push_back(*figures);
+            }
         }
         rounds.push_back(medianBatchMs({[&] { drawLines(*graphics, LATIN_FONT, latin); },
                                         [&] { drawLines(*graphics, JAPANESE, japanese); },

@@ -3,7 +3,8 @@
 // client, listening on the game's window, notes when the server delivers the press and when it
 // reports the window unmapped (or destroyed), and when the process has ended. Both events come
 // down the same connection, so its delay falls out of the difference.
-// Usage: close_bench GAME LABEL, on an X server, with SDL_AUDIODRIVER naming the driver.
+// Usage: close_bench LABEL GAME [ARGUMENT...], on an X server, with SDL_AUDIODRIVER naming the
+// driver; the game is Tamo's or a peer's whose window has the same caption.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -37,11 +38,15 @@ double milliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The caption of any text type: Allegro's is UTF8_STRING, which XFetchName does not return.
 bool isCaptioned(Display* display, Window window)
 {
-    char* name = nullptr;
-    const bool isGame = XFetchName(display, window, &name) != 0 && name != nullptr && std::strcmp(name, CAPTION) == 0;
-    XFree(name);
+    XTextProperty name{};
+    if (XGetWMName(display, window, &name) == 0 || name.value == nullptr) {
+        return false;
+    }
+    const bool isGame = name.format == 8 && std::string(reinterpret_cast<char*>(name.value), name.nitems) == CAPTION;
+    XFree(name.value);
     return isGame;
 }
 
@@ -122,13 +127,13 @@ std::optional<double> waitForExit(pid_t child, double deadline)
     return milliseconds();
 }
 
-std::optional<Close> timeOneClose(Display* display, const char* game)
+std::optional<Close> timeOneClose(Display* display, char** game)
 {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
     const pid_t child = fork();
     if (child == 0) {
-        execl(game, game, static_cast<char*>(nullptr));
+        execv(game[0], game);
         _exit(127);
     }
     const double deadline = milliseconds() + BOUND_MS;
@@ -159,8 +164,8 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: close_bench GAME LABEL\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: close_bench LABEL GAME [ARGUMENT...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -175,7 +180,7 @@ int main(int argc, char** argv)
     std::vector<double> toUnmap;
     std::vector<double> toExit;
     for (int round = 0; round < ROUNDS; ++round) {
-        const std::optional<Close> close = timeOneClose(display, argv[1]);
+        const std::optional<Close> close = timeOneClose(display, argv + 2);
         if (!close) {
             std::fprintf(stderr, "close_bench: round %d did not close within %d ms\n", round, BOUND_MS);
             return 1;
@@ -185,7 +190,7 @@ int main(int argc, char** argv)
     }
     const auto [fastest, slowest] = std::minmax_element(toUnmap.begin(), toUnmap.end());
     std::printf("%-28s ESC to window gone: median %7.1f ms (%.1f to %.1f), to process end %7.1f ms; target 50 ms\n",
-                argv[2], median(toUnmap), *fastest, *slowest, median(toExit));
+                argv[1], median(toUnmap), *fastest, *slowest, median(toExit));
     XCloseDisplay(display);
     return 0;
 }

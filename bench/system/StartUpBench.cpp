@@ -1,9 +1,13 @@
-// Start-up against SFML: the Tamo game and the SFML peer of StartUpMark.h are started in turns,
-// ROUNDS times each, and the medians of their phases, of the whole process's wall and CPU
-// time and of its peak memory are printed with the ratios and the targets.
-// Usage: startup_bench TAMO_GAME [PEER] in a directory it may write to, on an X server.
+// Start-up against the peers: the Tamo game and the peers' programs of StartUpMark.h (SFML,
+// Allegro 5, LÖVE 11, whichever were found) are started in turns, ROUNDS times each, and the
+// medians of their phases, of the whole process's wall and CPU time and of its peak memory are
+// printed with Tamo's ratios to each and the targets.
+// Usage: startup_bench NAME PROGRAM [ARGUMENT...] [-- NAME PROGRAM [ARGUMENT...]]..., Tamo's game
+// first, in a directory it may write to, on an X server; each program is given the descriptor
+// of the pipe for its marks as its last argument.
 #include "PngFile.h"
 #include "StartUpMark.h"
+#include "common/Machine.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +32,11 @@ struct Run {
     double wallMs;                         // from the start to its end
     double cpuMs;
     double peakMiB;
+};
+
+struct Program {
+    std::string name;
+    std::vector<std::string> command;
 };
 
 double msBetween(std::int64_t from, std::int64_t to) { return static_cast<double>(to - from) / 1e6; }
@@ -79,18 +89,23 @@ double cpuMsOf(const rusage& usage)
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-std::optional<Run> start(const char* program)
+std::optional<Run> start(const Program& program)
 {
     int channel[2];
     if (pipe(channel) != 0) {
         return std::nullopt;
     }
     const std::string descriptor = std::to_string(channel[1]);
+    std::vector<const char*> argv;
+    for (const std::string& word : program.command) {
+        argv.push_back(word.c_str());
+    }
+    argv.insert(argv.end(), {descriptor.c_str(), nullptr});
     const std::int64_t begin = bench::monotonicNanoseconds();
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        execl(program, program, descriptor.c_str(), static_cast<char*>(nullptr));
+        execv(argv[0], const_cast<char* const*>(argv.data()));
         _exit(127);
     }
     close(channel[1]);
@@ -152,9 +167,9 @@ bool writeImage()
 const char* const PHASES[bench::STARTUP_MARKS] = {"to main", "window open", "image loaded", "first frame shown",
                                                   "all closed"};
 
-void printRow(const char* name, const Run& run)
+void printRow(const std::string& name, const Run& run)
 {
-    std::printf("  %-8s", name);
+    std::printf("  %-9s", name.c_str());
     for (double ms : run.phaseMs) {
         std::printf(" %12.1f", ms);
     }
@@ -163,47 +178,76 @@ void printRow(const char* name, const Run& run)
 
 const char* verdict(bool isMet) { return isMet ? "met" : "NOT met"; }
 
+// The programs of the arguments, or none if a group lacks its name or its program.
+std::vector<Program> programsOf(int argc, char** argv)
+{
+    std::vector<Program> programs(1);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            programs.emplace_back();
+        } else if (programs.back().name.empty()) {
+            programs.back().name = argv[i];
+        } else {
+            programs.back().command.emplace_back(argv[i]);
+        }
+    }
+    const bool isComplete =
+        std::all_of(programs.begin(), programs.end(), [](const Program& p) { return !p.command.empty(); });
+    return isComplete ? programs : std::vector<Program>();
+}
+
+void printPeer(const std::string& name, const Run& tamo, const Run& peer)
+{
+    const double firstFrame = tamo.phaseMs[3] / peer.phaseMs[3];
+    const double whole = tamo.wallMs / peer.wallMs;
+    std::printf("  Tamo / %s: first frame %.2fx, process wall %.2fx, CPU %.2fx, peak memory %.2fx\n", name.c_str(),
+                firstFrame, whole, tamo.cpuMs / peer.cpuMs, tamo.peakMiB / peer.peakMiB);
+    if (name == "SFML") {
+        std::printf("Targets: first frame <= 1.0x SFML: %s; whole process <= 1.0x SFML: %s\n",
+                    verdict(firstFrame <= 1.0), verdict(whole <= 1.0));
+    }
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || !writeImage()) {
-        std::fprintf(stderr, "usage: startup_bench TAMO_GAME [PEER], in a directory it may write to\n");
+    const std::vector<Program> programs = programsOf(argc, argv);
+    if (programs.empty() || !writeImage()) {
+        std::fprintf(stderr,
+                     "usage: startup_bench NAME PROGRAM [ARGUMENT...] [-- NAME PROGRAM [ARGUMENT...]]..., "
+                     "in a directory it may write to\n");
         return 1;
     }
-    const std::vector<const char*> programs(argv + 1, argv + std::min(argc, 3));
+    bench::printMachine("Machine at the start");
     std::vector<std::vector<Run>> runs(programs.size());
     for (int round = 0; round < ROUNDS; ++round) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
             if (const std::optional<Run> run = start(programs[i])) {
                 runs[i].push_back(*run);
             } else {
-                std::fprintf(stderr, "%s did not start and end cleanly within %d ms\n", programs[i], BOUND_MS);
+                std::fprintf(stderr, "%s did not start and end cleanly within %d ms\n", programs[i].name.c_str(),
+                             BOUND_MS);
                 return 1;
             }
         }
     }
+    bench::printMachine("Machine at the end");
     std::printf("Start-up: a 640x480 window, one %dx%d PNG, one frame, the end; median of %d runs taking "
                 "turns, ms from the start of the process\n",
                 bench::STARTUP_IMAGE_SIDE, bench::STARTUP_IMAGE_SIDE, ROUNDS);
-    std::printf("  %-8s", "");
+    std::printf("  %-9s", "");
     for (const char* phase : PHASES) {
         std::printf(" %12s", phase);
     }
     std::printf(" %12s %9s %9s\n", "process end", "CPU ms", "peak MiB");
-    const Run tamo = medianOf(runs[0]);
-    printRow("Tamo", tamo);
-    if (programs.size() < 2) {
-        std::printf("(no peer: SFML was not found when this was built)\n");
-        return 0;
+    std::vector<Run> medians;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        medians.push_back(medianOf(runs[i]));
+        printRow(programs[i].name, medians.back());
     }
-    const Run sfml = medianOf(runs[1]);
-    printRow("SFML", sfml);
-    const double firstFrame = tamo.phaseMs[3] / sfml.phaseMs[3];
-    const double whole = tamo.wallMs / sfml.wallMs;
-    std::printf("  Tamo / SFML: first frame %.2fx, process wall %.2fx, CPU %.2fx, peak memory %.2fx\n", firstFrame,
-                whole, tamo.cpuMs / sfml.cpuMs, tamo.peakMiB / sfml.peakMiB);
-    std::printf("Targets: first frame <= 1.0x SFML: %s; whole process <= 1.0x SFML: %s\n", verdict(firstFrame <= 1.0),
-                verdict(whole <= 1.0));
+    for (std::size_t i = 1; i < programs.size(); ++i) {
+        printPeer(programs[i].name, medians[0], medians[i]);
+    }
     return 0;
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# run-close.sh BUILD_DIR SOURCE_DIR [LIBRARY_DIR]
+# run-close.sh BUILD_DIR SOURCE_DIR [LIBRARY_DIR [LOVE]]
 # Times ESC to the window's going on a private X server, with SDL's dummy audio driver and
-# through a PulseAudio server of its own whose only sink is a null one. LIBRARY_DIR, when
-# given, holds another libtamo.so.1 for the game to run on (an older build, say), which the
-# game finds before its own.
+# through a PulseAudio server of its own whose only sink is a null one; with the dummy driver
+# also the peers that were found, SFML (which opens no audio), Allegro 5 and LÖVE 11 (theirs to
+# OpenAL Soft's null output; LOVE is LÖVE's program, empty when it was not found). LIBRARY_DIR,
+# when given and not empty, holds another libtamo.so.1 for the game to run on (an older build,
+# say), which the game finds before its own.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -16,13 +18,26 @@ cleanup() {
 trap cleanup EXIT
 cp "$source/data/tamolibfont.png" "$work/"
 cd "$work"
-if [ $# -ge 3 ]; then
+if [ -n "${3:-}" ]; then
   export LD_LIBRARY_PATH=$(cd "$3" && pwd)
 fi
+love=${4:-}
 game=$build/bench/system/close_game
 bench=$build/bench/system/close_bench
 echo "nproc $(nproc), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
-SDL_AUDIODRIVER=dummy "$source/tools/with-xvfb.sh" "$bench" "$game" "dummy audio"
+SDL_AUDIODRIVER=dummy "$source/tools/with-xvfb.sh" "$bench" "dummy audio" "$game"
+peer() {  # NAME WHAT_BRINGS_IT PROGRAM [ARGUMENT...]
+  local name=$1 package=$2
+  shift 2
+  if [ -x "$1" ]; then
+    ALSOFT_DRIVERS=null "$source/tools/with-xvfb.sh" "$bench" "$name" "$@"
+  else
+    echo "(no $name beside Tamo: $package was not found when this was built)"
+  fi
+}
+peer SFML libsfml-dev "$build/bench/system/close_sfml"
+peer "Allegro 5" liballegro5-dev "$build/bench/system/close_allegro"
+peer "LÖVE 11" love "${love:-/nonexistent}" "$source/bench/love" close
 
 command -v pulseaudio >/dev/null || { echo "no PulseAudio here (Debian package pulseaudio)"; exit 0; }
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work
@@ -35,4 +50,4 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -S "$XDG_RUNTIME_DIR/pulse/native" ] || { echo "PulseAudio did not start:"; cat "$work/pulse.log"; exit 1; }
-SDL_AUDIODRIVER=pulseaudio "$source/tools/with-xvfb.sh" "$bench" "$game" "PulseAudio, null sink"
+SDL_AUDIODRIVER=pulseaudio "$source/tools/with-xvfb.sh" "$bench" "PulseAudio, null sink" "$game"

@@ -75,6 +75,8 @@ mergeInto(LibraryManager.library, {
     typedContext: 0,
     // Pads seen coming or going since the last question (the browser's events).
     havePadsChanged: false,
+    // The browser's pads as this frame took them (tamo_take_pads).
+    pads: [],
     // Wheel movement not yet a whole notch, for the wheels and pads that scroll finely.
     wheelRest: 0,
     // One SDL event's room, for the pointer's and the focus's events handed to SDL's queue.
@@ -263,6 +265,16 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    standardPad: function (index) {
+      var pad = TamoPage.pads[index];
+      return pad && pad.connected && pad.mapping === 'standard' ? pad : null;
+    },
+
+    // A standard pad may have fewer buttons than the layout's 17 (no Guide, for one).
+    valueOf: function (pad, button) {
+      return pad.buttons[button] ? pad.buttons[button].value : 0;
+    },
+
     isAnyPadThere: function () {
       return Array.prototype.some.call(SDL.getGamepads(), function (pad) {
         return pad;
@@ -305,5 +317,54 @@ mergeInto(LibraryManager.library, {
       return 1;
     }
     return !isAnyOpen && TamoPage.isAnyPadThere() ? 1 : 0;
+  },
+
+  // The browser gives a snapshot of its pads at each call: taken once a frame, every read of the
+  // frame sees the same one.
+  tamo_take_pads__deps: ['$TamoPage'],
+  tamo_take_pads: function () {
+    TamoPage.pads = navigator.getGamepads ? Array.prototype.slice.call(navigator.getGamepads()) : [];
+  },
+
+  tamo_pad_count__deps: ['$TamoPage'],
+  tamo_pad_count: function () {
+    return TamoPage.pads.length;
+  },
+
+  tamo_standard_pad_id__deps: ['$TamoPage'],
+  tamo_standard_pad_id: function (index, id, size) {
+    var pad = TamoPage.standardPad(index);
+    if (!pad) {
+      return 0;
+    }
+    stringToUTF8(pad.id, id, size);
+    return 1;
+  },
+
+  // The pressed buttons as bits, and into `values` the sticks' four axes and the triggers'
+  // values (buttons 6 and 7), as floats.
+  tamo_read_standard_pad__deps: ['$TamoPage'],
+  tamo_read_standard_pad: function (index, values) {
+    var pad = TamoPage.standardPad(index);
+    var pressed = 0;
+    pad.buttons.slice(0, 17).forEach(function (button, b) {
+      pressed |= button.pressed ? 1 << b : 0;
+    });
+    var read = [pad.axes[0], pad.axes[1], pad.axes[2], pad.axes[3], TamoPage.valueOf(pad, 6), TamoPage.valueOf(pad, 7)];
+    read.forEach(function (value, i) {
+      HEAPF32[(values >> 2) + i] = value || 0;
+    });
+    return pressed;
+  },
+
+  // Without a motor, or where the browser has no rumble, nothing; a refusal is no failure.
+  tamo_rumble_pad__deps: ['$TamoPage'],
+  tamo_rumble_pad: function (index, strong, weak, milliseconds) {
+    var pad = TamoPage.standardPad(index);
+    var actuator = pad && pad.vibrationActuator;
+    if (actuator && actuator.playEffect) {
+      actuator.playEffect('dual-rumble', {duration: milliseconds, strongMagnitude: strong, weakMagnitude: weak})
+        .catch(function () {});
+    }
   },
 });

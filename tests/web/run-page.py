@@ -3,7 +3,7 @@
 
     run-page.py --page DIR/NAME.html --out DIR [--profile DIR] [--serve NAME=FILE]...
                 [--seconds N] [--variable TAMO_NAME=VALUE]... [--isolated] [--steps FILE.json]
-                [--page-script FILE.js] [--click-to-start]
+                [--page-script FILE.js] [--click-to-start] [--expected FILE]
 
 The page's directory is served on a port of the loopback interface, with each --serve file
 beside it; the page is opened with the run variables as query parameters, started at once,
@@ -19,7 +19,8 @@ The browser is driven through its DevTools protocol on a pipe, so that the playe
 reaches the page as trusted events, which alone may ask for the browser's full screen.
 --page-script runs in the page before any of its own scripts (to stand in for a device the
 browser lacks). --click-to-start leaves the page's start overlay in place and clicks it, as a
-player does. --steps plays a table of steps once the page runs, each one object with one
+player does. --expected fails a run whose lines of output, then of error, are not the file's
+lines, and shows how they differ. --steps plays a table of steps once the page runs, each one object with one
 action (the keys are those of KEYS below; points are the page's CSS pixels):
     {"wait": LINE}            until the game prints the line, after the line of the last wait
     {"until": EXPRESSION}     until the expression is true in the page
@@ -35,6 +36,7 @@ whose steps end with no report."""
 
 import argparse
 import base64
+import difflib
 import http.server
 import json
 import os
@@ -61,8 +63,9 @@ def parse_arguments():
     parser.add_argument("--steps")
     parser.add_argument("--page-script")
     parser.add_argument("--click-to-start", action="store_true")
+    parser.add_argument("--expected")
     arguments = parser.parse_args()
-    for path in [arguments.page, arguments.steps, arguments.page_script]:
+    for path in [arguments.page, arguments.steps, arguments.page_script, arguments.expected]:
         if path and not os.path.isfile(path):
             parser.error("there is no file " + path)
     return arguments
@@ -354,10 +357,22 @@ def run(arguments):
         print("run-page: %s sent no report within %g seconds (browser's log: %s)"
               % (os.path.basename(page), arguments.seconds, log_path), file=sys.stderr)
         return 1
-    return write_report(server.report, arguments.out)
+    return write_report(server.report, arguments.out, arguments.expected)
 
 
-def write_report(report, out):
+def is_as_expected(report, expected_path):
+    lines = report.get("output", []) + report.get("errors", [])
+    with open(expected_path) as file:
+        expected = file.read().splitlines()
+    if lines == expected:
+        return True
+    print("run-page: the game's lines are not those of %s:" % expected_path, file=sys.stderr)
+    sys.stderr.writelines(line + "\n" for line in difflib.unified_diff(expected, lines, "expected", "printed",
+                                                                      lineterm=""))
+    return False
+
+
+def write_report(report, out, expected_path):
     for line in report.get("output", []):
         print(line)
     for line in report.get("errors", []):
@@ -370,6 +385,8 @@ def write_report(report, out):
         return 1
     if report.get("status") != 0:
         print("run-page: the game ended with status %s" % report.get("status"), file=sys.stderr)
+        return 1
+    if expected_path and not is_as_expected(report, expected_path):
         return 1
     return 0
 

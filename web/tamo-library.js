@@ -90,6 +90,10 @@ mergeInto(LibraryManager.library, {
       }
       TamoPage.isWatching = true;
       TamoPage.event = _malloc(64);
+      // Chrome gives the right Windows key the key code 92, which Emscripten's SDL does not
+      // know and passes on as it is: the code of the backslash, whose key it then reads as.
+      // It becomes SDL's scan code of the key (231) plus 1024, as the left one's is.
+      SDL.keyCodes[92] = 231 | 1 << 10;
       var capture = {capture: true, passive: false};
       window.addEventListener('keydown', TamoPage.onKeyDown, capture);
       ['mousedown', 'mousemove', 'wheel', 'mousewheel', 'DOMMouseScroll', 'mouseout'].forEach(function (type) {

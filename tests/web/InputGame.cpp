@@ -1,11 +1,14 @@
 // The player's input in the page, as the game sees it: a line is printed whenever something
 // changes, for tests/web/run-page.py's steps to wait for. The full-screen setting as the
 // settings file holds it, the pointer in the game's pixels with its buttons and the wheel,
-// the typed text, the pointer shown or hidden (C), pads 1 and 2 by the joysticks' identifiers
-// with virtual controller 1 (whose button 1 is pad 1's), and the pads in the standard layout:
-// which are connected, with their types and names, their buttons, and their sticks and
-// triggers past the dead zone. A press of A asks pad 1 to rumble. Q quits, since Escape in
-// full screen only leaves it.
+// the typed text, the keys beyond the first ones by the names the library gives them, the
+// pointer shown or hidden (C), pads 1 and 2 by the joysticks' identifiers with virtual
+// controller 1 (whose button 1 is pad 1's), and the pads in the standard layout: which are
+// connected, with their types and names, their buttons, and their sticks and triggers past the
+// dead zone. A press of A asks pad 1 to rumble. Q quits, since Escape in full screen only
+// leaves it.
+#include "Impl/Input/InputNames.h"
+
 #include <Tamo/InputMgr.h>
 #include <Tamo/System.h>
 #include <Tamo/Task.h>
@@ -144,6 +147,9 @@ public:
         }
         if (*input.getTypedText() != '\0') {
             std::printf("typed %s\n", input.getTypedText());
+        }
+        for (int id = Tamo::K_BACKSPACE; id <= Tamo::K_NUMEQUALS; ++id) {
+            printPress(input, id, Tamo::inputName(id));
         }
         if (input.isTriggered(Tamo::K_C)) {
             input.setMouseCursorVisible(!input.isMouseCursorVisible());

@@ -71,12 +71,40 @@ def parse_arguments():
     return arguments
 
 
-# Key name: the DOM's key and code, and the key code that the page's SDL reads.
+# Key name: the DOM's key and code, the key code that the page's SDL reads (Chrome's), and the
+# key's place where it has a twin (1 left, 2 right).
 KEYS = {
     "F11": ("F11", "F11", 122),
     "Escape": ("Escape", "Escape", 27),
     "c": ("c", "KeyC", 67),
     "q": ("q", "KeyQ", 81),
+    "Backspace": ("Backspace", "Backspace", 8),
+    "Delete": ("Delete", "Delete", 46),
+    "Insert": ("Insert", "Insert", 45),
+    "Home": ("Home", "Home", 36),
+    "End": ("End", "End", 35),
+    "PageUp": ("PageUp", "PageUp", 33),
+    "PageDown": ("PageDown", "PageDown", 34),
+    "CapsLock": ("CapsLock", "CapsLock", 20),
+    "NumLock": ("NumLock", "NumLock", 144),
+    "ScrollLock": ("ScrollLock", "ScrollLock", 145),
+    "PrintScreen": ("PrintScreen", "PrintScreen", 44),
+    "Pause": ("Pause", "Pause", 19),
+    "MetaLeft": ("Meta", "MetaLeft", 91, 1),
+    "MetaRight": ("Meta", "MetaRight", 92, 2),
+    "ContextMenu": ("ContextMenu", "ContextMenu", 93),
+    "-": ("-", "Minus", 189),
+    "=": ("=", "Equal", 187),
+    "[": ("[", "BracketLeft", 219),
+    "]": ("]", "BracketRight", 221),
+    ";": (";", "Semicolon", 186),
+    "'": ("'", "Quote", 222),
+    ",": (",", "Comma", 188),
+    ".": (".", "Period", 190),
+    "/": ("/", "Slash", 191),
+    "\\": ("\\", "Backslash", 220),
+    "`": ("`", "Backquote", 192),
+    "IntlBackslash": ("<", "IntlBackslash", 226),
 }
 
 MOUSE_BUTTONS = {"left": 1, "middle": 4, "right": 2}
@@ -180,9 +208,9 @@ class DevTools:
             time.sleep(0.05)
 
     def key(self, name, kind, text=None):
-        key, code, key_code = KEYS[name] if name in KEYS else (name, "", 0)
+        key, code, key_code, *place = KEYS[name] if name in KEYS else (name, "", 0)
         params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": key_code,
-                  "nativeVirtualKeyCode": key_code}
+                  "nativeVirtualKeyCode": key_code, "location": place[0] if place else 0}
         if text:
             params["text"] = text
         self.call("Input.dispatchKeyEvent", **params)

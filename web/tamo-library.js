@@ -286,6 +286,54 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The place of each voice's channel between the speakers, given to each sound that starts or
+  // resumes on it: Emscripten's SDL makes a sound's panner then, centred. At distance 1 in
+  // front, the panner's distance model leaves the level alone.
+  $TamoSound__deps: ['$SDL'],
+  $TamoSound: {
+    isWatching: false,
+
+    watch: function () {
+      if (TamoSound.isWatching) {
+        return;
+      }
+      TamoSound.isWatching = true;
+      var play = SDL.playWebAudio;
+      SDL.playWebAudio = function (audio) {
+        play(audio);
+        SDL.channels.forEach(function (channel) {
+          if (channel.audio === audio) {
+            TamoSound.place(channel);
+          }
+        });
+      };
+    },
+
+    place: function (channel) {
+      var panner = channel.audio && channel.audio.webAudioPannerNode;
+      if (panner && channel.tamoAzimuth !== undefined) {
+        panner.setPosition(Math.sin(channel.tamoAzimuth), 0, -Math.cos(channel.tamoAzimuth));
+      }
+    },
+  },
+
+  tamo_place_channel__deps: ['$TamoSound'],
+  tamo_place_channel: function (channel, azimuth) {
+    TamoSound.watch();
+    SDL.channels[channel].tamoAzimuth = azimuth;
+    TamoSound.place(SDL.channels[channel]);
+  },
+
+  // More channels beside those there are, which keep their sounds; never fewer, as Emscripten's
+  // SDL_mixer does.
+  tamo_allocate_channels__deps: ['$SDL'],
+  tamo_allocate_channels: function (count) {
+    for (var i = SDL.channels.length; i < count; ++i) {
+      SDL.channels[i] = {audio: null, volume: 1.0};
+    }
+    SDL.numChannels = Math.max(SDL.numChannels, count);
+  },
+
   tamo_show_full_screen__deps: ['$TamoPage'],
   tamo_show_full_screen: function (isFullScreen) {
     TamoPage.watch();

@@ -127,20 +127,10 @@ void GamePads::openNew()
     const auto isGameController = find<int (*)(int)>(sdl2_, "SDL_IsGameController");
     const auto instanceOf = find<int (*)(int)>(sdl2_, "SDL_JoystickGetDeviceInstanceID");
     for (int deviceIndex = 0; deviceIndex < count; ++deviceIndex) {
-        if (isGameController(deviceIndex) != 0 && !isOpen(instanceOf(deviceIndex))) {
+        if (isGameController(deviceIndex) != 0 && !numbers_.isConnectedDevice(instanceOf(deviceIndex))) {
             open(deviceIndex);
         }
     }
-}
-
-bool GamePads::isOpen(int device) const
-{
-    for (int index = 0; index < PadFrame::PAD_COUNT; ++index) {
-        if (numbers_.isConnected(index) && slots_[index].device == device) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void GamePads::open(int deviceIndex)
@@ -159,9 +149,9 @@ void GamePads::open(int deviceIndex)
     }
     const char* name = find<const char* (*)(void*)>(sdl2_, "SDL_GameControllerName")(controller);
     const auto type = find<int (*)(void*)>(sdl2_, "SDL_GameControllerGetType");
-    slots_[index] = Slot{controller, find<int (*)(int)>(sdl2_, "SDL_JoystickGetDeviceInstanceID")(deviceIndex),
-                         type != nullptr ? type(controller) : 0};
-    numbers_.connect(index, identity, name != nullptr ? name : "");
+    slots_[index] = Slot{controller, type != nullptr ? type(controller) : 0};
+    numbers_.connect(index, identity, name != nullptr ? name : "",
+                     find<int (*)(int)>(sdl2_, "SDL_JoystickGetDeviceInstanceID")(deviceIndex));
 }
 
 void GamePads::readInto(int index, PadFrame::Pad& pad) const
@@ -172,9 +162,8 @@ void GamePads::readInto(int index, PadFrame::Pad& pad) const
     const Slot& slot = slots_[index];
     const auto button = find<std::uint8_t (*)(void*, int)>(sdl2_, "SDL_GameControllerGetButton");
     const auto axis = find<std::int16_t (*)(void*, int)>(sdl2_, "SDL_GameControllerGetAxis");
-    pad.isConnected = true;
+    numbers_.markConnected(index, pad);
     pad.type = static_cast<std::uint8_t>(slot.type);
-    pad.name = numbers_.nameOf(index).substr(0, PadFrame::NAME_SIZE_MAX);
     for (int b = 0; b < PadFrame::BUTTON_COUNT; ++b) {
         if (button(slot.controller, b) != 0) {
             pad.buttons = static_cast<std::uint16_t>(pad.buttons | (1U << b));

@@ -26,19 +26,17 @@ public:
     void rumble(int padNo, std::uint16_t low, std::uint16_t high, std::uint32_t milliseconds);
 
 private:
-    // What is connected under a number that PadNumbers has given.
+    // What is connected under a number that PadNumbers has given, whose device is SDL2's
+    // instance of the pad on the desktop and the browser's index of it on the web.
     struct Slot {
         // SDL2's game controller on the desktop; none on the web.
         void* controller;
-        // SDL2's instance of the device; the browser's index of the pad.
-        int device;
         int type;
     };
 
     void addMappingsBesideTheGame();
     void dropDetached();
     void openNew();
-    bool isOpen(int device) const;
     void open(int deviceIndex);
     void readInto(int index, PadFrame::Pad& pad) const;
     void readJoystickInto(void* joystick, PadFrame::Pad& pad) const;

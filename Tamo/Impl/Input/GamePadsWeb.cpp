@@ -110,7 +110,7 @@ void GamePads::dropDetached()
     PadId id = {};
     for (int index = 0; index < PadFrame::PAD_COUNT; ++index) {
         if (numbers_.isConnected(index)
-            && (!readStandardPadId(slots_[index].device, id) || numbers_.nameOf(index) != id)) {
+            && (!readStandardPadId(numbers_.deviceOf(index), id) || numbers_.nameOf(index) != id)) {
             numbers_.disconnect(index);
         }
     }
@@ -121,20 +121,10 @@ void GamePads::openNew()
     const int count = tamo_pad_count();
     PadId id = {};
     for (int device = 0; device < count; ++device) {
-        if (!isOpen(device) && readStandardPadId(device, id)) {
+        if (!numbers_.isConnectedDevice(device) && readStandardPadId(device, id)) {
             open(device);
         }
     }
-}
-
-bool GamePads::isOpen(int device) const
-{
-    for (int index = 0; index < PadFrame::PAD_COUNT; ++index) {
-        if (numbers_.isConnected(index) && slots_[index].device == device) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The browser's id is the pad's name and its identity both.
@@ -146,8 +136,8 @@ void GamePads::open(int deviceIndex)
     if (index < 0) {
         return;
     }
-    slots_[index] = Slot{nullptr, deviceIndex, typeOfId(id)};
-    numbers_.connect(index, id, id);
+    slots_[index] = Slot{nullptr, typeOfId(id)};
+    numbers_.connect(index, id, id, deviceIndex);
 }
 
 void GamePads::readInto(int index, PadFrame::Pad& pad) const
@@ -156,10 +146,9 @@ void GamePads::readInto(int index, PadFrame::Pad& pad) const
         return;
     }
     float values[VALUE_COUNT] = {};
-    const int pressed = tamo_read_standard_pad(slots_[index].device, values);
-    pad.isConnected = true;
+    const int pressed = tamo_read_standard_pad(numbers_.deviceOf(index), values);
+    numbers_.markConnected(index, pad);
     pad.type = static_cast<std::uint8_t>(slots_[index].type);
-    pad.name = numbers_.nameOf(index).substr(0, PadFrame::NAME_SIZE_MAX);
     for (int b = 0; b < STANDARD_BUTTON_COUNT; ++b) {
         if ((pressed & (1 << b)) != 0 && BUTTON_OF_STANDARD[b] != NOT_A_BUTTON) {
             pad.buttons = static_cast<std::uint16_t>(pad.buttons | (1U << BUTTON_OF_STANDARD[b]));
@@ -178,7 +167,7 @@ void GamePads::readInto(int index, PadFrame::Pad& pad) const
 void GamePads::rumble(int padNo, std::uint16_t low, std::uint16_t high, std::uint32_t milliseconds)
 {
     if (numbers_.isConnected(padNo - 1)) {
-        tamo_rumble_pad(slots_[padNo - 1].device, low / FULL_STRENGTH, high / FULL_STRENGTH,
+        tamo_rumble_pad(numbers_.deviceOf(padNo - 1), low / FULL_STRENGTH, high / FULL_STRENGTH,
                         static_cast<int>(milliseconds));
     }
 }

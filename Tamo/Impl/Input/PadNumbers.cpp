@@ -2,6 +2,7 @@
 
 #include "Impl/Base/LoadReport.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Tamo {
@@ -26,9 +27,9 @@ int PadNumbers::freeFor(const std::string& identity) const
     return unused >= 0 ? unused : free;
 }
 
-void PadNumbers::connect(int index, const std::string& identity, const std::string& name)
+void PadNumbers::connect(int index, const std::string& identity, const std::string& name, int device)
 {
-    numbers_[static_cast<std::size_t>(index)] = Number{true, identity, name};
+    numbers_[static_cast<std::size_t>(index)] = Number{true, identity, name, device};
     reportLoadNotice("pad " + std::to_string(index + 1) + " connected: " + name);
 }
 
@@ -41,6 +42,20 @@ void PadNumbers::disconnect(int index)
 
 bool PadNumbers::isConnected(int index) const { return numbers_[static_cast<std::size_t>(index)].isConnected; }
 
+bool PadNumbers::isConnectedDevice(int device) const
+{
+    return std::any_of(numbers_.begin(), numbers_.end(),
+                       [device](const Number& number) { return number.isConnected && number.device == device; });
+}
+
 const std::string& PadNumbers::nameOf(int index) const { return numbers_[static_cast<std::size_t>(index)].name; }
+
+int PadNumbers::deviceOf(int index) const { return numbers_[static_cast<std::size_t>(index)].device; }
+
+void PadNumbers::markConnected(int index, PadFrame::Pad& pad) const
+{
+    pad.isConnected = true;
+    pad.name = nameOf(index).substr(0, PadFrame::NAME_SIZE_MAX);
+}
 
 }

@@ -18,10 +18,15 @@ public:
     // The index a pad of this identity (whatever tells one kind of pad from another) would take,
     // -1 when all are taken.
     int freeFor(const std::string& identity) const;
-    void connect(int index, const std::string& identity, const std::string& name);
+    // `device` is the platform's token for the pad while it is connected.
+    void connect(int index, const std::string& identity, const std::string& name, int device);
     void disconnect(int index);
     bool isConnected(int index) const;
+    bool isConnectedDevice(int device) const;
     const std::string& nameOf(int index) const;
+    int deviceOf(int index) const;
+    // A frame's pad of that number connected, with its name.
+    void markConnected(int index, PadFrame::Pad& pad) const;
 
 private:
     struct Number {
@@ -29,6 +34,7 @@ private:
         // The pad that had the number last, so that it gets it again.
         std::string identity;
         std::string name;
+        int device;
     };
 
     std::array<Number, PadFrame::PAD_COUNT> numbers_{};

@@ -324,6 +324,21 @@ mergeInto(LibraryManager.library, {
     TamoSound.place(SDL.channels[channel]);
   },
 
+  // A straight fall to silence, as SDL_mixer's fades fall, from the level the sound has now.
+  // A sound paused during its fall resumes at its channel's level (Emscripten's SDL makes
+  // its gain anew), and is halted when the fall's time is over all the same.
+  tamo_fade_channel__deps: ['$SDL'],
+  tamo_fade_channel: function (channel, milliseconds) {
+    var audio = SDL.channels[channel].audio;
+    var gain = audio && audio.webAudioGainNode && audio.webAudioGainNode.gain;
+    if (gain) {
+      var now = SDL.audioContext.currentTime;
+      gain.cancelScheduledValues(now);
+      gain.setValueAtTime(gain.value, now);
+      gain.linearRampToValueAtTime(0, now + milliseconds / 1000);
+    }
+  },
+
   // More channels beside those there are, which keep their sounds; never fewer, as Emscripten's
   // SDL_mixer does.
   tamo_allocate_channels__deps: ['$SDL'],

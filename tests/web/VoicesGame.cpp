@@ -3,8 +3,9 @@
 // another takes its channel, more voices laid out while two play, a fade, a voice of a few
 // plays, and every sound stopped. Each frame prints, after what it did, what the sound manager
 // answers for each handle and what the browser sounds: its count of sources sounding and, for
-// each voice channel with a sound, the sound's gain and its place between the speakers (its
-// azimuth, -90 left ... 90 right), as the page's audio graph was last told them.
+// each voice channel with a sound, the sound's gain (or the fall it was given) and its place
+// between the speakers (its azimuth, -90 left ... 90 right), as the page's audio graph was
+// last told them.
 #include <Tamo/AudioMgr.h>
 #include <Tamo/SoundMgr.h>
 #include <Tamo/System.h>
@@ -25,7 +26,8 @@ constexpr int BEEP = 2;
 constexpr int VOICE_CHANNELS_SHOWN = 3;
 constexpr int LAST_FRAME = 24;
 
-// "ch1 gain 0.80 at -90", "ch1 paused" or "ch1 -"; the count of sources sounding, which a
+// "ch1 gain 0.80 at -90", "ch1 gain 0.80 falling to 0 over 100 ms at -90", "ch1 paused" or
+// "ch1 -"; the count of sources sounding, which a
 // sound that no channel holds any more still adds to.
 EM_JS(void, tamo_print_browser_sounds, (int channels), {
     var parts = ['sounding ' + window.tamoSoundingCount()];
@@ -38,7 +40,11 @@ EM_JS(void, tamo_print_browser_sounds, (int channels), {
         } else {
             var place = audio.webAudioPannerNode.tamoPlace;
             var azimuth = Math.atan2(place[0], Math.abs(place[2])) * 180 / Math.PI;
-            parts.push('ch' + i + ' gain ' + audio.webAudioGainNode.gain.value.toFixed(2) + ' at ' + azimuth.toFixed(0));
+            var gain = audio.webAudioGainNode.gain;
+            var fall = gain.tamoFall;
+            var level = fall ? fall.from.toFixed(2) + ' falling to ' + fall.to + ' over ' + fall.over + ' ms'
+                             : gain.value.toFixed(2);
+            parts.push('ch' + i + ' gain ' + level + ' at ' + azimuth.toFixed(0));
         }
     }
     out('  browser: ' + parts.join(', '));
@@ -46,10 +52,7 @@ EM_JS(void, tamo_print_browser_sounds, (int channels), {
 
 class Player : public Tamo::Task {
 public:
-    explicit Player(Tamo::System& system)
-        : Task(0), system_(system), sounds_(*system.getAudioMgr()->getSoundMgr())
-    {
-    }
+    explicit Player(Tamo::System& system) : Task(0), system_(system), sounds_(*system.getAudioMgr()->getSoundMgr()) {}
 
     void update() override
     {
@@ -58,7 +61,9 @@ public:
         std::string line = "frame " + std::to_string(frame_) + " " + done + ":";
         for (std::size_t i = 0; i < voices_.size(); ++i) {
             line += std::string(" ") + static_cast<char>('A' + i) + "="
-                + (voices_[i] == Tamo::Voice::NONE ? "none" : sounds_.isVoicePlaying(voices_[i]) ? "playing" : "ended");
+                + (voices_[i] == Tamo::Voice::NONE          ? "none"
+                       : sounds_.isVoicePlaying(voices_[i]) ? "playing"
+                                                            : "ended");
         }
         std::printf("%s\n", line.c_str());
         tamo_print_browser_sounds(VOICE_CHANNELS_SHOWN);

@@ -8,6 +8,7 @@
 extern "C" {
 void tamo_place_channel(int channel, double azimuth);
 void tamo_allocate_channels(int count);
+void tamo_fade_channel(int channel, int milliseconds);
 }
 
 namespace Tamo {
@@ -47,8 +48,8 @@ int mixerLoops(int loops) { return loops == 0 ? 0 : -1; }
 // old ones would sound on where nothing can stop them.
 void allocateChannels(int count) { tamo_allocate_channels(count); }
 
-// Emscripten's channel fade throws: the voice sounds on at its level until the voices halt it.
-void fadeOutChannel(int, int) {}
+// Emscripten's channel fade throws: the page lets the sound's gain fall.
+void fadeOutChannel(int channel, int milliseconds) { tamo_fade_channel(channel, milliseconds); }
 
 // Emscripten's SDL has no SDL_BuildAudioCVT: its mixer hands the samples to the browser, which
 // resamples them as it plays, so they are held at their decoded size.

@@ -67,6 +67,7 @@ mergeInto(LibraryManager.library, {
   // listeners sit on the window in the capture phase, so they run before those of
   // Emscripten's SDL on the canvas and the document.
   $TamoPage__deps: ['$SDL', 'SDL_PushEvent', 'malloc', 'free'],
+  $TamoPage__postset: 'TamoPage.guardPads();',
   $TamoPage: {
     isWatching: false,
     // A request for full screen or its end that the browser has not answered yet.
@@ -279,6 +280,20 @@ mergeInto(LibraryManager.library, {
       return pad.buttons[button] ? pad.buttons[button].value : 0;
     },
 
+    // A page in a frame whose host does not grant it pads (the frame's permissions policy, as
+    // a game portal's may be) is refused them with an exception at every question, which
+    // Emscripten's SDL does not catch: the page has no pads instead, and plays on.
+    guardPads: function () {
+      var getGamepads = SDL.getGamepads;
+      SDL.getGamepads = function () {
+        try {
+          return getGamepads();
+        } catch (refusal) {
+          return [];
+        }
+      };
+    },
+
     isAnyPadThere: function () {
       return Array.prototype.some.call(SDL.getGamepads(), function (pad) {
         return pad;
@@ -390,7 +405,7 @@ mergeInto(LibraryManager.library, {
   // frame sees the same one.
   tamo_take_pads__deps: ['$TamoPage'],
   tamo_take_pads: function () {
-    TamoPage.pads = navigator.getGamepads ? Array.prototype.slice.call(navigator.getGamepads()) : [];
+    TamoPage.pads = Array.prototype.slice.call(SDL.getGamepads());
   },
 
   tamo_pad_count__deps: ['$TamoPage'],

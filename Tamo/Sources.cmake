@@ -98,7 +98,7 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
     VideoMode)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Input
-  SOURCES InputNames.cpp TypedText.cpp
+  SOURCES InputNames.cpp PadNumbers.cpp TypedText.cpp
   TWINS
     # Cursor.h: a blank cursor, the current one, one shown, one released.
     Cursor

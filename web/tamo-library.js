@@ -67,6 +67,7 @@ mergeInto(LibraryManager.library, {
   // listeners sit on the window in the capture phase, so they run before those of
   // Emscripten's SDL on the canvas and the document.
   $TamoPage__deps: ['$SDL', 'SDL_PushEvent', 'malloc', 'free'],
+  $TamoPage__postset: 'TamoPage.guardPads();',
   $TamoPage: {
     isWatching: false,
     // A request for full screen or its end that the browser has not answered yet.
@@ -75,6 +76,8 @@ mergeInto(LibraryManager.library, {
     typedContext: 0,
     // Pads seen coming or going since the last question (the browser's events).
     havePadsChanged: false,
+    // The browser's pads as this frame took them (tamo_take_pads).
+    pads: [],
     // Wheel movement not yet a whole notch, for the wheels and pads that scroll finely.
     wheelRest: 0,
     // One SDL event's room, for the pointer's and the focus's events handed to SDL's queue.
@@ -88,6 +91,10 @@ mergeInto(LibraryManager.library, {
       }
       TamoPage.isWatching = true;
       TamoPage.event = _malloc(64);
+      // Chrome gives the right Windows key the key code 92, which Emscripten's SDL does not
+      // know and passes on as it is: the code of the backslash, whose key it then reads as.
+      // It becomes SDL's scan code of the key (231) plus 1024, as the left one's is.
+      SDL.keyCodes[92] = 231 | 1 << 10;
       var capture = {capture: true, passive: false};
       window.addEventListener('keydown', TamoPage.onKeyDown, capture);
       ['mousedown', 'mousemove', 'wheel', 'mousewheel', 'DOMMouseScroll', 'mouseout'].forEach(function (type) {
@@ -263,11 +270,98 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    standardPad: function (index) {
+      var pad = TamoPage.pads[index];
+      return pad && pad.connected && pad.mapping === 'standard' ? pad : null;
+    },
+
+    // A standard pad may have fewer buttons than the layout's 17 (no Guide, for one).
+    valueOf: function (pad, button) {
+      return pad.buttons[button] ? pad.buttons[button].value : 0;
+    },
+
+    // A page in a frame whose host does not grant it pads (the frame's permissions policy, as
+    // a game portal's may be) is refused them with an exception at every question, which
+    // Emscripten's SDL does not catch: the page has no pads instead, and plays on.
+    guardPads: function () {
+      var getGamepads = SDL.getGamepads;
+      SDL.getGamepads = function () {
+        try {
+          return getGamepads();
+        } catch (refusal) {
+          return [];
+        }
+      };
+    },
+
     isAnyPadThere: function () {
       return Array.prototype.some.call(SDL.getGamepads(), function (pad) {
         return pad;
       });
     },
+  },
+
+  // The place of each voice's channel between the speakers, given to each sound that starts or
+  // resumes on it: Emscripten's SDL makes a sound's panner then, centred. At distance 1 in
+  // front, the panner's distance model leaves the level alone.
+  $TamoSound__deps: ['$SDL'],
+  $TamoSound: {
+    isWatching: false,
+
+    watch: function () {
+      if (TamoSound.isWatching) {
+        return;
+      }
+      TamoSound.isWatching = true;
+      var play = SDL.playWebAudio;
+      SDL.playWebAudio = function (audio) {
+        play(audio);
+        SDL.channels.forEach(function (channel) {
+          if (channel.audio === audio) {
+            TamoSound.place(channel);
+          }
+        });
+      };
+    },
+
+    place: function (channel) {
+      var panner = channel.audio && channel.audio.webAudioPannerNode;
+      if (panner && channel.tamoAzimuth !== undefined) {
+        panner.setPosition(Math.sin(channel.tamoAzimuth), 0, -Math.cos(channel.tamoAzimuth));
+      }
+    },
+  },
+
+  tamo_place_channel__deps: ['$TamoSound'],
+  tamo_place_channel: function (channel, azimuth) {
+    TamoSound.watch();
+    SDL.channels[channel].tamoAzimuth = azimuth;
+    TamoSound.place(SDL.channels[channel]);
+  },
+
+  // A straight fall to silence, as SDL_mixer's fades fall, from the level the sound has now.
+  // A sound paused during its fall resumes at its channel's level (Emscripten's SDL makes
+  // its gain anew), and is halted when the fall's time is over all the same.
+  tamo_fade_channel__deps: ['$SDL'],
+  tamo_fade_channel: function (channel, milliseconds) {
+    var audio = SDL.channels[channel].audio;
+    var gain = audio && audio.webAudioGainNode && audio.webAudioGainNode.gain;
+    if (gain) {
+      var now = SDL.audioContext.currentTime;
+      gain.cancelScheduledValues(now);
+      gain.setValueAtTime(gain.value, now);
+      gain.linearRampToValueAtTime(0, now + milliseconds / 1000);
+    }
+  },
+
+  // More channels beside those there are, which keep their sounds; never fewer, as Emscripten's
+  // SDL_mixer does.
+  tamo_allocate_channels__deps: ['$SDL'],
+  tamo_allocate_channels: function (count) {
+    for (var i = SDL.channels.length; i < count; ++i) {
+      SDL.channels[i] = {audio: null, volume: 1.0};
+    }
+    SDL.numChannels = Math.max(SDL.numChannels, count);
   },
 
   tamo_show_full_screen__deps: ['$TamoPage'],
@@ -305,5 +399,54 @@ mergeInto(LibraryManager.library, {
       return 1;
     }
     return !isAnyOpen && TamoPage.isAnyPadThere() ? 1 : 0;
+  },
+
+  // The browser gives a snapshot of its pads at each call: taken once a frame, every read of the
+  // frame sees the same one.
+  tamo_take_pads__deps: ['$TamoPage'],
+  tamo_take_pads: function () {
+    TamoPage.pads = Array.prototype.slice.call(SDL.getGamepads());
+  },
+
+  tamo_pad_count__deps: ['$TamoPage'],
+  tamo_pad_count: function () {
+    return TamoPage.pads.length;
+  },
+
+  tamo_standard_pad_id__deps: ['$TamoPage'],
+  tamo_standard_pad_id: function (index, id, size) {
+    var pad = TamoPage.standardPad(index);
+    if (!pad) {
+      return 0;
+    }
+    stringToUTF8(pad.id, id, size);
+    return 1;
+  },
+
+  // The pressed buttons as bits, and into `values` the sticks' four axes and the triggers'
+  // values (buttons 6 and 7), as floats.
+  tamo_read_standard_pad__deps: ['$TamoPage'],
+  tamo_read_standard_pad: function (index, values) {
+    var pad = TamoPage.standardPad(index);
+    var pressed = 0;
+    pad.buttons.slice(0, 17).forEach(function (button, b) {
+      pressed |= button.pressed ? 1 << b : 0;
+    });
+    var read = [pad.axes[0], pad.axes[1], pad.axes[2], pad.axes[3], TamoPage.valueOf(pad, 6), TamoPage.valueOf(pad, 7)];
+    read.forEach(function (value, i) {
+      HEAPF32[(values >> 2) + i] = value || 0;
+    });
+    return pressed;
+  },
+
+  // Without a motor, or where the browser has no rumble, nothing; a refusal is no failure.
+  tamo_rumble_pad__deps: ['$TamoPage'],
+  tamo_rumble_pad: function (index, strong, weak, milliseconds) {
+    var pad = TamoPage.standardPad(index);
+    var actuator = pad && pad.vibrationActuator;
+    if (actuator && actuator.playEffect) {
+      actuator.playEffect('dual-rumble', {duration: milliseconds, strongMagnitude: strong, weakMagnitude: weak})
+        .catch(function () {});
+    }
   },
 });

@@ -1,13 +1,21 @@
 // The player's input in the page, as the game sees it: a line is printed whenever something
 // changes, for tests/web/run-page.py's steps to wait for. The full-screen setting as the
 // settings file holds it, the pointer in the game's pixels with its buttons and the wheel,
-// the typed text, the pointer shown or hidden (C), and pad 1 with virtual controller 1 (whose
-// button 1 is the pad's). Q quits, since Escape in full screen only leaves it.
+// the typed text, the keys beyond the first ones by the names the library gives them, the
+// pointer shown or hidden (C), pads 1 and 2 by the joysticks' identifiers with virtual
+// controller 1 (whose button 1 is pad 1's), and the pads in the standard layout: which are
+// connected, with their types and names, their buttons, and their sticks and triggers past the
+// dead zone. A press of A asks pad 1 to rumble. Q quits, since Escape in full screen only
+// leaves it.
+#include "Impl/Input/InputNames.h"
+
 #include <Tamo/InputMgr.h>
 #include <Tamo/System.h>
 #include <Tamo/Task.h>
 #include <Tamo/TaskMgr.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -66,6 +74,61 @@ void printPress(Tamo::InputMgr& input, int id, const char* name)
     }
 }
 
+constexpr std::array<const char*, Tamo::PAD_DPAD_RIGHT + 1> PAD_BUTTON_NAMES = {"A",
+                                                                                "B",
+                                                                                "X",
+                                                                                "Y",
+                                                                                "Back",
+                                                                                "Guide",
+                                                                                "Start",
+                                                                                "left stick",
+                                                                                "right stick",
+                                                                                "left shoulder",
+                                                                                "right shoulder",
+                                                                                "up",
+                                                                                "down",
+                                                                                "left",
+                                                                                "right"};
+
+// "standard pads: 1 (type 4, NAME) 3 (type 0, NAME), count 2", or "standard pads: none, count 0".
+std::string describeStandardPads(Tamo::InputMgr& input)
+{
+    std::string pads;
+    for (int pad = 1; pad <= Tamo::InputMgr::PAD_COUNT_; ++pad) {
+        if (input.isPadConnected(pad)) {
+            pads += " " + std::to_string(pad) + " (type " + std::to_string(input.getPadType(pad)) + ", "
+                + input.getPadName(pad) + ")";
+        }
+    }
+    return "standard pads:" + (pads.empty() ? std::string(" none") : pads) + ", count "
+        + std::to_string(input.getPadCount());
+}
+
+// "pad 1 axes LX LY RX RY LT RT".
+std::string describeAxes(Tamo::InputMgr& input, int pad)
+{
+    std::string axes = "pad " + std::to_string(pad) + " axes";
+    for (int axis = Tamo::PAD_LEFT_X; axis <= Tamo::PAD_TRIGGER_RIGHT; ++axis) {
+        char value[16];
+        std::snprintf(value, sizeof value, " %.2f", static_cast<double>(input.getPadAxis(pad, axis)));
+        axes += value;
+    }
+    return axes;
+}
+
+void printPadPresses(Tamo::InputMgr& input, int pad)
+{
+    for (int button = Tamo::PAD_A; button <= Tamo::PAD_DPAD_RIGHT; ++button) {
+        const char* name = PAD_BUTTON_NAMES[static_cast<std::size_t>(button)];
+        if (input.isPadTriggered(pad, button)) {
+            std::printf("pad %d %s down\n", pad, name);
+        }
+        if (input.isPadReleased(pad, button)) {
+            std::printf("pad %d %s up\n", pad, name);
+        }
+    }
+}
+
 class Watcher : public Tamo::Task {
 public:
     explicit Watcher(Tamo::System& system) : Task(0), system_(system) {}
@@ -85,25 +148,47 @@ public:
         if (*input.getTypedText() != '\0') {
             std::printf("typed %s\n", input.getTypedText());
         }
+        for (int id = Tamo::K_BACKSPACE; id <= Tamo::K_NUMEQUALS; ++id) {
+            printPress(input, id, Tamo::inputName(id));
+        }
         if (input.isTriggered(Tamo::K_C)) {
             input.setMouseCursorVisible(!input.isMouseCursorVisible());
             std::printf("cursor visible %d\n", input.isMouseCursorVisible() ? 1 : 0);
         }
-        for (int buttonNo = 1; buttonNo <= 4; ++buttonNo) {
-            printPress(input, input.getJoystickButton(1, buttonNo),
-                       ("pad 1 button " + std::to_string(buttonNo)).c_str());
+        for (int padNo = 1; padNo <= 2; ++padNo) {
+            for (int buttonNo = 1; buttonNo <= 4; ++buttonNo) {
+                printPress(input, input.getJoystickButton(padNo, buttonNo),
+                           ("pad " + std::to_string(padNo) + " button " + std::to_string(buttonNo)).c_str());
+            }
         }
         printPress(input, input.getVirtualButton(1, 1), "virtual 1 button 1");
+        watchStandardPads(input);
         if (input.isTriggered(Tamo::K_Q)) {
             system_.quit();
         }
     }
 
 private:
+    void watchStandardPads(Tamo::InputMgr& input)
+    {
+        printChange(standardPads_, describeStandardPads(input));
+        for (int pad = 1; pad <= Tamo::InputMgr::PAD_COUNT_; ++pad) {
+            printPadPresses(input, pad);
+            if (input.isPadConnected(pad)) {
+                printChange(axes_[static_cast<std::size_t>(pad - 1)], describeAxes(input, pad));
+            }
+        }
+        if (input.isPadTriggered(1, Tamo::PAD_A)) {
+            input.rumblePad(1, 0.5F, 0.25F, 100);
+        }
+    }
+
     Tamo::System& system_;
     bool isReady_ = false;
     std::string fullScreen_;
     std::string mouse_;
+    std::string standardPads_;
+    std::array<std::string, Tamo::InputMgr::PAD_COUNT_> axes_;
 };
 
 }

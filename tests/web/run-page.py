@@ -3,7 +3,7 @@
 
     run-page.py --page DIR/NAME.html --out DIR [--profile DIR] [--serve NAME=FILE]...
                 [--seconds N] [--variable TAMO_NAME=VALUE]... [--isolated] [--steps FILE.json]
-                [--page-script FILE.js] [--click-to-start]
+                [--page-script FILE.js] [--click-to-start] [--expected FILE]
 
 The page's directory is served on a port of the loopback interface, with each --serve file
 beside it; the page is opened with the run variables as query parameters, started at once,
@@ -19,7 +19,8 @@ The browser is driven through its DevTools protocol on a pipe, so that the playe
 reaches the page as trusted events, which alone may ask for the browser's full screen.
 --page-script runs in the page before any of its own scripts (to stand in for a device the
 browser lacks). --click-to-start leaves the page's start overlay in place and clicks it, as a
-player does. --steps plays a table of steps once the page runs, each one object with one
+player does. --expected fails a run whose lines of output, then of error, are not the file's
+lines, and shows how they differ. --steps plays a table of steps once the page runs, each one object with one
 action (the keys are those of KEYS below; points are the page's CSS pixels):
     {"wait": LINE}            until the game prints the line, after the line of the last wait
     {"until": EXPRESSION}     until the expression is true in the page
@@ -35,6 +36,7 @@ whose steps end with no report."""
 
 import argparse
 import base64
+import difflib
 import http.server
 import json
 import os
@@ -61,19 +63,48 @@ def parse_arguments():
     parser.add_argument("--steps")
     parser.add_argument("--page-script")
     parser.add_argument("--click-to-start", action="store_true")
+    parser.add_argument("--expected")
     arguments = parser.parse_args()
-    for path in [arguments.page, arguments.steps, arguments.page_script]:
+    for path in [arguments.page, arguments.steps, arguments.page_script, arguments.expected]:
         if path and not os.path.isfile(path):
             parser.error("there is no file " + path)
     return arguments
 
 
-# Key name: the DOM's key and code, and the key code that the page's SDL reads.
+# Key name: the DOM's key and code, the key code that the page's SDL reads (Chrome's), and the
+# key's place where it has a twin (1 left, 2 right).
 KEYS = {
     "F11": ("F11", "F11", 122),
     "Escape": ("Escape", "Escape", 27),
     "c": ("c", "KeyC", 67),
     "q": ("q", "KeyQ", 81),
+    "Backspace": ("Backspace", "Backspace", 8),
+    "Delete": ("Delete", "Delete", 46),
+    "Insert": ("Insert", "Insert", 45),
+    "Home": ("Home", "Home", 36),
+    "End": ("End", "End", 35),
+    "PageUp": ("PageUp", "PageUp", 33),
+    "PageDown": ("PageDown", "PageDown", 34),
+    "CapsLock": ("CapsLock", "CapsLock", 20),
+    "NumLock": ("NumLock", "NumLock", 144),
+    "ScrollLock": ("ScrollLock", "ScrollLock", 145),
+    "PrintScreen": ("PrintScreen", "PrintScreen", 44),
+    "Pause": ("Pause", "Pause", 19),
+    "MetaLeft": ("Meta", "MetaLeft", 91, 1),
+    "MetaRight": ("Meta", "MetaRight", 92, 2),
+    "ContextMenu": ("ContextMenu", "ContextMenu", 93),
+    "-": ("-", "Minus", 189),
+    "=": ("=", "Equal", 187),
+    "[": ("[", "BracketLeft", 219),
+    "]": ("]", "BracketRight", 221),
+    ";": (";", "Semicolon", 186),
+    "'": ("'", "Quote", 222),
+    ",": (",", "Comma", 188),
+    ".": (".", "Period", 190),
+    "/": ("/", "Slash", 191),
+    "\\": ("\\", "Backslash", 220),
+    "`": ("`", "Backquote", 192),
+    "IntlBackslash": ("<", "IntlBackslash", 226),
 }
 
 MOUSE_BUTTONS = {"left": 1, "middle": 4, "right": 2}
@@ -177,9 +208,9 @@ class DevTools:
             time.sleep(0.05)
 
     def key(self, name, kind, text=None):
-        key, code, key_code = KEYS[name] if name in KEYS else (name, "", 0)
+        key, code, key_code, *place = KEYS[name] if name in KEYS else (name, "", 0)
         params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": key_code,
-                  "nativeVirtualKeyCode": key_code}
+                  "nativeVirtualKeyCode": key_code, "location": place[0] if place else 0}
         if text:
             params["text"] = text
         self.call("Input.dispatchKeyEvent", **params)
@@ -354,10 +385,22 @@ def run(arguments):
         print("run-page: %s sent no report within %g seconds (browser's log: %s)"
               % (os.path.basename(page), arguments.seconds, log_path), file=sys.stderr)
         return 1
-    return write_report(server.report, arguments.out)
+    return write_report(server.report, arguments.out, arguments.expected)
 
 
-def write_report(report, out):
+def is_as_expected(report, expected_path):
+    lines = report.get("output", []) + report.get("errors", [])
+    with open(expected_path) as file:
+        expected = file.read().splitlines()
+    if lines == expected:
+        return True
+    print("run-page: the game's lines are not those of %s:" % expected_path, file=sys.stderr)
+    sys.stderr.writelines(line + "\n" for line in difflib.unified_diff(expected, lines, "expected", "printed",
+                                                                      lineterm=""))
+    return False
+
+
+def write_report(report, out, expected_path):
     for line in report.get("output", []):
         print(line)
     for line in report.get("errors", []):
@@ -370,6 +413,8 @@ def write_report(report, out):
         return 1
     if report.get("status") != 0:
         print("run-page: the game ended with status %s" % report.get("status"), file=sys.stderr)
+        return 1
+    if expected_path and not is_as_expected(report, expected_path):
         return 1
     return 0
 

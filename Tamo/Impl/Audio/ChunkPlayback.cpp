@@ -39,6 +39,10 @@ void setVoiceLevel(int channel, float left, float right)
                    static_cast<Uint8>(integerPart(right * 255.0 + 0.5)));
 }
 
+int mixerLoops(int loops) { return loops; }
+
+void allocateChannels(int count) { Mix_AllocateChannels(count); }
+
 void fadeOutChannel(int channel, int milliseconds) { Mix_FadeOutChannel(channel, milliseconds); }
 
 bool findDeviceConversion(Uint16 format, Uint8 channels, int rate, DeviceConversion& conversion)

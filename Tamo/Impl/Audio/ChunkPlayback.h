@@ -20,6 +20,12 @@ Mix_Chunk* makeVoiceChunk(Mix_Chunk* chunk, Mix_Chunk& header);
 double chunkMilliseconds(const Mix_Chunk* chunk);
 // The level of a voice's channel, each side 0 ... 1.
 void setVoiceLevel(int channel, float left, float right);
+// The plays after the first that the mixer gives a voice asked for `loops` of them (-1 for
+// ever): `loops` itself on the desktop; for ever on the web for any count above 0, where
+// Emscripten's SDL_mixer loops either never or for ever.
+int mixerLoops(int loops);
+// Gives the mixer `count` channels; the sounds that play on those that stay sound on.
+void allocateChannels(int count);
 // Lets `channel` fall to silence over `milliseconds`, where the mixer can; the voices halt it
 // when that time is over in any case.
 void fadeOutChannel(int channel, int milliseconds);

@@ -42,6 +42,7 @@ Voices::~Voices()
 
 Voice Voices::play(Sound& sound, float volume, float pan, int loops, float master)
 {
+    const int played = mixerLoops(loops);
     layOut();
     const auto free = std::find_if(slots_.begin(), slots_.end(), [this](const Slot& slot) { return !isPlaying(slot); });
     if (free == slots_.end()) {
@@ -57,11 +58,11 @@ Voice Voices::play(Sound& sound, float volume, float pan, int loops, float maste
             &sound,
             volume,
             pan,
-            loops < 0,
+            played < 0,
             false,
-            clock_ + sound.getMilliseconds() * (loops < 0 ? 1.0 : loops + 1.0)};
+            clock_ + sound.getMilliseconds() * (played < 0 ? 1.0 : played + 1.0)};
     sendLevel(slot, master);
-    if (!sound.playVoice(channel, loops)) {
+    if (!sound.playVoice(channel, played)) {
         slot.sound = nullptr;
         return Voice::NONE;
     }
@@ -141,7 +142,7 @@ void Voices::setCount(int count)
     }
     isLaidOut_ = true;
     slots_.resize(static_cast<std::size_t>(count));
-    Mix_AllocateChannels(count + EFFECT_CHANNELS);
+    allocateChannels(count + EFFECT_CHANNELS);
     Mix_ReserveChannels(count);
 }
 

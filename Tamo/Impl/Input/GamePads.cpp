@@ -103,7 +103,7 @@ void GamePads::sample(PadFrame& frame)
     dropDetached();
     openNew();
     for (int index = 0; index < PadFrame::PAD_COUNT; ++index) {
-        readInto(slots_[index], frame.of(index + 1));
+        readInto(index, frame.of(index + 1));
     }
 }
 
@@ -113,8 +113,8 @@ void GamePads::dropDetached()
     const auto close = find<void (*)(void*)>(sdl2_, "SDL_GameControllerClose");
     for (int index = 0; index < PadFrame::PAD_COUNT; ++index) {
         Slot& slot = slots_[index];
-        if (slot.controller != nullptr && isAttached(slot.controller) == 0) {
-            reportLoadNotice("pad " + std::to_string(index + 1) + " disconnected: " + slot.name);
+        if (numbers_.isConnected(index) && isAttached(slot.controller) == 0) {
+            numbers_.disconnect(index);
             close(slot.controller);
             slot.controller = nullptr;
         }
@@ -127,41 +127,10 @@ void GamePads::openNew()
     const auto isGameController = find<int (*)(int)>(sdl2_, "SDL_IsGameController");
     const auto instanceOf = find<int (*)(int)>(sdl2_, "SDL_JoystickGetDeviceInstanceID");
     for (int deviceIndex = 0; deviceIndex < count; ++deviceIndex) {
-        if (isGameController(deviceIndex) != 0 && !isOpen(instanceOf(deviceIndex))) {
+        if (isGameController(deviceIndex) != 0 && !numbers_.isConnectedDevice(instanceOf(deviceIndex))) {
             open(deviceIndex);
         }
     }
-}
-
-bool GamePads::isOpen(int instance) const
-{
-    for (const Slot& slot : slots_) {
-        if (slot.controller != nullptr && slot.instance == instance) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// -1 when all eight numbers are taken.
-int GamePads::slotFor(const std::string& identity) const
-{
-    int unused = -1;
-    int free = -1;
-    for (int index = PadFrame::PAD_COUNT - 1; index >= 0; --index) {
-        const Slot& slot = slots_[index];
-        if (slot.controller != nullptr) {
-            continue;
-        }
-        if (slot.identity == identity) {
-            return index;
-        }
-        free = index;
-        if (slot.identity.empty()) {
-            unused = index;
-        }
-    }
-    return unused >= 0 ? unused : free;
 }
 
 void GamePads::open(int deviceIndex)
@@ -170,7 +139,7 @@ void GamePads::open(int deviceIndex)
     const auto guidText = find<void (*)(Sdl2Guid, char*, int)>(sdl2_, "SDL_JoystickGetGUIDString");
     char identity[GUID_TEXT_SIZE] = {};
     guidText(deviceGuid(deviceIndex), identity, GUID_TEXT_SIZE);
-    const int index = slotFor(identity);
+    const int index = numbers_.freeFor(identity);
     if (index < 0) {
         return;
     }
@@ -180,21 +149,21 @@ void GamePads::open(int deviceIndex)
     }
     const char* name = find<const char* (*)(void*)>(sdl2_, "SDL_GameControllerName")(controller);
     const auto type = find<int (*)(void*)>(sdl2_, "SDL_GameControllerGetType");
-    slots_[index] = Slot{controller, find<int (*)(int)>(sdl2_, "SDL_JoystickGetDeviceInstanceID")(deviceIndex),
-                         identity, name != nullptr ? name : "", type != nullptr ? type(controller) : 0};
-    reportLoadNotice("pad " + std::to_string(index + 1) + " connected: " + slots_[index].name);
+    slots_[index] = Slot{controller, type != nullptr ? type(controller) : 0};
+    numbers_.connect(index, identity, name != nullptr ? name : "",
+                     find<int (*)(int)>(sdl2_, "SDL_JoystickGetDeviceInstanceID")(deviceIndex));
 }
 
-void GamePads::readInto(const Slot& slot, PadFrame::Pad& pad) const
+void GamePads::readInto(int index, PadFrame::Pad& pad) const
 {
-    if (slot.controller == nullptr) {
+    if (!numbers_.isConnected(index)) {
         return;
     }
+    const Slot& slot = slots_[index];
     const auto button = find<std::uint8_t (*)(void*, int)>(sdl2_, "SDL_GameControllerGetButton");
     const auto axis = find<std::int16_t (*)(void*, int)>(sdl2_, "SDL_GameControllerGetAxis");
-    pad.isConnected = true;
+    numbers_.markConnected(index, pad);
     pad.type = static_cast<std::uint8_t>(slot.type);
-    pad.name = slot.name.substr(0, PadFrame::NAME_SIZE_MAX);
     for (int b = 0; b < PadFrame::BUTTON_COUNT; ++b) {
         if (button(slot.controller, b) != 0) {
             pad.buttons = static_cast<std::uint16_t>(pad.buttons | (1U << b));
@@ -221,11 +190,10 @@ void GamePads::readJoystickInto(void* joystick, PadFrame::Pad& pad) const
 
 void GamePads::rumble(int padNo, std::uint16_t low, std::uint16_t high, std::uint32_t milliseconds)
 {
-    const Slot& slot = slots_[padNo - 1];
     const auto rumble =
         find<int (*)(void*, std::uint16_t, std::uint16_t, std::uint32_t)>(sdl2_, "SDL_GameControllerRumble");
-    if (slot.controller != nullptr && rumble != nullptr) {
-        rumble(slot.controller, low, high, milliseconds);
+    if (numbers_.isConnected(padNo - 1) && rumble != nullptr) {
+        rumble(slots_[padNo - 1].controller, low, high, milliseconds);
     }
 }
 

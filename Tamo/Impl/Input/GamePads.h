@@ -2,18 +2,16 @@
 #define TAMO_IMPL_INPUT_GAMEPADS_H
 
 #include "Impl/Input/PadFrame.h"
+#include "Impl/Input/PadNumbers.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Tamo {
 
-// The pads that have a standard layout, through the game-controller layer of the SDL2 beneath
-// sdl12-compat, looked up at run time as text input is. A pad keeps its number while it is
-// connected; one that comes back takes the number it had; a new one takes the lowest number
-// free, preferring numbers that no pad has had. Each connection and disconnection is told on
-// standard error ("Tamo: pad 3 connected: <name>"), unless TAMO_QUIET=1.
-// Twins: GamePads.cpp on the desktop; GamePadsWeb.cpp, where no pad is seen this way yet.
+// The pads that have a standard layout, numbered and told of as PadNumbers says.
+// Twins: GamePads.cpp on the desktop, through the game-controller layer of the SDL2 beneath
+// sdl12-compat, looked up at run time as text input is; GamePadsWeb.cpp, through the browser's
+// pads in their "standard" mapping.
 class GamePads {
 public:
     GamePads();
@@ -28,25 +26,23 @@ public:
     void rumble(int padNo, std::uint16_t low, std::uint16_t high, std::uint32_t milliseconds);
 
 private:
+    // What is connected under a number that PadNumbers has given, whose device is SDL2's
+    // instance of the pad on the desktop and the browser's index of it on the web.
     struct Slot {
+        // SDL2's game controller on the desktop; none on the web.
         void* controller;
-        int instance;
-        // The pad that had the number last, so that it gets it again.
-        std::string identity;
-        std::string name;
         int type;
     };
 
     void addMappingsBesideTheGame();
     void dropDetached();
     void openNew();
-    bool isOpen(int instance) const;
-    int slotFor(const std::string& identity) const;
     void open(int deviceIndex);
-    void readInto(const Slot& slot, PadFrame::Pad& pad) const;
+    void readInto(int index, PadFrame::Pad& pad) const;
     void readJoystickInto(void* joystick, PadFrame::Pad& pad) const;
 
     void* sdl2_;
+    PadNumbers numbers_;
     Slot slots_[PadFrame::PAD_COUNT];
 };
 

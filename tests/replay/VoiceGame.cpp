@@ -48,8 +48,8 @@ public:
 private:
     void logChange(bool isEnginePlaying, bool isShotPlaying)
     {
-        const std::string state = std::string(" engine ") + (isEnginePlaying ? "1" : "0") + " shot "
-            + (isShotPlaying ? "1" : "0");
+        const std::string state =
+            std::string(" engine ") + (isEnginePlaying ? "1" : "0") + " shot " + (isShotPlaying ? "1" : "0");
         if (state != lastState_) {
             log_ += "frame " + std::to_string(system_->getFrameCount()) + ":" + state + "\n";
             lastState_ = state;

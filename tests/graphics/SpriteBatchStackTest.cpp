@@ -240,9 +240,9 @@ protected:
     {
         const rig::Frame expected = drawnOneByOne(sprites);
         const rig::Frame batch = drawnAsTheBatch();
-        EXPECT_EQ(batch.differencesFrom(expected.width(), expected.height(),
-                                        [&](int x, int y) { return expected.at(x, y); }),
-                  "")
+        EXPECT_EQ(
+            batch.differencesFrom(expected.width(), expected.height(), [&](int x, int y) { return expected.at(x, y); }),
+            "")
             << when;
     }
 
@@ -276,7 +276,11 @@ TEST_P(SpriteBatchStack, DrawsItsSpritesPixelsFrameAfterFrameAsTheyChange)
     for (int i = 0; i < SPRITES; ++i) {
         graphics_->setBatchSprite(BATCH, i, first[static_cast<std::size_t>(i)]);
     }
-    ASSERT_NE(drawnAsTheBatch().differencesFrom(320, 240, [](int, int) { return rig::Rgb{0x20, 0x30, 0x40}; }), "")
+    ASSERT_NE(drawnAsTheBatch().differencesFrom(320, 240,
+                                                [](int, int) {
+                                                    return rig::Rgb{0x20, 0x30, 0x40};
+                                                }),
+              "")
         << "the batch draws nothing";
     expectTheBatchToDraw(first, "as set, drawn again unchanged");
 
@@ -300,8 +304,8 @@ TEST_P(SpriteBatchStack, DrawsItsSpritesPixelsFrameAfterFrameAsTheyChange)
     expectTheBatchToDraw(third, "after it was cleared and half of it set again");
 }
 
-INSTANTIATE_TEST_SUITE_P(Batches, SpriteBatchStack,
-                         testing::Combine(testing::ValuesIn(BATCH_CASES), testing::Bool()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Batches, SpriteBatchStack, testing::Combine(testing::ValuesIn(BATCH_CASES), testing::Bool()),
+                         [](const auto& info) {
                              return rig::caseName(std::get<0>(info.param).name)
                                  + (std::get<1>(info.param) ? "Held" : "Immediate");
                          });

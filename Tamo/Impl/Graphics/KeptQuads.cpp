@@ -120,8 +120,8 @@ DrawingBatch::KeptRun KeptQuads::runFor(const DrawingBatch::GlSetting& setting, 
     if (!isAlwaysBlended && translucent != 0 && translucent != keptCount_) {
         return none;
     }
-    return {vertices_.data(), keptCount_, texture, isAlwaysBlended || translucent > 0, countOf(NOT_WHITE) == 0,
-            lastColour_};
+    return {vertices_.data(),        keptCount_, texture, isAlwaysBlended || translucent > 0,
+            countOf(NOT_WHITE) == 0, lastColour_};
 }
 
 }

@@ -258,7 +258,7 @@ void asSet(int, Sprite&) {}
 void moved(int i, Sprite& sprite)
 {
     if (i % 3 == 0) {
-        sprite.position += Tamo::Vector2f(3.0f, -2.0f);
+        sprite.position += Tamo::Vector2f(3.0f, 2.0f);
     }
 }
 void movedAndChanged(int i, Sprite& sprite)
@@ -288,7 +288,10 @@ TEST_P(SpriteBatchStack, DrawsItsSpritesPixelsFrameAfterFrameAsTheyChange)
     for (int i = 0; i < SPRITES; ++i) {
         const Sprite& sprite = second[static_cast<std::size_t>(i)];
         if (i % 5 == 4) {
-            graphics_->setBatchSprite(BATCH, i, sprite);
+            Sprite elsewhere = sprite;
+            elsewhere.position = {-500.0f, 7.0f};
+            graphics_->setBatchSprite(BATCH, i, elsewhere);
+            graphics_->moveBatchSprite(BATCH, i, sprite.position);
         } else if (i % 3 == 0) {
             graphics_->moveBatchSprite(BATCH, i, sprite.position);
         }

@@ -261,13 +261,24 @@ void DrawingBatch::addQuad(const VertexList& corners, const Texture* texture)
 // The corners go round the rectangle from the strip's second vertex: split into its first,
 // second and third corners and its first, third and fourth, as llvmpipe splits a quad, it
 // gives the strip's own two triangles, each with its corners in the same turn.
+constexpr int QUAD_CORNERS[4] = {1, 3, 2, 0};
+
 void DrawingBatch::writeQuad(const VertexList& quad, Vector2f offset, const Texture* texture, Vertex* vertices)
 {
     const TextureSize size = sizeOf(texture);
-    vertices[0] = vertexOf(quad.getVertex(1), offset, size);
-    vertices[1] = vertexOf(quad.getVertex(3), offset, size);
-    vertices[2] = vertexOf(quad.getVertex(2), offset, size);
-    vertices[3] = vertexOf(quad.getVertex(0), offset, size);
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = vertexOf(quad.getVertex(QUAD_CORNERS[i]), offset, size);
+    }
+}
+
+// As vertexOf places them.
+void DrawingBatch::writeQuadPositions(const VertexList& quad, Vector2f offset, Vertex* vertices)
+{
+    for (int i = 0; i < 4; ++i) {
+        const Vector2f position = quad.getVertex(QUAD_CORNERS[i]).position + offset;
+        vertices[i].x = position.x;
+        vertices[i].y = position.y;
+    }
 }
 
 void DrawingBatch::addStrip(Run& run, const VertexList& polygon, Vector2f offset, const Texture* texture)

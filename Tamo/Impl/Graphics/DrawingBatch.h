@@ -114,6 +114,8 @@ public:
     static bool isOverClearTexels(const VertexList& quad, const Texture& texture);
     // The quad's four vertices moved by `offset`, in the order a run of quads draws them.
     static void writeQuad(const VertexList& quad, Vector2f offset, const Texture* texture, Vertex* vertices);
+    // The positions alone, the rest written before.
+    static void writeQuadPositions(const VertexList& quad, Vector2f offset, Vertex* vertices);
 
 private:
     // How a run reaches GL: quads, one strip joining its polygons, or a strip per polygon.

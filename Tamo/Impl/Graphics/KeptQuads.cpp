@@ -8,14 +8,26 @@
 
 namespace Tamo {
 
-void KeptQuads::markChanged(int first, int end)
+void KeptQuads::markSet(int first, int end)
 {
+    std::fill(changes_.begin() + first, changes_.begin() + end, SET);
     changedFirst_ = std::min(changedFirst_, first);
     changedEnd_ = std::max(changedEnd_, end);
 }
 
+void KeptQuads::markMoved(int index)
+{
+    Change& change = changes_[static_cast<std::size_t>(index)];
+    change = change == SET ? SET : MOVED;
+    changedFirst_ = std::min(changedFirst_, index);
+    changedEnd_ = std::max(changedEnd_, index + 1);
+}
+
 void KeptQuads::forget()
 {
+    if (changedFirst_ < changedEnd_) {
+        std::fill(changes_.begin() + changedFirst_, changes_.begin() + changedEnd_, UNCHANGED);
+    }
     keptCount_ = 0;
     kindCounts_ = {};
     changedFirst_ = std::numeric_limits<int>::max();
@@ -58,34 +70,59 @@ void KeptQuads::update(const std::vector<SpriteCorners>& corners, int count, Vec
     }
 }
 
+// Places beyond those kept are new.
 void KeptQuads::rewrite(const std::vector<SpriteCorners>& corners, int first, int end, const Texture* texture)
 {
     for (int i = first; i < end; ++i) {
         const auto place = static_cast<std::size_t>(i);
-        const std::uint8_t kind = kindOf(corners[place], texture);
-        if (i < keptCount_) {
-            count(kinds_[place], -1);
+        const Change change = i < keptCount_ ? changes_[place] : SET;
+        changes_[place] = UNCHANGED;
+        if (change == SET) {
+            rewriteWhole(corners[place], place, texture);
+        } else if (change == MOVED) {
+            rewritePositions(corners[place], place, texture);
         }
-        count(kind, 1);
-        kinds_[place] = kind;
-        DrawingBatch::writeQuad(verticesOf(corners[place]), written_.offset, texture, &vertices_[place * 4]);
     }
 }
 
-// The tests that DrawingBatch::add makes of a polygon, on the sprite's four corners.
-std::uint8_t KeptQuads::kindOf(const SpriteCorners& corners, const Texture* texture) const
+void KeptQuads::rewriteWhole(const SpriteCorners& corners, std::size_t place, const Texture* texture)
+{
+    if (place < static_cast<std::size_t>(keptCount_)) {
+        count(kinds_[place], -1);
+    }
+    kinds_[place] = static_cast<std::uint8_t>(shapeKindOf(corners, texture) | colourKindOf(corners, texture));
+    count(kinds_[place], 1);
+    DrawingBatch::writeQuad(verticesOf(corners), written_.offset, texture, &vertices_[place * 4]);
+}
+
+void KeptQuads::rewritePositions(const SpriteCorners& corners, std::size_t place, const Texture* texture)
+{
+    const auto kind = static_cast<std::uint8_t>((kinds_[place] & ~SHAPE_KINDS_) | shapeKindOf(corners, texture));
+    if (kind != kinds_[place]) {
+        count(kinds_[place], -1);
+        kinds_[place] = kind;
+        count(kind, 1);
+    }
+    DrawingBatch::writeQuadPositions(verticesOf(corners), written_.offset, &vertices_[place * 4]);
+}
+
+// The tests that DrawingBatch::add makes of a polygon, on the sprite's four corners: the shape's
+// on the corners' places, the others on what a move leaves as it was.
+std::uint8_t KeptQuads::shapeKindOf(const SpriteCorners& corners, const Texture* texture) const
+{
+    const bool isRectangle = isPixelRectangle(verticesOf(corners), written_.offset, texture != nullptr);
+    const bool isCut = !DrawingBatch::isUncut(written_.screen, corners[0].position + written_.offset,
+                                              corners[3].position + written_.offset);
+    return static_cast<std::uint8_t>((isRectangle ? 0 : NOT_A_PIXEL_RECTANGLE) | (isCut ? CUT : 0));
+}
+
+std::uint8_t KeptQuads::colourKindOf(const SpriteCorners& corners, const Texture* texture)
 {
     const VertexList quad = verticesOf(corners);
     const DrawingBatch::Colours colours = DrawingBatch::coloursOf(quad);
-    const bool isQuad = colours.areOne && isPixelRectangle(quad, written_.offset, texture != nullptr);
-    const bool isCut = isQuad
-        && !DrawingBatch::isUncut(written_.screen, corners[0].position + written_.offset,
-                                  corners[3].position + written_.offset);
-    const bool mayVanish =
-        colours.areClear || (isQuad && texture != nullptr && DrawingBatch::isOverClearTexels(quad, *texture));
-    return static_cast<std::uint8_t>((isQuad ? 0 : NOT_A_QUAD) | (isCut ? CUT : 0)
-                                     | (colours.areOpaque ? 0 : TRANSLUCENT) | (mayVanish ? MAY_VANISH : 0)
-                                     | (colours.areWhite ? 0 : NOT_WHITE));
+    const bool mayVanish = colours.areClear || (texture != nullptr && DrawingBatch::isOverClearTexels(quad, *texture));
+    return static_cast<std::uint8_t>((colours.areOne ? 0 : MANY_COLOURS) | (colours.areOpaque ? 0 : TRANSLUCENT)
+                                     | (mayVanish ? MAY_VANISH : 0) | (colours.areWhite ? 0 : NOT_WHITE));
 }
 
 void KeptQuads::count(std::uint8_t kind, int step)
@@ -112,7 +149,8 @@ DrawingBatch::KeptRun KeptQuads::runFor(const DrawingBatch::GlSetting& setting, 
 {
     const DrawingBatch::KeptRun none{vertices_.data(), 0, texture, false, false, lastColour_};
     const bool mayVanish = setting.isBlendOn && setting.isSourceAlphaBlending && setting.isModulating;
-    if (keptCount_ == 0 || countOf(NOT_A_QUAD) > 0 || countOf(CUT) > 0 || (mayVanish && countOf(MAY_VANISH) > 0)) {
+    if (keptCount_ == 0 || countOf(NOT_A_PIXEL_RECTANGLE) > 0 || countOf(CUT) > 0 || countOf(MANY_COLOURS) > 0
+        || (mayVanish && countOf(MAY_VANISH) > 0)) {
         return none;
     }
     const bool isAlwaysBlended = (texture != nullptr && !texture->isOpaque()) || !setting.isSourceAlphaBlending;

@@ -19,10 +19,12 @@ namespace Tamo {
 // written for; a draw for others rewrites them all.
 class KeptQuads {
 public:
-    explicit KeptQuads(std::size_t capacity) : vertices_(capacity * 4), kinds_(capacity) {}
+    explicit KeptQuads(std::size_t capacity) : vertices_(capacity * 4), kinds_(capacity), changes_(capacity) {}
 
-    // Places `first` up to, not including, `end` changed.
-    void markChanged(int first, int end);
+    // Places `first` up to, not including, `end` were set.
+    void markSet(int first, int end);
+    // The sprite at `index`, a place kept, was moved: only its corners' positions changed.
+    void markMoved(int index);
     // The batch was emptied.
     void forget();
     // Makes the first `count` places those of `corners`, drawn at `offset` with `texture` on
@@ -34,15 +36,20 @@ public:
     DrawingBatch::KeptRun runFor(const DrawingBatch::GlSetting& setting, const Texture* texture) const;
 
 private:
-    // What keeps a sprite out of a run of quads, or sets the run's kind: one bit each.
+    // What keeps a sprite out of a run of quads, or sets the run's kind: one bit each, the
+    // first two of its shape, the others of its colours and texels.
     enum Kind : std::uint8_t {
-        NOT_A_QUAD = 1,
+        NOT_A_PIXEL_RECTANGLE = 1,
         CUT = 2,  // reaches past the screen, or off it
-        TRANSLUCENT = 4,
-        MAY_VANISH = 8,  // drawn under source-alpha blending, it would change no pixel
-        NOT_WHITE = 16,
+        MANY_COLOURS = 4,
+        TRANSLUCENT = 8,
+        MAY_VANISH = 16,  // drawn under source-alpha blending, it would change no pixel
+        NOT_WHITE = 32,
     };
-    static constexpr std::size_t KINDS_ = 5;
+    static constexpr std::size_t KINDS_ = 6;
+    static constexpr std::uint8_t SHAPE_KINDS_ = NOT_A_PIXEL_RECTANGLE | CUT;
+
+    enum Change : std::uint8_t { UNCHANGED, MOVED, SET };
 
     // What the vertices were written for.
     struct Written {
@@ -55,12 +62,17 @@ private:
 
     static bool isSame(const Written& a, const Written& b);
     void rewrite(const std::vector<SpriteCorners>& corners, int first, int end, const Texture* texture);
-    std::uint8_t kindOf(const SpriteCorners& corners, const Texture* texture) const;
+    void rewriteWhole(const SpriteCorners& corners, std::size_t place, const Texture* texture);
+    void rewritePositions(const SpriteCorners& corners, std::size_t place, const Texture* texture);
+    std::uint8_t shapeKindOf(const SpriteCorners& corners, const Texture* texture) const;
+    static std::uint8_t colourKindOf(const SpriteCorners& corners, const Texture* texture);
     void count(std::uint8_t kind, int step);
     int countOf(Kind kind) const;
 
     std::vector<DrawingBatch::Vertex> vertices_;
     std::vector<std::uint8_t> kinds_;
+    // Of the places kept, between changedFirst_ and changedEnd_.
+    std::vector<Change> changes_;
     // How many of the places kept have each kind's bit.
     std::array<int, KINDS_> kindCounts_{};
     int keptCount_ = 0;

@@ -78,10 +78,18 @@ void SpriteBatches::set(int id, int index, const Sprite& sprite)
 
 void SpriteBatches::move(int id, int index, Vector2f position)
 {
-    if (Batch* batch = findPlace(id, index)) {
-        batch->sprites[static_cast<std::size_t>(index)].position = position;
-        putCorners(*batch, index);
+    Batch* batch = findPlace(id, index);
+    if (batch == nullptr) {
+        return;
     }
+    const auto place = static_cast<std::size_t>(index);
+    batch->sprites[place].position = position;
+    if (index >= batch->count) {
+        putCorners(*batch, index);
+        return;
+    }
+    batch->kept.markMoved(index);
+    setSpriteCorners(batch->sprites[place], batch->textureSize, batch->corners[place]);
 }
 
 // Places between the last sprite and a new one beyond it stay empty until they are set.
@@ -91,7 +99,7 @@ void SpriteBatches::putCorners(Batch& batch, int index)
     for (std::size_t empty = static_cast<std::size_t>(batch.count); empty < place; ++empty) {
         batch.corners[empty] = emptyCorners();
     }
-    batch.kept.markChanged(std::min(batch.count, index), index + 1);
+    batch.kept.markSet(std::min(batch.count, index), index + 1);
     setSpriteCorners(batch.sprites[place], batch.textureSize, batch.corners[place]);
     batch.count = std::max(batch.count, index + 1);
 }

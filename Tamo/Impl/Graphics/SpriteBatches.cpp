@@ -40,13 +40,20 @@ bool SpriteBatches::create(int id, int textureId, int capacity)
     return true;
 }
 
+// A game moves a batch's sprites one after another: the batch last found is kept at hand.
 SpriteBatches::Batch* SpriteBatches::find(int id)
 {
+    if (lastFound_ != nullptr && lastFoundId_ == id) {
+        return lastFound_;
+    }
     const auto i = batches_.find(id);
-    return TAMO_CHECK(i != batches_.end(), u"i != batches_.end() && \"指定されたIDは登録されていません。\"",
-                      "id is not registered")
-        ? i->second.get()
-        : nullptr;
+    if (!TAMO_CHECK(i != batches_.end(), u"i != batches_.end() && \"指定されたIDは登録されていません。\"",
+                    "id is not registered")) {
+        return nullptr;
+    }
+    lastFoundId_ = id;
+    lastFound_ = i->second.get();
+    return lastFound_;
 }
 
 SpriteBatches::Batch* SpriteBatches::findPlace(int id, int index)
@@ -65,6 +72,7 @@ void SpriteBatches::release(int id)
 {
     if (find(id) != nullptr) {
         batches_.erase(id);
+        lastFound_ = nullptr;
     }
 }
 
@@ -89,7 +97,7 @@ void SpriteBatches::move(int id, int index, Vector2f position)
         return;
     }
     batch->kept.markMoved(index);
-    setSpriteCorners(batch->sprites[place], batch->textureSize, batch->corners[place]);
+    setSpriteCornerPositions(batch->sprites[place], batch->textureSize, batch->corners[place]);
 }
 
 // Places between the last sprite and a new one beyond it stay empty until they are set.

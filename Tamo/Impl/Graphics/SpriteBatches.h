@@ -62,6 +62,8 @@ private:
     const Registry<Texture>& textures_;
     DrawingBatch& held_;
     std::map<int, std::unique_ptr<Batch>> batches_;
+    int lastFoundId_ = 0;
+    Batch* lastFound_ = nullptr;
 };
 
 }

@@ -79,7 +79,8 @@ tamo_sources(TAMO_LIBRARY Tamo/Impl/Base
     Storage)
 
 tamo_sources(TAMO_LIBRARY Tamo/Impl/Graphics
-  SOURCES DrawingBatch.cpp DrawingState.cpp GlDrawing.cpp PngImage.cpp PngWriter.cpp RenderTarget.cpp Screenshot.cpp
+  SOURCES DrawingBatch.cpp DrawingState.cpp GlDrawing.cpp KeptQuads.cpp PixelRectangle.cpp PngImage.cpp PngWriter.cpp
+    RenderTarget.cpp Screenshot.cpp
     SpriteBatches.cpp SpriteCorners.cpp Texture.cpp
   TWINS
     # FramePacer.h: a frame ended at its budget with at least one sleep, a sleep, and the swap

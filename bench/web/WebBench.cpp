@@ -2,11 +2,13 @@
 // the frame pacing of run() (paced), an idle frame's CPU time (unpaced: frames back to back,
 // no sleep), and textured 32 x 32 sprites per 16 ms frame, held drawing against one prebuilt
 // glDrawArrays of the same quads, the floor of the browser's GL, and against the game's side
-// of held drawing alone, which no way of drawing through drawPolygon goes below.
+// of held drawing alone, which no way of drawing through drawPolygon goes below; and a sprite
+// batch of the same sprites, unchanged and with every sprite moved each frame, against the floor.
 #include "BenchScene.h"
 
 #include <Tamo/GraphicMgr.h>
 #include <Tamo/Polygon.h>
+#include <Tamo/Sprite.h>
 #include <Tamo/System.h>
 #include <Tamo/Task.h>
 #include <Tamo/TaskMgr.h>
@@ -60,7 +62,39 @@ void passPolygons(const std::vector<Sprite>& sprites)
     }
 }
 
-constexpr std::size_t WAYS_PER_COUNT = 3;
+constexpr int FIRST_BATCH_ID = 1;
+
+void fillBatch(Tamo::GraphicMgr& graphics, int batchId, const std::vector<Sprite>& sprites)
+{
+    graphics.createSpriteBatch(batchId, SHEET_ID, static_cast<int>(sprites.size()));
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        Tamo::Sprite sprite;
+        sprite.position = {sprites[i].x, sprites[i].y};
+        sprite.sourcePosition = {sprites[i].u, sprites[i].v};
+        sprite.sourceSize = {SPRITE_SIZE, SPRITE_SIZE};
+        graphics.setBatchSprite(batchId, static_cast<int>(i), sprite);
+    }
+}
+
+// Every sprite moved, to where it already is: the work of a frame of moving sprites.
+void moveAllAndDraw(Tamo::GraphicMgr& graphics, int batchId, const std::vector<Sprite>& sprites)
+{
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        graphics.moveBatchSprite(batchId, static_cast<int>(i), Tamo::Vector2f(sprites[i].x, sprites[i].y));
+    }
+    graphics.drawSpriteBatch(batchId);
+}
+
+constexpr std::size_t WAYS_PER_COUNT = 5;
+
+void printTarget(const char* name, const std::vector<double>& ratios)
+{
+    std::printf("Target: %s >= %.2fx the floor:", name, TARGET_OF_FLOOR);
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        std::printf("  %d: %.2fx %s", SPRITE_COUNTS[i], ratios[i], ratios[i] >= TARGET_OF_FLOOR ? "met" : "NOT met");
+    }
+    std::printf("\n");
+}
 
 void measureSprites(Tamo::GraphicMgr& graphics, GLuint sheet)
 {
@@ -75,6 +109,10 @@ void measureSprites(Tamo::GraphicMgr& graphics, GLuint sheet)
         ways.push_back([&, i] { drawHeld(graphics, sprites[i]); });
         ways.push_back([&, i] { drawOneArray(sheet, arrays[i]); });
         ways.push_back([&, i] { passPolygons(sprites[i]); });
+        const int batchId = FIRST_BATCH_ID + static_cast<int>(i);
+        fillBatch(graphics, batchId, sprites[i]);
+        ways.push_back([&graphics, batchId] { graphics.drawSpriteBatch(batchId); });
+        ways.push_back([&, i, batchId] { moveAllAndDraw(graphics, batchId, sprites[i]); });
     }
     const std::vector<double> ms = medianBatchMs(ways);
     std::printf("GL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -82,6 +120,8 @@ void measureSprites(Tamo::GraphicMgr& graphics, GLuint sheet)
                 "alone: filled and passed by value as drawPolygon takes them, not drawn\n",
                 SPRITE_SIZE, SPRITE_SIZE);
     std::vector<double> ratios;
+    std::vector<double> stillRatios;
+    std::vector<double> movingRatios;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const double n = SPRITE_COUNTS[i];
         const double* way = &ms[WAYS_PER_COUNT * i];
@@ -91,12 +131,20 @@ void measureSprites(Tamo::GraphicMgr& graphics, GLuint sheet)
         std::printf("%6d sprites: held %.2f ms, floor %.2f ms, polygons alone %.2f ms a batch; per 16 ms frame "
                     "held %.0f, floor %.0f; held / floor %.2fx, at most %.2fx (the polygons alone)\n",
                     SPRITE_COUNTS[i], way[0], way[1], way[2], held, floor, held / floor, way[1] / way[2]);
+        const double still = perFrame(n, way[3]);
+        const double moving = perFrame(n, way[4]);
+        stillRatios.push_back(still / floor);
+        movingRatios.push_back(moving / floor);
+        std::printf("%6d sprites: sprite batch unchanged %.2f ms, all moved %.2f ms a batch; per 16 ms frame %.0f and "
+                    "%.0f; batch unchanged / floor %.2fx, all moved / floor %.2fx\n",
+                    SPRITE_COUNTS[i], way[3], way[4], still, moving, still / floor, moving / floor);
     }
-    std::printf("Target: held >= %.2fx the floor:", TARGET_OF_FLOOR);
-    for (std::size_t i = 0; i < ratios.size(); ++i) {
-        std::printf("  %d: %.2fx %s", SPRITE_COUNTS[i], ratios[i], ratios[i] >= TARGET_OF_FLOOR ? "met" : "NOT met");
+    printTarget("held", ratios);
+    printTarget("sprite batch unchanged", stillRatios);
+    printTarget("sprite batch all moved", movingRatios);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        graphics.releaseSpriteBatch(FIRST_BATCH_ID + static_cast<int>(i));
     }
-    std::printf("\n");
 }
 
 // Paced: the intervals between the starts of frames. Unpaced: frames back to back, then the

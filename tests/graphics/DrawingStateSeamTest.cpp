@@ -294,4 +294,33 @@ TEST_F(DrawingStateSeam, ABatchDrawnAloneIsOneDrawCallAndAPlaceNeverSetDrawsNoth
     EXPECT_FALSE(graphics.isDrawingHeld());
     EXPECT_EQ(reports(), "");
 }
+
+// A batch of quads draws the vertices it keeps, one call each time; a sprite moved between
+// pixels is no quad, and held drawing takes the batch sprite by sprite until it is one again.
+TEST_F(DrawingStateSeam, ABatchOfQuadsDrawsItsKeptVerticesUntilASpriteIsMovedBetweenPixels)
+{
+    fake::writePngFile("a.png", 16, 16);
+    Tamo::GraphicMgrImpl& graphics = openFrame(false);
+    ASSERT_TRUE(graphics.loadTexture(1, "a.png"));
+    ASSERT_TRUE(graphics.createSpriteBatch(1, 1, 2));
+    Tamo::Sprite sprite;
+    graphics.setBatchSprite(1, 0, sprite);
+    sprite.position = {20.0f, 0.0f};
+    graphics.setBatchSprite(1, 1, sprite);
+    const auto drawnWith = [&] {
+        const int start = logSize();
+        graphics.drawSpriteBatch(1);
+        return std::make_pair(callsSince(start, "glVertexPointer("), callsSince(start, "glDrawArrays("));
+    };
+    const std::vector<std::string> oneCall{call("glDrawArrays", GL_QUADS, 0, 8)};
+    const auto first = drawnWith();
+    EXPECT_EQ(first.second, oneCall);
+    EXPECT_EQ(drawnWith(), first) << "drawn again from the same vertices";
+    graphics.moveBatchSprite(1, 1, {20.5f, 0.0f});
+    const std::vector<std::string> oneByOne = drawnWith().second;
+    EXPECT_EQ(oneByOne.at(0), call("glDrawArrays", GL_QUADS, 0, 4)) << "the first sprite alone a quad";
+    graphics.moveBatchSprite(1, 1, {21.0f, 0.0f});
+    EXPECT_EQ(drawnWith(), first) << "a quad again, from the kept vertices";
+    EXPECT_EQ(reports(), "");
+}
 }

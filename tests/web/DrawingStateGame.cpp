@@ -22,6 +22,8 @@ namespace {
 constexpr int WIDTH = 160;
 constexpr int HEIGHT = 120;
 constexpr int BATCH = 1;
+constexpr int UPRIGHT_BATCH = 2;
+constexpr int FONT_TEXTURE = 32768;
 constexpr int TARGET = 1;
 // The clear colour, 0x40, 0x80, 0xC0.
 constexpr float CLEAR[] = {64.0f / 255.0f, 128.0f / 255.0f, 192.0f / 255.0f};
@@ -45,6 +47,21 @@ void drawShapes(Tamo::GraphicMgr& graphics)
     Tamo::Polygon turned = rectangle(60, 20, 50, 30, Tamo::Color(0xC020E040));
     turned.rotate(Tamo::Vector2f(85.0f, 35.0f), 0.4f);
     graphics.drawPolygon(turned);
+}
+
+// The upright batch's sprites, as they were set.
+std::vector<Tamo::Sprite> uprightSprites;
+
+// Held, the batch, drawn from the vertices it keeps; immediately, its sprites one by one.
+void drawUprightSprites(Tamo::GraphicMgr& graphics)
+{
+    if (graphics.isDrawingHeld()) {
+        graphics.drawSpriteBatch(UPRIGHT_BATCH);
+        return;
+    }
+    for (const Tamo::Sprite& sprite : uprightSprites) {
+        graphics.drawSprite(sprite);
+    }
 }
 
 struct Case {
@@ -107,6 +124,17 @@ const Case CASES[] = {
      125,
      100,
      {0x40, 0x80, 0xC0}},
+    {"an upright sprite batch between held polygons, against its sprites drawn one by one",
+     [](Tamo::GraphicMgr& g) {
+         drawShapes(g);
+         drawUprightSprites(g);
+         g.unsetTexture();
+         g.drawPolygon(rectangle(140, 100, 10, 10, Tamo::Color(0xFF10E0A0)));
+         drawUprightSprites(g);
+     },
+     145,
+     105,
+     {0x10, 0xE0, 0xA0}},
     {"a render texture drawn into and copied to the screen, upright",
      [](Tamo::GraphicMgr& g) {
          g.beginRenderTexture(TARGET);
@@ -127,12 +155,15 @@ const Case CASES[] = {
      {0x20, 0x40, 0x60}},
 };
 
-void fillBatch(Tamo::GraphicMgr& graphics)
+// The built-in font's cells: turned and scaled ones in one batch, upright ones on whole pixels
+// in the other.
+void fillBatches(Tamo::GraphicMgr& graphics)
 {
-    graphics.createSpriteBatch(BATCH, 32768, 40);  // the built-in font's cells
+    graphics.createSpriteBatch(BATCH, FONT_TEXTURE, 40);
+    graphics.createSpriteBatch(UPRIGHT_BATCH, FONT_TEXTURE, 40);
     for (int i = 0; i < 40; ++i) {
         Tamo::Sprite sprite;
-        sprite.texture = 32768;
+        sprite.texture = FONT_TEXTURE;
         sprite.position = {static_cast<float>((i * 29) % 150), static_cast<float>((i * 17) % 110)};
         sprite.sourcePosition = {(i % 16) * 8, 32 + (i / 16) * 16};
         sprite.sourceSize = {8, 16};
@@ -140,6 +171,13 @@ void fillBatch(Tamo::GraphicMgr& graphics)
         sprite.rotation = i % 4 == 0 ? 0.3f : 0.0f;
         sprite.color = Tamo::Color(0xFFFFFF00u | static_cast<unsigned>(i * 6));
         graphics.setBatchSprite(BATCH, i, sprite);
+        sprite.scale = {1.0f, 1.0f};
+        sprite.rotation = 0.0f;
+        sprite.position += {5.0f, 3.0f};
+        sprite.sourcePosition.y += 32;  // letters: no cell wholly clear, which would vanish
+        sprite.color = i % 2 == 0 ? Tamo::Color(0xFFFFFFFF) : sprite.color;
+        graphics.setBatchSprite(UPRIGHT_BATCH, i, sprite);
+        uprightSprites.push_back(sprite);
     }
 }
 
@@ -186,7 +224,7 @@ public:
     void render() override
     {
         Tamo::GraphicMgr& graphics = *Tamo::System::getInstance()->getGraphicMgr();
-        fillBatch(graphics);
+        fillBatches(graphics);
         if (!graphics.createRenderTexture(TARGET, WIDTH, HEIGHT)) {
             std::exit(1);
         }
@@ -201,6 +239,7 @@ public:
             std::exit(1);
         }
         graphics.releaseSpriteBatch(BATCH);
+        graphics.releaseSpriteBatch(UPRIGHT_BATCH);
         graphics.releaseTexture(TARGET);
         Tamo::System::getInstance()->quit();
     }

@@ -1,11 +1,11 @@
 #include "Impl/Graphics/DrawingBatch.h"
 
 #include "Impl/Graphics/GlPath.h"
+#include "Impl/Graphics/PixelRectangle.h"
 #include "Impl/Graphics/Texture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include <GL/gl.h>
 // GL_FUNC_ADD is OpenGL 1.2's, which Windows' gl.h, stopping at 1.1, leaves to glext.h.
@@ -33,56 +33,10 @@ void switchReplacing(bool wanted, bool& isOn)
     }
 }
 
-// Held drawing must paint immediate drawing's pixels byte for byte, so a polygon is drawn as
-// a quad only when it is exactly a whole-pixel rectangle: these tests compare floating-point
-// values for equality on purpose, where a tolerance would let a near-rectangle change pixels.
+// The screen is known only where the transform is the pixel grid exactly: these tests compare
+// floating-point values for equality on purpose.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wfloat-equal"
-
-// Every float of 2^24 and more is whole; below, the integer conversion inlines where floor
-// would be a call.
-bool isWholePixel(double value)
-{
-    return std::fabs(value) < 16777216.0 ? static_cast<double>(static_cast<std::int32_t>(value)) == value
-                                         : std::isfinite(value);
-}
-
-// Positions and texture positions in double, where every float and int is exact.
-struct Corner {
-    double x, y, u, v;
-};
-
-// A strip of four vertices is a rectangle when its first and last vertices are opposite
-// corners and its middle two the other two corners.
-bool isUprightRectangle(const Corner (&c)[4])
-{
-    if (c[0].x == c[3].x || c[0].y == c[3].y) {
-        return false;
-    }
-    const auto isAt = [](const Corner& corner, double x, double y) { return corner.x == x && corner.y == y; };
-    return (isAt(c[1], c[3].x, c[0].y) && isAt(c[2], c[0].x, c[3].y))
-        || (isAt(c[1], c[0].x, c[3].y) && isAt(c[2], c[3].x, c[0].y));
-}
-
-// One texel a pixel, mirrored or not, never turned: u follows x alone and v follows y alone.
-bool isTexelForTexel(const Corner (&c)[4])
-{
-    // +1 or -1 texel a pixel from corner to opposite corner, 0 for any other step.
-    const auto stepOf = [](double texels, double pixels) {
-        return texels == pixels ? 1.0 : texels == -pixels ? -1.0 : 0.0;
-    };
-    const double uStep = stepOf(c[3].u - c[0].u, c[3].x - c[0].x);
-    const double vStep = stepOf(c[3].v - c[0].v, c[3].y - c[0].y);
-    if (uStep == 0.0 || vStep == 0.0) {
-        return false;
-    }
-    for (const Corner& corner : c) {
-        if (corner.u - c[0].u != uStep * (corner.x - c[0].x) || corner.v - c[0].v != vStep * (corner.y - c[0].y)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Element (row, column) of the projection times the modelview, each kept column by column as
 // GL keeps them: a drawn position (x, y, 0, 1) reaches the clip volume through it.
@@ -126,26 +80,6 @@ bool spanOf(double scale, double shift, int pixels, float& low, float& high)
 
 #pragma GCC diagnostic pop
 
-// An upright rectangle on whole pixels, its texture (if any) laid on it texel for texel: in
-// one colour, drawn as a quad, it covers the same pixels with the same texels and colour.
-bool isPixelRectangle(const VertexList& polygon, Vector2f offset, bool isTextured)
-{
-    if (polygon.getVertexCount() != 4) {
-        return false;
-    }
-    Corner corners[4];
-    for (int i = 0; i < 4; ++i) {
-        const Polygon::Vertex& vertex = polygon.getVertex(i);
-        const Vector2f position = vertex.position + offset;  // as drawn
-        corners[i] = {position.x, position.y, static_cast<double>(vertex.texturePosition[0]),
-                      static_cast<double>(vertex.texturePosition[1])};
-    }
-    // The middle corners of an upright rectangle take their places from the first and the
-    // last, so those two alone decide whether all four lie on whole pixels.
-    return isUprightRectangle(corners) && isWholePixel(corners[0].x) && isWholePixel(corners[0].y)
-        && isWholePixel(corners[3].x) && isWholePixel(corners[3].y) && (!isTextured || isTexelForTexel(corners));
-}
-
 }
 
 void DrawingBatch::add(const VertexList& polygon, Vector2f offset, const Texture* texture)
@@ -154,7 +88,7 @@ void DrawingBatch::add(const VertexList& polygon, Vector2f offset, const Texture
         setting_ = readGlSetting();
         hasPolygons_ = true;
     }
-    rememberWhatImmediateDrawingLeaves(polygon, texture);
+    rememberWhatImmediateDrawingLeaves(polygon.getVertex(polygon.getVertexCount() - 1).color, texture);
     const Colours colours = coloursOf(polygon);
     const bool isQuad = colours.areOne && isPixelRectangle(polygon, offset, texture != nullptr);
     Polygon::Vertex corners[4];  // a quad's, as drawn
@@ -172,7 +106,7 @@ void DrawingBatch::add(const VertexList& polygon, Vector2f offset, const Texture
     Run& run = runFor(texture, isBlended, shape);
     run.isWhite = run.isWhite && colours.areWhite;
     if (shape == Shape::QUADS) {
-        addQuad(corners, texture);
+        addQuad(VertexList(corners, 4), texture);
         run.vertexCount += 4;
     } else {
         addStrip(run, polygon, offset, texture);
@@ -193,9 +127,8 @@ void DrawingBatch::drawPartWhenFull()
     }
 }
 
-void DrawingBatch::rememberWhatImmediateDrawingLeaves(const VertexList& polygon, const Texture* texture)
+void DrawingBatch::rememberWhatImmediateDrawingLeaves(Color lastColour, const Texture* texture)
 {
-    const Color lastColour = polygon.getVertex(polygon.getVertexCount() - 1).color;
     lastColour_[0] = lastColour.getRed();
     lastColour_[1] = lastColour.getGreen();
     lastColour_[2] = lastColour.getBlue();
@@ -258,10 +191,15 @@ bool DrawingBatch::isInvisible(const VertexList& polygon, const Colours& colours
     if (texture == nullptr || !isQuad) {
         return false;
     }
-    const int* first = polygon.getVertex(0).texturePosition;
-    const int* last = polygon.getVertex(3).texturePosition;  // the opposite corner
-    return texture->isClear(std::min(first[0], last[0]), std::min(first[1], last[1]), std::max(first[0], last[0]),
-                            std::max(first[1], last[1]));
+    return isOverClearTexels(polygon, *texture);
+}
+
+bool DrawingBatch::isOverClearTexels(const VertexList& quad, const Texture& texture)
+{
+    const int* first = quad.getVertex(0).texturePosition;
+    const int* last = quad.getVertex(3).texturePosition;  // the opposite corner
+    return texture.isClear(std::min(first[0], last[0]), std::min(first[1], last[1]), std::max(first[0], last[0]),
+                           std::max(first[1], last[1]));
 }
 
 // One vertex outside the clip volume sends a whole draw call through Mesa's clipping stages,
@@ -279,21 +217,12 @@ bool DrawingBatch::cutToScreen(const VertexList& polygon, Vector2f offset, const
     const ScreenArea& screen = setting_.screen;
     const Vector2f first = corners[0].position;
     const Vector2f last = corners[3].position;  // the opposite corner
-    const auto isBeyondExactFloats = [](Vector2f p) {
-        return !(std::fabs(p.x) < 16777216.0f && std::fabs(p.y) < 16777216.0f);
-    };
-    if (!screen.isKnown || isBeyondExactFloats(first) || isBeyondExactFloats(last)) {
+    if (isUncut(screen, first, last)) {
         return true;
     }
-    const float left = std::min(first.x, last.x);
-    const float right = std::max(first.x, last.x);
-    const float top = std::min(first.y, last.y);
-    const float bottom = std::max(first.y, last.y);
-    if (right <= screen.left || left >= screen.right || bottom <= screen.top || top >= screen.bottom) {
+    if (std::max(first.x, last.x) <= screen.left || std::min(first.x, last.x) >= screen.right
+        || std::max(first.y, last.y) <= screen.top || std::min(first.y, last.y) >= screen.bottom) {
         return false;
-    }
-    if (left >= screen.left && right <= screen.right && top >= screen.top && bottom <= screen.bottom) {
-        return true;  // most quads: nothing to cut
     }
     // One texel a pixel: u goes the way x goes, or the other way, and v likewise with y.
     const auto stepOf = [](int texels, float pixels) { return (texels > 0) == (pixels > 0.0f) ? 1 : -1; };
@@ -311,16 +240,45 @@ bool DrawingBatch::cutToScreen(const VertexList& polygon, Vector2f offset, const
     return true;
 }
 
+bool DrawingBatch::isUncut(const ScreenArea& screen, Vector2f first, Vector2f last)
+{
+    const auto isBeyondExactFloats = [](Vector2f p) {
+        return !(std::fabs(p.x) < 16777216.0f && std::fabs(p.y) < 16777216.0f);
+    };
+    if (!screen.isKnown || isBeyondExactFloats(first) || isBeyondExactFloats(last)) {
+        return true;
+    }
+    return std::min(first.x, last.x) >= screen.left && std::max(first.x, last.x) <= screen.right
+        && std::min(first.y, last.y) >= screen.top && std::max(first.y, last.y) <= screen.bottom;
+}
+
+void DrawingBatch::addQuad(const VertexList& corners, const Texture* texture)
+{
+    vertices_.resize(vertices_.size() + 4);
+    writeQuad(corners, Vector2f(0.0f, 0.0f), texture, &vertices_[vertices_.size() - 4]);
+}
+
 // The corners go round the rectangle from the strip's second vertex: split into its first,
 // second and third corners and its first, third and fourth, as llvmpipe splits a quad, it
 // gives the strip's own two triangles, each with its corners in the same turn.
-void DrawingBatch::addQuad(const Polygon::Vertex (&corners)[4], const Texture* texture)
+constexpr int QUAD_CORNERS[4] = {1, 3, 2, 0};
+
+void DrawingBatch::writeQuad(const VertexList& quad, Vector2f offset, const Texture* texture, Vertex* vertices)
 {
     const TextureSize size = sizeOf(texture);
-    const Vector2f asDrawn(0.0f, 0.0f);
-    const Vertex quad[] = {vertexOf(corners[1], asDrawn, size), vertexOf(corners[3], asDrawn, size),
-                           vertexOf(corners[2], asDrawn, size), vertexOf(corners[0], asDrawn, size)};
-    vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = vertexOf(quad.getVertex(QUAD_CORNERS[i]), offset, size);
+    }
+}
+
+// As vertexOf places them.
+void DrawingBatch::writeQuadPositions(const VertexList& quad, Vector2f offset, Vertex* vertices)
+{
+    for (int i = 0; i < 4; ++i) {
+        const Vector2f position = quad.getVertex(QUAD_CORNERS[i]).position + offset;
+        vertices[i].x = position.x;
+        vertices[i].y = position.y;
+    }
 }
 
 void DrawingBatch::addStrip(Run& run, const VertexList& polygon, Vector2f offset, const Texture* texture)
@@ -417,12 +375,28 @@ void DrawingBatch::draw()
     if (!hasPolygons_) {
         return;
     }
+    drawRuns(vertices_.data());
+}
+
+void DrawingBatch::drawKept(const KeptRun& run, const GlSetting& setting)
+{
+    draw();
+    setting_ = setting;
+    hasPolygons_ = true;
+    rememberWhatImmediateDrawingLeaves(run.lastColour, run.texture);
+    runs_.push_back({hasTextured_, hasTextured_ ? run.texture->getGLName() : 0, run.isBlended, Shape::QUADS,
+                     run.isWhite, 0, 0, 0, run.quadCount * 4});
+    drawRuns(run.vertices);
+}
+
+void DrawingBatch::drawRuns(const Vertex* base)
+{
     // A game may have switched blending off or chosen another blend before it held;
     // immediate drawing never touches either, so blended runs keep whatever the game chose,
     // and opaque ones skip only source-alpha blending. The same holds for the texture
     // environment: replacing gives modulation's bytes only where the game left modulation.
     if (!runs_.empty()) {  // every polygon may have been left out
-        bindArrays();
+        bindArrays(base);
     }
     const Run* previous = nullptr;
     bool isBlending = setting_.isBlendOn;
@@ -451,9 +425,8 @@ void DrawingBatch::clear()
     hasTextured_ = false;
 }
 
-void DrawingBatch::bindArrays() const
+void DrawingBatch::bindArrays(const Vertex* base)
 {
-    const Vertex* base = vertices_.data();
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);

@@ -58,25 +58,10 @@ public:
     // True when a polygon waiting to be drawn samples the texture object `glName`.
     bool samples(unsigned glName) const;
 
-private:
+    // A vertex as the GL reads it from the client arrays.
     struct Vertex {
         float x, y, u, v;
         std::uint8_t rgba[4];
-    };
-
-    // How a run reaches GL: quads, one strip joining its polygons, or a strip per polygon.
-    enum class Shape { QUADS, JOINED_STRIP, SEPARATE_STRIPS };
-
-    struct Run {
-        bool isTextured;
-        unsigned glName;
-        bool isBlended;
-        Shape shape;
-        bool isWhite;  // every vertex opaque white
-        std::size_t firstStrip;
-        int stripCount;
-        int firstVertex;
-        int vertexCount;  // the polygons and the vertices that join them
     };
 
     // The drawn positions that the viewport shows, in whole pixels; unknown unless the GL's
@@ -102,10 +87,55 @@ private:
         bool areOne;
     };
 
+    // Quads that their owner keeps from one draw to the next, each four vertices in the order
+    // that writeQuad gives, drawn as one run: every quad a pixel rectangle of one colour that
+    // cutToScreen would leave as it is and isInvisible would keep, blended or not alike, and
+    // all white when `isWhite`. `lastColour` is the last quad's.
+    struct KeptRun {
+        const Vertex* vertices;
+        int quadCount;
+        const Texture* texture;
+        bool isBlended;
+        bool isWhite;
+        Color lastColour;
+    };
+
+    // The setting that a polygon added now is drawn under: the held polygons', or the GL's.
+    GlSetting settingNow() const { return hasPolygons_ ? setting_ : readGlSetting(); }
+    // Draws what was added, then the kept run under `setting`, which must be settingNow()'s,
+    // leaving the GL state that draw leaves. The run keeps its place after what was held and
+    // gives the pixels of its quads added one by one.
+    void drawKept(const KeptRun& run, const GlSetting& setting);
+    static Colours coloursOf(const VertexList& polygon);
+    // A pixel rectangle from `first` to `last`, its opposite corners as drawn, that cutToScreen
+    // keeps as it is: wholly on `screen`, or where the screen is unknown.
+    static bool isUncut(const ScreenArea& screen, Vector2f first, Vector2f last);
+    // A quad whose every texel of `texture` has alpha 0.
+    static bool isOverClearTexels(const VertexList& quad, const Texture& texture);
+    // The quad's four vertices moved by `offset`, in the order a run of quads draws them.
+    static void writeQuad(const VertexList& quad, Vector2f offset, const Texture* texture, Vertex* vertices);
+    // The positions alone, the rest written before.
+    static void writeQuadPositions(const VertexList& quad, Vector2f offset, Vertex* vertices);
+
+private:
+    // How a run reaches GL: quads, one strip joining its polygons, or a strip per polygon.
+    enum class Shape { QUADS, JOINED_STRIP, SEPARATE_STRIPS };
+
+    struct Run {
+        bool isTextured;
+        unsigned glName;
+        bool isBlended;
+        Shape shape;
+        bool isWhite;  // every vertex opaque white
+        std::size_t firstStrip;
+        int stripCount;
+        int firstVertex;
+        int vertexCount;  // the polygons and the vertices that join them
+    };
+
     static GlSetting readGlSetting();
     static ScreenArea readScreenArea();
-    void rememberWhatImmediateDrawingLeaves(const VertexList& polygon, const Texture* texture);
-    static Colours coloursOf(const VertexList& polygon);
+    void rememberWhatImmediateDrawingLeaves(Color lastColour, const Texture* texture);
     bool isInvisible(const VertexList& polygon, const Colours& colours, bool isQuad, const Texture* texture) const;
     // A texture's size in the float that texture positions are divided by, taken once a polygon.
     struct TextureSize {
@@ -120,11 +150,12 @@ private:
     void alignQuadRun();
     bool cutToScreen(const VertexList& polygon, Vector2f offset, const Texture* texture,
                      Polygon::Vertex (&corners)[4]) const;
-    void addQuad(const Polygon::Vertex (&corners)[4], const Texture* texture);
+    void addQuad(const VertexList& corners, const Texture* texture);
     void addStrip(Run& run, const VertexList& polygon, Vector2f offset, const Texture* texture);
     void joinTo(Run& run, const Vertex& next);
     void drawPartWhenFull();
-    void bindArrays() const;
+    void drawRuns(const Vertex* base);
+    static void bindArrays(const Vertex* base);
     void drawRun(const Run& run);
     void applyTexture(const Run& run, const Run* previous);
     void restoreImmediateState(bool isBlendToRestore);

@@ -36,19 +36,24 @@ bool SpriteBatches::create(int id, int textureId, int capacity)
         return false;
     }
     const auto size = static_cast<std::size_t>(capacity);
-    batches_.emplace(id,
-                     std::make_unique<Batch>(Batch{textureId, sizeOfEntry(textureOf(textureId)),
-                                                   std::vector<Sprite>(size), std::vector<SpriteCorners>(size), 0}));
+    batches_.emplace(id, std::make_unique<Batch>(textureId, sizeOfEntry(textureOf(textureId)), size));
     return true;
 }
 
+// A game moves a batch's sprites one after another: the batch last found is kept at hand.
 SpriteBatches::Batch* SpriteBatches::find(int id)
 {
+    if (lastFound_ != nullptr && lastFoundId_ == id) {
+        return lastFound_;
+    }
     const auto i = batches_.find(id);
-    return TAMO_CHECK(i != batches_.end(), u"i != batches_.end() && \"指定されたIDは登録されていません。\"",
-                      "id is not registered")
-        ? i->second.get()
-        : nullptr;
+    if (!TAMO_CHECK(i != batches_.end(), u"i != batches_.end() && \"指定されたIDは登録されていません。\"",
+                    "id is not registered")) {
+        return nullptr;
+    }
+    lastFoundId_ = id;
+    lastFound_ = i->second.get();
+    return lastFound_;
 }
 
 SpriteBatches::Batch* SpriteBatches::findPlace(int id, int index)
@@ -67,23 +72,16 @@ void SpriteBatches::release(int id)
 {
     if (find(id) != nullptr) {
         batches_.erase(id);
+        lastFound_ = nullptr;
     }
 }
 
-// Places between the last sprite and a new one beyond it stay empty until they are set.
 void SpriteBatches::set(int id, int index, const Sprite& sprite)
 {
-    Batch* batch = findPlace(id, index);
-    if (batch == nullptr) {
-        return;
+    if (Batch* batch = findPlace(id, index)) {
+        batch->sprites[static_cast<std::size_t>(index)] = sprite;
+        putCorners(*batch, index);
     }
-    const auto place = static_cast<std::size_t>(index);
-    for (std::size_t empty = static_cast<std::size_t>(batch->count); empty < place; ++empty) {
-        batch->corners[empty] = emptyCorners();
-    }
-    batch->sprites[place] = sprite;
-    setSpriteCorners(sprite, batch->textureSize, batch->corners[place]);
-    batch->count = std::max(batch->count, index + 1);
 }
 
 void SpriteBatches::move(int id, int index, Vector2f position)
@@ -92,31 +90,61 @@ void SpriteBatches::move(int id, int index, Vector2f position)
     if (batch == nullptr) {
         return;
     }
-    Sprite moved = batch->sprites[static_cast<std::size_t>(index)];
-    moved.position = position;
-    set(id, index, moved);
+    const auto place = static_cast<std::size_t>(index);
+    batch->sprites[place].position = position;
+    if (index >= batch->count) {
+        putCorners(*batch, index);
+        return;
+    }
+    batch->kept.markMoved(index);
+    setSpriteCornerPositions(batch->sprites[place], batch->textureSize, batch->corners[place]);
+}
+
+// Places between the last sprite and a new one beyond it stay empty until they are set.
+void SpriteBatches::putCorners(Batch& batch, int index)
+{
+    const auto place = static_cast<std::size_t>(index);
+    for (std::size_t empty = static_cast<std::size_t>(batch.count); empty < place; ++empty) {
+        batch.corners[empty] = emptyCorners();
+    }
+    batch.kept.markSet(std::min(batch.count, index), index + 1);
+    setSpriteCorners(batch.sprites[place], batch.textureSize, batch.corners[place]);
+    batch.count = std::max(batch.count, index + 1);
 }
 
 void SpriteBatches::clear(int id)
 {
     if (Batch* batch = find(id)) {
         batch->count = 0;
+        batch->kept.forget();
     }
 }
 
 // A texture released since drawing began is drawn as an empty entry: in the sprites' colours.
 void SpriteBatches::draw(int id, Vector2f offset, bool isHeld)
 {
-    const Batch* batch = find(id);
-    if (batch == nullptr) {
+    Batch* batch = find(id);
+    if (batch == nullptr || batch->count == 0) {
         return;
     }
     const Texture* texture = textureOf(batch->textureId);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(batch->count); ++i) {
-        held_.add(verticesOf(batch->corners[i]), offset, texture);
+    const DrawingBatch::GlSetting setting = held_.settingNow();
+    batch->kept.update(batch->corners, batch->count, offset, texture, setting.screen);
+    const DrawingBatch::KeptRun run = batch->kept.runFor(setting, texture);
+    if (run.quadCount > 0) {
+        held_.drawKept(run, setting);
+        return;
     }
+    addOneByOne(*batch, offset, texture);
     if (!isHeld) {
         held_.draw();
+    }
+}
+
+void SpriteBatches::addOneByOne(const Batch& batch, Vector2f offset, const Texture* texture)
+{
+    for (std::size_t i = 0; i < static_cast<std::size_t>(batch.count); ++i) {
+        held_.add(verticesOf(batch.corners[i]), offset, texture);
     }
 }
 

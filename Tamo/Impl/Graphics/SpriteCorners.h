@@ -17,6 +17,8 @@ namespace Tamo {
 // sprite's texture is `textureSize` image pixels.
 using SpriteCorners = std::array<Polygon::Vertex, 4>;
 void setSpriteCorners(const Sprite& sprite, Vector2i textureSize, SpriteCorners& corners);
+// The positions alone, for a sprite moved since its corners were set.
+void setSpriteCornerPositions(const Sprite& sprite, Vector2i textureSize, SpriteCorners& corners);
 
 inline VertexList verticesOf(const SpriteCorners& corners) { return VertexList(corners.data(), 4); }
 

@@ -42,9 +42,10 @@ class Texture;
 class DrawingBatch {
 public:
     // The vertices gathered before they are drawn as a part of the batch, while it is still
-    // held: about 1,500 sprites, among the sizes that drew fastest on Mesa's llvmpipe, and small
-    // enough that the store never grows past 8,192 vertices.
-    static constexpr std::size_t PART_VERTEX_COUNT = 6144;
+    // held: about 6,000 sprites. On Mesa's llvmpipe parts of 12,288 to 49,152 vertices drew
+    // held sprites and text alike, 10 to 30 % faster than parts of 6,144, whose flushes left
+    // its rasteriser threads waiting; this size keeps the store under 32,768 vertices.
+    static constexpr std::size_t PART_VERTEX_COUNT = 24576;
 
     // Appends the polygon, moved by `offset`, textured with `texture` when it is not null, and
     // draws what was added once it holds PART_VERTEX_COUNT vertices. The polygon has at least

@@ -3,18 +3,13 @@
 // the two pictures must be the same byte for byte; each case's rule is checked at one pixel
 // too. The page ends with status 0 only when every case holds; each one that does not is
 // printed.
-#include <Tamo/GraphicMgr.h>
-#include <Tamo/Polygon.h>
-#include <Tamo/Sprite.h>
-#include <Tamo/System.h>
-#include <Tamo/Task.h>
-#include <Tamo/TaskMgr.h>
+#include "HeldCasesPage.h"
 
-#include <GL/gl.h>
+#include <Tamo/Sprite.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <vector>
 
 namespace {
@@ -30,13 +25,7 @@ constexpr float CLEAR[] = {64.0f / 255.0f, 128.0f / 255.0f, 192.0f / 255.0f};
 
 using Rgb = std::array<unsigned, 3>;
 
-Tamo::Polygon rectangle(int x, int y, int w, int h, Tamo::Color color)
-{
-    Tamo::Polygon polygon;
-    polygon.setRectangle(x, y, w, h);
-    polygon.setColor(color);
-    return polygon;
-}
+using page::rectangle;
 
 // Whole-pixel rectangles, drawn as quads when held, and a turned one, drawn as a strip.
 void drawShapes(Tamo::GraphicMgr& graphics)
@@ -183,28 +172,19 @@ void fillBatches(Tamo::GraphicMgr& graphics)
 
 std::vector<unsigned char> drawAndRead(Tamo::GraphicMgr& graphics, const Case& test, bool isHeld)
 {
-    glClearColor(CLEAR[0], CLEAR[1], CLEAR[2], 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    graphics.holdDrawing(isHeld);
-    test.draw(graphics);
-    graphics.holdDrawing(false);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(WIDTH) * HEIGHT * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
+    return page::drawAndRead(graphics, WIDTH, HEIGHT, CLEAR, isHeld, [&graphics, &test] { test.draw(graphics); });
 }
 
 bool isSameHeld(Tamo::GraphicMgr& graphics, const Case& test)
 {
     const std::vector<unsigned char> immediate = drawAndRead(graphics, test, false);
     const std::vector<unsigned char> held = drawAndRead(graphics, test, true);
-    for (std::size_t i = 0; i < immediate.size(); ++i) {
-        if (held[i] != immediate[i]) {
-            const std::size_t pixel = i / 4;
-            std::printf("%s: held pixel (%zu, %zu from the bottom) differs from immediate drawing's\n", test.name,
-                        pixel % WIDTH, pixel / WIDTH);
-            return false;
-        }
+    const std::size_t difference = page::firstDifference(held, immediate);
+    if (difference != held.size()) {
+        const std::size_t pixel = difference / 4;
+        std::printf("%s: held pixel (%zu, %zu from the bottom) differs from immediate drawing's\n", test.name,
+                    pixel % WIDTH, pixel / WIDTH);
+        return false;
     }
     const std::size_t at =
         (static_cast<std::size_t>(HEIGHT - 1 - test.y) * WIDTH + static_cast<std::size_t>(test.x)) * 4;
@@ -232,16 +212,10 @@ public:
         for (const Case& test : CASES) {
             failures += isSameHeld(graphics, test) ? 0 : 1;
         }
-        // A main that slept in run() ends the page with status 0 whatever it returns:
-        // Emscripten drops the return value of a call that Asyncify resumed. A failure ends
-        // the page here instead.
-        if (failures > 0) {
-            std::exit(1);
-        }
         graphics.releaseSpriteBatch(BATCH);
         graphics.releaseSpriteBatch(UPRIGHT_BATCH);
         graphics.releaseTexture(TARGET);
-        Tamo::System::getInstance()->quit();
+        page::endCases(failures);
     }
 };
 
@@ -249,16 +223,5 @@ public:
 
 int main()
 {
-    int status = 1;
-    try {
-        Tamo::System* system = Tamo::System::getInstance();
-        system->initialize(false, WIDTH, HEIGHT, "Tamo test: clips, blend modes, sprite batches and render textures");
-        system->getTaskMgr()->insert(0, new Cases(), nullptr);
-        system->run();
-        status = 0;
-    } catch (const std::exception& error) {
-        Tamo::showError(error);
-    }
-    Tamo::System::getInstance()->deleteInstance();
-    return status;
+    return page::runCases<Cases>("Tamo test: clips, blend modes, sprite batches and render textures", WIDTH, HEIGHT);
 }

@@ -9,17 +9,11 @@
 // glBlendFuncSeparate and glBlendEquationSeparate are declared only when asked for before
 // the first GL header.
 #define GL_GLEXT_PROTOTYPES
-#include <Tamo/GraphicMgr.h>
-#include <Tamo/Polygon.h>
-#include <Tamo/System.h>
-#include <Tamo/Task.h>
-#include <Tamo/TaskMgr.h>
+#include "HeldCasesPage.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <vector>
 
 namespace {
@@ -58,13 +52,7 @@ const BlendCase BLEND_CASES[] = {
      }},
 };
 
-Tamo::Polygon rectangle(int x, int y, int w, int h, Tamo::Color color)
-{
-    Tamo::Polygon polygon;
-    polygon.setRectangle(x, y, w, h);
-    polygon.setColor(color);
-    return polygon;
-}
+using page::rectangle;
 
 // Whole-pixel rectangles, which held drawing draws as quads with immediate drawing's pixels:
 // opaque ones, which skip blending under source alpha alone, a translucent one, and one of
@@ -79,15 +67,8 @@ void drawScene(Tamo::GraphicMgr& graphics)
 
 std::vector<unsigned char> drawAndRead(Tamo::GraphicMgr& graphics, bool isHeld)
 {
-    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    graphics.holdDrawing(isHeld);
-    drawScene(graphics);
-    graphics.holdDrawing(false);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(WIDTH) * HEIGHT * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
+    return page::drawAndRead(graphics, WIDTH, HEIGHT, {0.25f, 0.5f, 0.75f}, isHeld,
+                             [&graphics] { drawScene(graphics); });
 }
 
 bool isSameHeld(Tamo::GraphicMgr& graphics, const BlendCase& test)
@@ -95,17 +76,15 @@ bool isSameHeld(Tamo::GraphicMgr& graphics, const BlendCase& test)
     test.set();
     const std::vector<unsigned char> immediate = drawAndRead(graphics, false);
     const std::vector<unsigned char> held = drawAndRead(graphics, true);
-    for (std::size_t i = 0; i < immediate.size(); i += 4) {
-        if (held[i] != immediate[i] || held[i + 1] != immediate[i + 1] || held[i + 2] != immediate[i + 2]
-            || held[i + 3] != immediate[i + 3]) {
-            const std::size_t pixel = i / 4;
-            std::printf("under %s, held pixel (%zu, %zu) is %u %u %u %u, not %u %u %u %u as drawn immediately\n",
-                        test.name, pixel % WIDTH, pixel / WIDTH, held[i], held[i + 1], held[i + 2], held[i + 3],
-                        immediate[i], immediate[i + 1], immediate[i + 2], immediate[i + 3]);
-            return false;
-        }
+    const std::size_t i = page::firstDifference(held, immediate);
+    if (i == held.size()) {
+        return true;
     }
-    return true;
+    const std::size_t pixel = i / 4;
+    std::printf("under %s, held pixel (%zu, %zu) is %u %u %u %u, not %u %u %u %u as drawn immediately\n", test.name,
+                pixel % WIDTH, pixel / WIDTH, held[i], held[i + 1], held[i + 2], held[i + 3], immediate[i],
+                immediate[i + 1], immediate[i + 2], immediate[i + 3]);
+    return false;
 }
 
 class BlendCases : public Tamo::Task {
@@ -119,31 +98,11 @@ public:
         for (const BlendCase& test : BLEND_CASES) {
             failures += isSameHeld(graphics, test) ? 0 : 1;
         }
-        // A main that slept in run() ends the page with status 0 whatever it returns:
-        // Emscripten drops the return value of a call that Asyncify resumed. A failure ends
-        // the page here instead.
-        if (failures > 0) {
-            std::exit(1);
-        }
         sourceAlpha();
-        Tamo::System::getInstance()->quit();
+        page::endCases(failures);
     }
 };
 
 }
 
-int main()
-{
-    int status = 1;
-    try {
-        Tamo::System* system = Tamo::System::getInstance();
-        system->initialize(false, WIDTH, HEIGHT, "Tamo test: held drawing under the game's blends");
-        system->getTaskMgr()->insert(0, new BlendCases(), nullptr);
-        system->run();
-        status = 0;
-    } catch (const std::exception& error) {
-        Tamo::showError(error);
-    }
-    Tamo::System::getInstance()->deleteInstance();
-    return status;
-}
+int main() { return page::runCases<BlendCases>("Tamo test: held drawing under the game's blends", WIDTH, HEIGHT); }

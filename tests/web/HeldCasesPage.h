@@ -69,8 +69,7 @@ inline void endCases(int failures)
 
 // The page's main: a window of `width` x `height` titled `title`, whose only task, a
 // `Cases`, draws and checks the cases in its first frame.
-template <typename Cases>
-int runCases(const char* title, int width, int height)
+template <typename Cases> int runCases(const char* title, int width, int height)
 {
     int status = 1;
     try {

@@ -1,6 +1,7 @@
 // What the player sees: frames drawn by the graphic manager on the private X server and
 // read back with glReadPixels.
 #include "TestPng.h"
+#include "graphics/VideoStack.h"
 
 #include "Impl/GraphicMgrImpl.h"
 #include "Impl/Graphics/PngImage.h"
@@ -52,21 +53,8 @@ Tamo::Polygon sprite(float x, float y, int w, int h, int tx, int ty, int tw, int
     return polygon;
 }
 
-class DrawingStack : public testing::Test {
+class DrawingStack : public graphics::VideoStack<> {
 protected:
-    void SetUp() override
-    {
-        Tamo::settings.removeAllSections();
-        GraphicMgrImpl::prepareVideo();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-
-    void TearDown() override
-    {
-        graphics_.reset();
-        SDL_Quit();
-    }
-
     GraphicMgrImpl& open(bool isFullScreen, int width, int height)
     {
         graphics_ = std::make_unique<GraphicMgrImpl>(isFullScreen, width, height);
@@ -94,8 +82,6 @@ protected:
 
     // The test's pictures, in a new directory: the font image is read from the current one.
     std::string file(const char* name) const { return files_.path(name); }
-
-    std::unique_ptr<GraphicMgrImpl> graphics_;
 
 private:
     rig::TemporaryDirectory files_;

@@ -2,6 +2,7 @@
 // to the screen give the pixels of the scene drawn on the screen, held or not, in a window and
 // in full screen, and across switches between them.
 #include "TestPng.h"
+#include "graphics/VideoStack.h"
 
 #include "Impl/GraphicMgrImpl.h"
 #include "Settings/Settings.h"
@@ -81,13 +82,11 @@ void drawTarget(GraphicMgrImpl& g)
     g.drawSprite(spriteOf(TARGET, 0.0f, 0.0f));
 }
 
-class RenderTextureStack : public testing::TestWithParam<std::tuple<bool, bool>> {
+class RenderTextureStack : public graphics::VideoStack<testing::TestWithParam<std::tuple<bool, bool>>> {
 protected:
     void SetUp() override
     {
-        Tamo::settings.removeAllSections();
-        GraphicMgrImpl::prepareVideo();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_NO_FATAL_FAILURE(VideoStack::SetUp());
         ASSERT_TRUE(graphics::writePng(files_.path("sprites.png"), graphics::pictureFor(RGBA_8, 24, 20), RGBA_8));
         graphics_ = std::make_unique<GraphicMgrImpl>(isFullScreen(), WIDTH, HEIGHT);
         ASSERT_TRUE(graphics_->loadTexture(SPRITES, files_.path("sprites.png").c_str()));
@@ -97,12 +96,6 @@ protected:
             graphics_->setBatchSprite(BATCH, i,
                                       spriteOf(SPRITES, static_cast<float>(i * 7), static_cast<float>(i * 5)));
         }
-    }
-
-    void TearDown() override
-    {
-        graphics_.reset();
-        SDL_Quit();
     }
 
     bool isHeld() const { return std::get<0>(GetParam()); }
@@ -141,8 +134,6 @@ protected:
         }
         EXPECT_EQ(found, "") << name;
     }
-
-    std::unique_ptr<GraphicMgrImpl> graphics_;
 
 private:
     rig::TemporaryDirectory files_;

@@ -2,6 +2,7 @@
 // against the same sprites drawn one by one with drawSprite and no hold, read back with
 // glReadPixels, byte for byte.
 #include "TestPng.h"
+#include "graphics/VideoStack.h"
 
 #include "Impl/GraphicMgrImpl.h"
 #include "Settings/Settings.h"
@@ -166,13 +167,11 @@ const BatchCase BATCH_CASES[] = {
     {"IntoARenderTextureInFullScreen", OPAQUE_TEXTURE, tinted, intoARenderTexture, true},
 };
 
-class SpriteBatchStack : public testing::TestWithParam<std::tuple<BatchCase, bool>> {
+class SpriteBatchStack : public graphics::VideoStack<testing::TestWithParam<std::tuple<BatchCase, bool>>> {
 protected:
     void SetUp() override
     {
-        Tamo::settings.removeAllSections();
-        GraphicMgrImpl::prepareVideo();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_NO_FATAL_FAILURE(VideoStack::SetUp());
         const graphics::PngFormat rgba{"RGBA", PNG_COLOR_TYPE_RGBA, 8, false, false};
         const graphics::PngFormat rgb{"RGB", PNG_COLOR_TYPE_RGB, 8, false, false};
         ASSERT_TRUE(graphics::writePng(files_.path("translucent.png"), graphics::pictureFor(rgba, 32, 48), rgba));
@@ -182,12 +181,6 @@ protected:
         ASSERT_TRUE(graphics_->loadTexture(OPAQUE_TEXTURE, files_.path("opaque.png").c_str()));
         ASSERT_TRUE(graphics_->createRenderTexture(RENDER_TEXTURE, 320, 240, false));
         ASSERT_TRUE(graphics_->createSpriteBatch(BATCH, batchCase().texture, SPRITES));
-    }
-
-    void TearDown() override
-    {
-        graphics_.reset();
-        SDL_Quit();
     }
 
     static const BatchCase& batchCase() { return std::get<0>(GetParam()); }
@@ -245,8 +238,6 @@ protected:
             "")
             << when;
     }
-
-    std::unique_ptr<GraphicMgrImpl> graphics_;
 
 private:
     rig::TemporaryDirectory files_;

@@ -2,6 +2,7 @@
 // server, against the test's own reference: each run of a font shaped alone by HarfBuzz, its
 // pen carried on from the run before, on the paragraph font's lines.
 #include "ReferenceText.h"
+#include "graphics/VideoStack.h"
 
 #include "Impl/GraphicMgrImpl.h"
 #include "Settings/Settings.h"
@@ -109,24 +110,16 @@ void PrintTo(const SpanFontCase& c, std::ostream* out) { *out << c.name; }
 
 int toPixels(long pen) { return static_cast<int>(std::floor((static_cast<double>(pen) + 32.0) / 64.0)); }
 
-class SpanFontStack : public testing::Test {
+class SpanFontStack : public graphics::VideoStack<> {
 protected:
     void SetUp() override
     {
-        Tamo::settings.removeAllSections();
-        GraphicMgrImpl::prepareVideo();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_NO_FATAL_FAILURE(VideoStack::SetUp());
         graphics_ = std::make_unique<GraphicMgrImpl>(false, WIDTH, HEIGHT);
         for (const auto& file : FILES) {
             ASSERT_TRUE(graphics_->loadFont(file.first, file.second.c_str(), SIZE)) << file.second;
         }
         ASSERT_TRUE(graphics_->loadFont(LARGER_BOLD, FILES.at(BOLD).c_str(), SIZE + 4));
-    }
-
-    void TearDown() override
-    {
-        graphics_.reset();
-        SDL_Quit();
     }
 
     const text::ReferenceFont& reference(int font)
@@ -209,7 +202,6 @@ protected:
                                      [&](int x, int y) { return expected.at(x, y); });
     }
 
-    std::unique_ptr<GraphicMgrImpl> graphics_;
     std::map<int, std::unique_ptr<text::ReferenceFont>> references_;
 };
 

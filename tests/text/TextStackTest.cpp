@@ -2,6 +2,7 @@
 // compared byte for byte with the same text drawn by the test's own plain GL (ReferenceText).
 #include "ReferenceText.h"
 #include "TestFonts.h"
+#include "graphics/VideoStack.h"
 
 #include "Impl/GraphicMgrImpl.h"
 #include "Settings/Settings.h"
@@ -78,22 +79,14 @@ const Scene SCENES[] = {
 
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
-class TextStack : public testing::Test {
+class TextStack : public graphics::VideoStack<> {
 protected:
     void SetUp() override
     {
-        Tamo::settings.removeAllSections();
-        GraphicMgrImpl::prepareVideo();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_NO_FATAL_FAILURE(VideoStack::SetUp());
         graphics_ = std::make_unique<GraphicMgrImpl>(false, WIDTH, HEIGHT);
         ASSERT_TRUE(graphics_->loadFont(SANS, text::latinFont().c_str(), SANS_SIZE));
         ASSERT_TRUE(graphics_->loadFont(GOTHIC, text::japaneseFont().c_str(), GOTHIC_SIZE));
-    }
-
-    void TearDown() override
-    {
-        graphics_.reset();
-        SDL_Quit();
     }
 
     rig::Frame drawFrame(const std::function<void(GraphicMgrImpl&)>& draw)
@@ -153,7 +146,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<GraphicMgrImpl> graphics_;
     std::map<std::pair<int, int>, std::unique_ptr<text::ReferenceFont>> references_;
 };
 

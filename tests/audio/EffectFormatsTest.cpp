@@ -276,13 +276,22 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"voc blocks after its terminator", "after.voc",
                 [](const char* f) { writeBytes(f, VOC_HEADER + vocSound(100, 100) + '\0' + vocSound(5000, 5000)); },
                 "more follows the block that ends it"},
-        // An extended block's rate of 256, then a silence of another rate, which the mixer
-        // scales by 256 less the first.
+        // A stereo extended block's rate of 256, then a silence of another rate, which the
+        // mixer scales by 256 less the first.
         Hostile{"voc silence scaled by a rate of 256", "zero.voc",
                 [](const char* f) {
                     writeBytes(f,
-                               VOC_HEADER + "\x08" + littleEndian(4, 3) + littleEndian(256, 2) + std::string(2, '\0')
-                                   + "\x03" + littleEndian(3, 3) + littleEndian(100, 2) + "\xd3");
+                               VOC_HEADER + "\x08" + littleEndian(4, 3) + littleEndian(256, 2) + std::string(1, '\0')
+                                   + "\x01" + "\x03" + littleEndian(3, 3) + littleEndian(100, 2) + "\xd3");
+                },
+                "would have the mixer divide by zero"},
+        // A mono extended block before any sound block: the mixer divides its rate by the
+        // channels it has, none yet.
+        Hostile{"voc mono extended block first", "mono.voc",
+                [](const char* f) {
+                    writeBytes(f,
+                               VOC_HEADER + "\x08" + littleEndian(4, 3) + littleEndian(42, 2) + std::string(2, '\0')
+                                   + vocSound(8, 6));
                 },
                 "would have the mixer divide by zero"},
         Hostile{"voc block shorter than its header", "tiny.voc",

@@ -482,10 +482,17 @@ bool readVocExtended(Reader& reader, VocWalk& walk)
         walk.problem = "a block of its samples is not plain 8-bit samples";
         return false;
     }
+    // The mixer divides the block's rate by the channels it has so far, which only a stereo
+    // block or the first sound block sets: a mono block before them divides it by zero.
+    if (mode == 0 && walk.decoded.channels == 0) {
+        walk.problem = "a block of its samples would have the mixer divide by zero";
+        return false;
+    }
     walk.hasExtended = true;
-    const unsigned channels = mode != 0 ? 2 : 1;
-    walk.decoded.channels = channels;
-    walk.extendedRate = 256000000u / (65536u - code) / channels;
+    if (mode != 0) {
+        walk.decoded.channels = 2;
+    }
+    walk.extendedRate = 256000000u / (65536u - code) / walk.decoded.channels;
     return true;
 }
 
